@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the shop and starts it.
+set -euo pipefail
+cd "$(dirname "$0")"
+source scripts/packages.sh
+scripts/ensure-packages.sh "${RUN_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
+cmake --preset default >/dev/null
+cmake --build --preset default -j "$(nproc)" --target ruskapo
+exec build/default/app/ruskapo "$@"
