@@ -1,0 +1,14 @@
+#pragma once
+
+class QFont;
+
+namespace design {
+
+// The designs ask for "ＭＳ Ｐゴシック"; the IPA P Gothic face has the same metrics and stands in
+// for it. Without that face the toolkit falls back to its default Japanese font.
+QFont DesignFont(double points, bool bold);
+
+// The user-interface font of controls that the design gives no font.
+QFont DefaultUiFont();
+
+}  // namespace design

@@ -1,0 +1,290 @@
+#include "formbuilder.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <algorithm>
+#include <map>
+#include <vector>
+
+#include "designfont.h"
+#include "framecontrol.h"
+#include "graphicalbutton.h"
+#include "imagecontrol.h"
+#include "linecontrol.h"
+#include "pictureboxcontrol.h"
+#include "twips.h"
+
+namespace design {
+namespace {
+
+constexpr const char* kHelpTopicProperty = "helpTopic";
+
+QRect PixelRect(const Placement& p) {
+    return {TwipsToPixels(p.left), TwipsToPixels(p.top), TwipsToPixels(p.width),
+            TwipsToPixels(p.height)};
+}
+
+bool Has(const Placement& p, Style style) { return (p.style & style) != 0; }
+
+// Labels, images and lines are drawn by their container, beneath its windowed controls.
+bool IsLightweight(ControlKind kind) {
+    return kind == ControlKind::Label || kind == ControlKind::Image || kind == ControlKind::Line;
+}
+
+void SetColour(QWidget* widget, QPalette::ColorRole role, const Colour& colour) {
+    if (colour.role == ColourRole::Unset) {
+        return;
+    }
+    QPalette palette = widget->palette();
+    palette.setColor(role, FormBuilder::ColourOf(colour, widget));
+    widget->setPalette(palette);
+}
+
+QWidget* MakeButton(const Placement& p, QWidget* parent) {
+    auto* button = new GraphicalButton(parent);
+    button->setText(QString::fromUtf8(p.caption));
+    if (Has(p, kGraphical)) {
+        SetColour(button, QPalette::Button, p.back);
+    }
+    button->setAutoDefault(false);
+    return button;
+}
+
+QWidget* MakeLabel(const Placement& p, QWidget* parent) {
+    auto* label = new QLabel(QString::fromUtf8(p.caption), parent);
+    label->setAlignment((Has(p, kRightAlign) ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop);
+    label->setWordWrap(true);
+    label->setTextFormat(Qt::PlainText);
+    if (Has(p, kOpaque)) {
+        label->setAutoFillBackground(true);
+        SetColour(label, QPalette::Window, p.back);
+    }
+    SetColour(label, QPalette::WindowText, p.fore);
+    if (Has(p, kBorder)) {
+        label->setFrameShape(QFrame::Box);
+    }
+    return label;
+}
+
+QWidget* MakeTextBox(const Placement& p, QWidget* parent) {
+    const QString text = QString::fromUtf8(p.caption);
+    QWidget* box = nullptr;
+    if (Has(p, kMultiLine)) {
+        auto* edit = new QPlainTextEdit(text, parent);
+        edit->setReadOnly(Has(p, kReadOnly));
+        edit->setFrameShape(Has(p, kNoBorder) ? QFrame::NoFrame : QFrame::StyledPanel);
+        edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        edit->document()->setDocumentMargin(1);
+        box = edit;
+    } else {
+        auto* edit = new QLineEdit(text, parent);
+        edit->setReadOnly(Has(p, kReadOnly));
+        edit->setFrame(!Has(p, kNoBorder));
+        edit->setAlignment(Has(p, kRightAlign) ? Qt::AlignRight | Qt::AlignVCenter
+                                               : Qt::AlignLeft | Qt::AlignVCenter);
+        box = edit;
+    }
+    SetColour(box, QPalette::Base, p.back);
+    SetColour(box, QPalette::Text, p.fore);
+    return box;
+}
+
+QWidget* MakeFrame(const Placement& p, QWidget* parent) {
+    auto* frame = new FrameControl(parent, !Has(p, kNoBorder));
+    frame->setCaption(QString::fromUtf8(p.caption));
+    SetColour(frame, QPalette::Window, p.back);
+    SetColour(frame, QPalette::WindowText, p.fore);
+    return frame;
+}
+
+QWidget* MakePictureBox(const Placement& p, QWidget* parent) {
+    auto* box = new PictureBoxControl(parent, !Has(p, kNoBorder), Has(p, kAutoSize));
+    SetColour(box, QPalette::Window, p.back);
+    return box;
+}
+
+QWidget* MakeImage(const Placement& p, QWidget* parent) {
+    auto* image = new ImageControl(parent, Has(p, kStretch));
+    image->setFramed(Has(p, kBorder));
+    return image;
+}
+
+QWidget* MakeControl(const Placement& p, QWidget* parent) {
+    switch (p.kind) {
+        case ControlKind::Button:
+            return MakeButton(p, parent);
+        case ControlKind::Label:
+            return MakeLabel(p, parent);
+        case ControlKind::TextBox:
+            return MakeTextBox(p, parent);
+        case ControlKind::Frame:
+            return MakeFrame(p, parent);
+        case ControlKind::PictureBox:
+            return MakePictureBox(p, parent);
+        case ControlKind::Image:
+            return MakeImage(p, parent);
+        case ControlKind::Line:
+            break;
+    }
+    const QLine line(TwipsToPixels(p.left), TwipsToPixels(p.top), TwipsToPixels(p.width),
+                     TwipsToPixels(p.height));
+    const QColor colour = p.fore.role == ColourRole::Unset
+                              ? QColor(Qt::black)
+                              : FormBuilder::ColourOf(p.fore, parent);
+    return new LineControl(parent, line, colour);
+}
+
+void ApplyPicture(const Placement& p, QWidget* control) {
+    if (auto* image = qobject_cast<ImageControl*>(control)) {
+        image->setPicture(p.picture);
+    } else if (auto* box = qobject_cast<PictureBoxControl*>(control)) {
+        box->setPicture(p.picture);
+    } else if (auto* button = qobject_cast<GraphicalButton*>(control)) {
+        button->setPicture(p.picture);
+    }
+}
+
+}  // namespace
+
+QColor FormBuilder::ColourOf(const Colour& colour, const QWidget* widget) {
+    const QPalette palette = widget ? widget->palette() : QApplication::palette();
+    switch (colour.role) {
+        case ColourRole::Rgb:
+            return {colour.red, colour.green, colour.blue};
+        case ColourRole::WindowBackground:
+            return palette.color(QPalette::Base);
+        case ColourRole::WindowText:
+            return palette.color(QPalette::Text);
+        case ColourRole::ButtonFace:
+            return palette.color(QPalette::Button);
+        case ColourRole::ButtonShadow:
+            return palette.color(QPalette::Dark);
+        case ColourRole::Highlight3D:
+            return palette.color(QPalette::Light);
+        case ColourRole::Unset:
+            break;
+    }
+    return palette.color(QPalette::Window);
+}
+
+DesignedControls FormBuilder::Build(const WindowDesign& design, QWidget* client) {
+    DesignedControls controls;
+    std::map<std::string, std::vector<const Placement*>> byContainer;
+    std::vector<std::pair<int, QWidget*>> tabOrder;
+
+    for (const Placement& p : design.controls) {
+        QWidget* parent = *p.container ? controls.Widget(QString::fromUtf8(p.container)) : client;
+        Q_ASSERT_X(parent, "FormBuilder::Build", "a container is listed after its contents");
+        if (!parent) {
+            continue;
+        }
+        QWidget* control = MakeControl(p, parent);
+        const QString name = QString::fromUtf8(p.name);
+        control->setObjectName(name);
+        if (p.kind != ControlKind::Line) {
+            control->setGeometry(PixelRect(p));
+        }
+        if (p.fontPoints > 0) {
+            control->setFont(DesignFont(p.fontPoints, Has(p, kBold)));
+        }
+        ApplyPicture(p, control);
+        if (Has(p, kHidden)) {
+            control->setVisible(false);
+        }
+        if (Has(p, kDisabled)) {
+            control->setEnabled(false);
+        }
+        if (Has(p, kNoTabStop)) {
+            control->setFocusPolicy(Qt::ClickFocus);
+        }
+        if (p.helpTopic != 0) {
+            control->setProperty(kHelpTopicProperty, p.helpTopic);
+        }
+        if (p.tabOrder >= 0) {
+            tabOrder.emplace_back(p.tabOrder, control);
+        }
+        controls.Add(name, control);
+        byContainer[p.container].push_back(&p);
+    }
+
+    // Raising from the last listed to the first leaves the first on top; lightweight controls are
+    // raised before the windowed ones so that they end beneath all of them.
+    for (const auto& [container, placements] : byContainer) {
+        for (bool lightweight : {true, false}) {
+            for (auto it = placements.rbegin(); it != placements.rend(); ++it) {
+                if (IsLightweight((*it)->kind) == lightweight) {
+                    controls.Widget(QString::fromUtf8((*it)->name))->raise();
+                }
+            }
+        }
+    }
+
+    std::stable_sort(tabOrder.begin(), tabOrder.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (std::size_t i = 1; i < tabOrder.size(); ++i) {
+        QWidget::setTabOrder(tabOrder[i - 1].second, tabOrder[i].second);
+    }
+    return controls;
+}
+
+void FormBuilder::ApplyWindow(const WindowDesign& design, QWidget* window, QWidget* client) {
+    window->setObjectName(QString::fromUtf8(design.name));
+    window->setWindowTitle(QString::fromUtf8(design.caption));
+    window->setWindowIcon(ProgramIcon());
+    client->setFixedSize(TwipsToPixels(design.clientWidth), TwipsToPixels(design.clientHeight));
+    client->setAutoFillBackground(true);
+    SetColour(client, QPalette::Window, design.back);
+
+    // Not resizable, no minimize or maximize button, a close box.
+    Qt::WindowFlags flags = window->windowFlags() & ~Qt::WindowType_Mask;
+    flags |= (design.border == WindowBorder::FixedDialog || !design.inTaskbar) ? Qt::Dialog
+                                                                               : Qt::Window;
+    flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+    flags &= ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
+    window->setWindowFlags(flags);
+}
+
+QHash<QString, QAction*> FormBuilder::BuildMenu(std::span<const MenuPlacement> menu,
+                                                QMenuBar* bar) {
+    QHash<QString, QAction*> actions;
+    QHash<QString, QMenu*> headings;
+    for (const MenuPlacement& entry : menu) {
+        const QString name = QString::fromUtf8(entry.name);
+        const QString caption = QString::fromUtf8(entry.caption);
+        if (!*entry.parent) {
+            QMenu* heading = bar->addMenu(caption);
+            heading->setObjectName(name);
+            headings.insert(name, heading);
+            actions.insert(name, heading->menuAction());
+            continue;
+        }
+        QMenu* heading = headings.value(QString::fromUtf8(entry.parent));
+        Q_ASSERT(heading);
+        QAction* action = caption == QLatin1String("-") ? heading->addSeparator()
+                                                         : heading->addAction(caption);
+        action->setObjectName(name);
+        action->setCheckable(entry.checkable);
+        action->setChecked(entry.checked);
+        action->setEnabled(entry.enabled);
+        actions.insert(name, action);
+    }
+    return actions;
+}
+
+int FormBuilder::HelpTopicOf(const QWidget* widget) {
+    for (; widget; widget = widget->parentWidget()) {
+        const QVariant topic = widget->property(kHelpTopicProperty);
+        if (topic.isValid()) {
+            return topic.toInt();
+        }
+    }
+    return 0;
+}
+
+}  // namespace design

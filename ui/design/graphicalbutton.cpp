@@ -1,0 +1,50 @@
+#include "graphicalbutton.h"
+
+#include <QStyleOptionButton>
+#include <QStylePainter>
+
+namespace design {
+
+GraphicalButton::GraphicalButton(QWidget* parent) : QPushButton(parent) {}
+
+void GraphicalButton::setPicture(std::optional<PictureId> picture) {
+    m_picture = picture;
+    update();
+}
+
+void GraphicalButton::paintEvent(QPaintEvent* event) {
+    if (!m_picture) {
+        QPushButton::paintEvent(event);
+        return;
+    }
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    painter.drawControl(QStyle::CE_PushButtonBevel, option);
+
+    const QPixmap pixmap = PictureFor(*m_picture, devicePixelRatioF());
+    const QSize pictureSize = PictureSize(*m_picture);
+    const QFontMetrics metrics(font());
+    const int captionHeight = text().isEmpty() ? 0 : metrics.height();
+    const QRect face = rect().adjusted(3, 3, -3, -3 - captionHeight);
+    QPoint corner(face.center().x() - pictureSize.width() / 2 + 1,
+                  face.center().y() - pictureSize.height() / 2 + 1);
+    if (isDown()) {
+        corner += QPoint(1, 1);
+    }
+    painter.drawPixmap(corner, pixmap);
+    if (captionHeight > 0) {
+        const QRect captionRect(rect().left(), rect().bottom() - captionHeight - 2, width(),
+                                captionHeight);
+        const QPalette::ColorRole role = QPalette::ButtonText;
+        painter.drawItemText(captionRect, Qt::AlignCenter, palette(), isEnabled(), text(), role);
+    }
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = rect().adjusted(4, 4, -4, -4);
+        painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+    }
+}
+
+}  // namespace design

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QWidget>
+#include <optional>
+
+#include "pictureset.h"
+
+namespace design {
+
+// An image of a design: shows a picture from the set, takes a click, and can carry a thin frame.
+// Without stretching it takes its picture's size and keeps its top-left corner; with stretching it
+// keeps its designed size and scales the picture into it.
+class ImageControl final : public QWidget {
+    Q_OBJECT
+public:
+    explicit ImageControl(QWidget* parent, bool stretch);
+
+    void setPicture(std::optional<PictureId> picture);
+    std::optional<PictureId> picture() const { return m_picture; }
+    bool hasPicture() const { return m_picture.has_value(); }
+
+    void setFramed(bool framed);
+    bool isFramed() const { return m_framed; }
+
+signals:
+    void clicked();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    std::optional<PictureId> m_picture;
+    bool m_stretch = false;
+    bool m_framed = false;
+};
+
+}  // namespace design

@@ -1,0 +1,190 @@
+#include "ui/design/pictureset.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QPixmapCache>
+#include <QtMath>
+
+#include "ui/design/picturepainter.h"
+#include "ui/design/picturesizes.h"
+
+namespace design {
+namespace {
+
+bool IsMoneyKind(int kind) { return kind >= 0 && kind < sizes::kMoneyKinds; }
+
+QSize ToSize(const sizes::Pixels& pixels) { return QSize(pixels.width, pixels.height); }
+
+bool HasSecond(int kind) { return IsMoneyKind(kind) && sizes::kMoneySecond[kind].width > 0; }
+
+// The one-note stack is the note picture itself, so both ids share one picture.
+PictureId Canonical(PictureId id) {
+    if (id.role == Role::Stack && id.kind == 0 && id.count == 1) {
+        return PictureId{Role::Money, 0, 0};
+    }
+    if (id.role != Role::Stack) {
+        id.count = 0;
+    }
+    if (id.role != Role::Money && id.role != Role::MoneySecond && id.role != Role::Stack &&
+        id.role != Role::Goods) {
+        id.kind = 0;
+    }
+    return id;
+}
+
+QString CacheKey(const PictureId& id, qreal devicePixelRatio) {
+    return QStringLiteral("design/%1/%2/%3@%4")
+        .arg(static_cast<int>(id.role))
+        .arg(id.kind)
+        .arg(id.count)
+        .arg(devicePixelRatio);
+}
+
+QString MoneyName(int kind) {
+    if (kind == 0) {
+        return QStringLiteral("note picture 1000 yen");
+    }
+    return QStringLiteral("coin picture %1 yen").arg(sizes::kYen[kind]);
+}
+
+QString GoodsName(int index) {
+    static constexpr const char* kNames[sizes::kGoods] = {
+        "clear drink bottle",  "strawberry shortcake", "chocolate cake",
+        "eraser, blue sleeve", "eraser, green sleeve", "eraser, yellow sleeve",
+        "white socks",         "comic magazine",       "grape juice bottle",
+        "orange juice bottle"};
+    return QStringLiteral("goods picture %1 (%2)").arg(index).arg(QLatin1String(kNames[index]));
+}
+
+}  // namespace
+
+QSize PictureSize(PictureId id) {
+    id = Canonical(id);
+    switch (id.role) {
+        case Role::Money:
+            return IsMoneyKind(id.kind) ? ToSize(sizes::kMoney[id.kind]) : QSize();
+        case Role::MoneySecond:
+            return HasSecond(id.kind) ? ToSize(sizes::kMoneySecond[id.kind]) : QSize();
+        case Role::Stack:
+            if (!IsMoneyKind(id.kind) || id.count < 1 || id.count > sizes::kStackLength[id.kind]) {
+                return QSize();
+            }
+            return ToSize(sizes::kStackCanvas[id.kind]);
+        case Role::Goods:
+            return id.kind >= 0 && id.kind < sizes::kGoods ? ToSize(sizes::kGoodsPicture) : QSize();
+        case Role::CounterScene:
+            return ToSize(sizes::kCounterScene);
+        case Role::WalletTexture:
+            return ToSize(sizes::kWalletTexture);
+        case Role::SpeechBalloon:
+            return ToSize(sizes::kSpeechBalloon);
+        case Role::WindowIcon:
+            return ToSize(sizes::kWindowIcon);
+    }
+    return QSize();
+}
+
+QPixmap PictureFor(PictureId id, qreal devicePixelRatio) {
+    id = Canonical(id);
+    const QSize logical = PictureSize(id);
+    if (!logical.isValid() || !(devicePixelRatio > 0.0) || devicePixelRatio > 16.0) {
+        return QPixmap();
+    }
+    const QString key = CacheKey(id, devicePixelRatio);
+    QPixmap picture;
+    if (QPixmapCache::find(key, &picture)) {
+        return picture;
+    }
+    // Pictures are opaque, like photographs: white wherever the art leaves the canvas bare.
+    const QSize device(qCeil(logical.width() * devicePixelRatio - 1e-9),
+                       qCeil(logical.height() * devicePixelRatio - 1e-9));
+    QImage canvas(device, QImage::Format_RGB32);
+    canvas.fill(Qt::white);
+    canvas.setDevicePixelRatio(devicePixelRatio);
+    {
+        QPainter painter(&canvas);
+        painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
+                               QPainter::SmoothPixmapTransform);
+        PaintPicture(painter, id);
+    }
+    picture = QPixmap::fromImage(std::move(canvas));
+    QPixmapCache::insert(key, picture);
+    return picture;
+}
+
+QIcon ProgramIcon() {
+    QIcon icon(PictureFor(PictureId{Role::WindowIcon, 0, 0}));
+    // Larger renderings of the same artwork for docks and task switchers.
+    const QSize designed = PictureSize(PictureId{Role::WindowIcon, 0, 0});
+    for (const int side : {48, 64, 128, 256}) {
+        QImage canvas(side, side, QImage::Format_RGB32);
+        canvas.fill(Qt::white);
+        {
+            QPainter painter(&canvas);
+            painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
+                                   QPainter::SmoothPixmapTransform);
+            painter.scale(static_cast<qreal>(side) / designed.width(),
+                          static_cast<qreal>(side) / designed.height());
+            PaintPicture(painter, PictureId{Role::WindowIcon, 0, 0});
+        }
+        icon.addPixmap(QPixmap::fromImage(std::move(canvas)));
+    }
+    return icon;
+}
+
+std::vector<PictureId> AllPictures() {
+    std::vector<PictureId> all;
+    for (int kind = 0; kind < sizes::kMoneyKinds; ++kind) {
+        all.push_back(PictureId{Role::Money, kind, 0});
+    }
+    for (int kind = 0; kind < sizes::kMoneyKinds; ++kind) {
+        if (HasSecond(kind)) {
+            all.push_back(PictureId{Role::MoneySecond, kind, 0});
+        }
+    }
+    // Kind 0 is left out: its only stack picture is the note picture, listed above.
+    for (int kind = 1; kind < sizes::kMoneyKinds; ++kind) {
+        for (int count = 1; count <= sizes::kStackLength[kind]; ++count) {
+            all.push_back(PictureId{Role::Stack, kind, count});
+        }
+    }
+    for (int index = 0; index < sizes::kGoods; ++index) {
+        all.push_back(PictureId{Role::Goods, index, 0});
+    }
+    for (const Role role :
+         {Role::CounterScene, Role::WalletTexture, Role::SpeechBalloon, Role::WindowIcon}) {
+        all.push_back(PictureId{role, 0, 0});
+    }
+    return all;
+}
+
+QString RoleName(PictureId id) {
+    id = Canonical(id);
+    if (!PictureSize(id).isValid()) {
+        return QStringLiteral("no picture");
+    }
+    switch (id.role) {
+        case Role::Money:
+            return MoneyName(id.kind);
+        case Role::MoneySecond:
+            return MoneyName(id.kind) + QStringLiteral(", second rendering");
+        case Role::Stack:
+            return QStringLiteral("stack picture %1 yen, %2 %3")
+                .arg(sizes::kYen[id.kind])
+                .arg(id.count)
+                .arg(id.count == 1 ? QStringLiteral("coin") : QStringLiteral("coins"));
+        case Role::Goods:
+            return GoodsName(id.kind);
+        case Role::CounterScene:
+            return QStringLiteral("counter scene picture");
+        case Role::WalletTexture:
+            return QStringLiteral("wallet texture picture");
+        case Role::SpeechBalloon:
+            return QStringLiteral("speech balloon picture");
+        case Role::WindowIcon:
+            return QStringLiteral("window icon");
+    }
+    return QStringLiteral("no picture");
+}
+
+}  // namespace design

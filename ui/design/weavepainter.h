@@ -1,0 +1,11 @@
+#pragma once
+
+class QPainter;
+class QSize;
+
+namespace design {
+
+// Paints an even basket weave of orange-brown strips over the whole rectangle (0, 0, size).
+void PaintWeave(QPainter& painter, const QSize& size);
+
+}  // namespace design
