@@ -1,0 +1,20 @@
+#pragma once
+
+// The one way the shop writes a number into a text and reads it back. Counts, prices and flags
+// are kept as texts where the screen or another window reads them, so reading and writing must
+// agree everywhere.
+
+#include <string>
+#include <string_view>
+
+namespace shop {
+
+// The decimal number at the start of the text, after leading blanks; 0 when the text does not
+// begin with a number ("3まい" reads 3, "" reads 0). An optional sign is read; digits beyond the
+// range of int saturate instead of overflowing.
+int ReadNumber(std::string_view text);
+
+// Plain decimal digits (a sign only for a negative value, which the shop never writes).
+std::string WriteNumber(int value);
+
+}  // namespace shop

@@ -1,0 +1,71 @@
+#pragma once
+
+// The shop's sentences and the texts built from numbers, exactly as the child sees and hears
+// them. A spoken sentence ends with the end mark "\" that the speech link strips.
+
+#include <string>
+#include <string_view>
+
+#include "shop/judgement.h"
+
+namespace shop {
+
+inline constexpr std::string_view kSpokenEnd = "\\";
+
+// Sentence box (Text1) and speech.
+inline constexpr std::string_view kWelcome = "いらっしゃいませ";
+inline constexpr std::string_view kChooseGoodsShown = "しなものを、えらんでください";
+inline constexpr std::string_view kChooseGoodsSpoken = "品物を、選んでください。\\";
+inline constexpr std::string_view kPriceSuffix = "円になります";
+inline constexpr std::string_view kNotEnoughShown = "おかねがたりません";
+inline constexpr std::string_view kNotEnoughSpoken = "お金が足りません。\\";
+inline constexpr std::string_view kTooMuchShown = "おかねが多すぎます";
+inline constexpr std::string_view kTooMuchSpoken = "お金が多すぎます\\";
+inline constexpr std::string_view kThanksShown = "ありがとうございました。";
+inline constexpr std::string_view kThanksSpoken = "ありがとうございました。\\";
+inline constexpr std::string_view kSeriesEndShown = "おかいあげありがとうございました。";
+inline constexpr std::string_view kSeriesEndSpoken = "お買いあげ、ありがとうございました。\\";
+
+// The shop's bubble (Label4 heading, Label1 amount).
+inline constexpr std::string_view kBubbleWelcome = "ようこそ";
+inline constexpr std::string_view kBubblePrice = "だいきん";
+inline constexpr std::string_view kBubbleChange = "おつり";
+inline constexpr std::string_view kBubbleZero = "0円";            // question set-up
+inline constexpr std::string_view kBubbleZeroFullWidth = "０円";  // もういちど
+
+// Units and captions.
+inline constexpr std::string_view kYen = "円";
+inline constexpr std::string_view kYenTaxed = "円(税込)";
+inline constexpr std::string_view kPieces = "まい";
+inline constexpr std::string_view kWalletTotalCaption = "もっているお金";
+
+// Dialog windows.
+inline constexpr std::string_view kHintLimitMessage = "2000円までしか対応していません。";
+inline constexpr std::string_view kHintLimitTitle = "ナムリテ";
+inline constexpr std::string_view kCheapestWarningTitle = "設定金額チェック";
+inline constexpr std::string_view kWalletSettingInstruction =
+    "　所持金の設定をします。お金の画像をクリックすると枚数が増えます。\r"
+    "　全ての枚数を０枚にすると初期設定のランダム所持金に戻ります。";
+inline constexpr std::string_view kExplanationAdvice =
+    "かいせつを　さんこうに　もういちど　　えらんでみましょう。";
+
+// The sentence followed by the end mark.
+std::string Spoken(std::string_view shown);
+
+// "150円".
+std::string YenText(int amount);
+// "150円になります".
+std::string PriceSentence(int nedan);
+// A tray count after a move: "3まい".
+std::string TrayCountText(int count);
+// Money-help tooltip of a wallet or tray picture: "100円×3まい＝300円", the count text as held.
+std::string CountTooltip(int kind, std::string_view countText);
+// Money-help tooltip of the tray frame: "合計　730円".
+std::string TrayFrameTooltip(int trayTotal);
+// Caption of the もっているお金 button: the total ("523円") while it is shown, else the name.
+std::string WalletTotalButtonCaption(int showWalletTotal, int walletTotal);
+
+std::string_view ShownSentence(Outcome outcome);
+std::string_view SpokenSentence(Outcome outcome);
+
+}  // namespace shop
