@@ -33,9 +33,10 @@ public:
     // Closes every dialog window, the unowned wallet setting window included: the shop is closing.
     void CloseAll();
 
-    HintWindow* Hint() const { return m_hint; }
-    ExplanationWindow* Explanation() const { return m_explanation; }
-    WalletSettingWindow* WalletSetting() const { return m_walletSetting; }
+    // The open windows, null when closed (defined where the window classes are complete).
+    HintWindow* Hint() const;
+    ExplanationWindow* Explanation() const;
+    WalletSettingWindow* WalletSetting() const;
     ExchangeWindows& Exchange() const { return *m_exchange; }
 
 private:
