@@ -1,6 +1,25 @@
-#include <cstdio>
+#include <QApplication>
+#include <QStyleFactory>
 
-int main() {
-    std::puts("ルスカポ: the shop window is not built yet.");
-    return 0;
+#include "designfont.h"
+#include "pictureset.h"
+#include "shop/systemrandom.h"
+#include "shopscreen.h"
+#include "speechdispatcherspeaker.h"
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("ruskapo"));
+    QApplication::setApplicationDisplayName(QStringLiteral("ルスカポ"));
+    QApplication::setDesktopFileName(QStringLiteral("ruskapo"));
+    // One look on every desktop, so that the windows match their designs everywhere.
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setFont(design::DefaultUiFont());
+    QApplication::setWindowIcon(design::ProgramIcon());
+
+    shop::SystemRandom random;
+    speech::SpeechDispatcherSpeaker speaker;
+    ui::ShopScreen shop(random, speaker, QCoreApplication::applicationDirPath());
+    shop.show();
+    return QApplication::exec();
 }

@@ -1,0 +1,450 @@
+#include "shopscreen.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QShortcut>
+#include <QUrl>
+#include <string>
+
+#include "dialogwindows.h"
+#include "form1design.h"
+#include "formbuilder.h"
+#include "framecontrol.h"
+#include "graphicalbutton.h"
+#include "imagecontrol.h"
+#include "linecontrol.h"
+#include "pictureboxcontrol.h"
+#include "shop/goods.h"
+#include "shop/shoptexts.h"
+#include "speech/speaker.h"
+
+namespace ui {
+namespace {
+
+QString Text(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+std::optional<design::PictureId> StackPicture(int kind, int count) {
+    if (count <= 0) {
+        return std::nullopt;  // the blank picture
+    }
+    return design::PictureId{design::Role::Stack, kind, count};
+}
+
+std::optional<design::PictureId> GoodsPicture(int goods) {
+    return design::PictureId{design::Role::Goods, goods, 0};
+}
+
+}  // namespace
+
+ShopScreen::ShopScreen(shop::RandomSource& random, speech::Speaker& speaker,
+                       const QString& programFolder)
+    : m_shop(random), m_speaker(speaker) {
+    m_client = new QWidget(this);
+    setCentralWidget(m_client);
+    const design::WindowDesign& form = design::Form1Design();
+    design::FormBuilder::ApplyWindow(form, this, m_client);
+    m_controls = design::FormBuilder::Build(form, m_client);
+    m_menu = design::FormBuilder::BuildMenu(design::Form1Menu(), menuBar());
+    FindControls();
+    m_dialogs = new DialogWindows(*this, this);
+    ConnectReactions();
+    m_shop.SetCountListener([this](shop::Side side, int kind) {
+        if (side == shop::Side::Tray) {
+            RefreshTrayKind(kind);
+        } else {
+            RefreshWalletKind(kind);
+        }
+    });
+    StartUp(programFolder);
+}
+
+ShopScreen::~ShopScreen() { m_shop.SetCountListener({}); }
+
+void ShopScreen::FindControls() {
+    using design::FrameControl;
+    using design::GraphicalButton;
+    using design::ImageControl;
+    const design::DesignedControls& c = m_controls;
+    m_text1 = c.Get<QPlainTextEdit>("Text1");
+    m_label4 = c.Get<QLabel>("Label4");
+    m_label1 = c.Get<QLabel>("Label1");
+    m_labDasu = c.Get<QLabel>("LabDasu");
+    m_labdaikin = c.Get<QLabel>("Labdaikin");
+    m_frame1 = c.Get<FrameControl>("Frame1");
+    m_frame5 = c.Get<FrameControl>("Frame5");
+    m_frame6 = c.Get<FrameControl>("Frame6");
+    m_frame8 = c.Get<FrameControl>("Frame8");
+    m_picture1 = c.Get<design::PictureBoxControl>("Picture1");
+    m_command3 = c.Get<QPushButton>("Command3");
+    m_command6 = c.Get<QPushButton>("Command6");
+    m_command8 = c.Get<QPushButton>("Command8");
+    m_command9 = c.Get<QPushButton>("Command9");
+    m_command11 = c.Get<QPushButton>("Command11");
+    m_command12 = c.Get<QPushButton>("Command12");
+    m_command13 = c.Get<QPushButton>("Command13");
+    m_comshiharai = c.Get<QPushButton>("Comshiharai");
+    for (int j = 0; j < 3; ++j) {
+        m_command1[j] = c.Element<GraphicalButton>("Command1", j);
+    }
+    for (int j = 0; j < 6; ++j) {
+        m_label2[j] = c.Element<QLabel>("Label2", j);
+    }
+    for (int k = 0; k < shop::kKindCount; ++k) {
+        m_image1[k] = c.Element<ImageControl>("Image1", k);
+        m_imasaihu[k] = c.Element<ImageControl>("Imasaihu", k);  // null for k = 0
+    }
+    for (int k = 0; k < shop::kListPlaces; ++k) {
+        m_imgLst[k] = c.Element<ImageControl>("ImgLst", k);
+    }
+}
+
+void ShopScreen::ConnectReactions() {
+    connect(m_command3, &QPushButton::clicked, this, &ShopScreen::Command3_Click);
+    connect(m_command9, &QPushButton::clicked, this, &ShopScreen::Command3_Click);
+    for (int i = 0; i < 3; ++i) {
+        connect(m_command1[i], &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
+    }
+    connect(m_command12, &QPushButton::clicked, this, &ShopScreen::Command12_Click);
+    connect(m_command11, &QPushButton::clicked, this, &ShopScreen::Command11_Click);
+    connect(m_command13, &QPushButton::clicked, this, &ShopScreen::Command13_Click);
+    connect(m_controls.Get<QPushButton>("Command14"), &QPushButton::clicked, this,
+            &ShopScreen::Command14_Click);
+    connect(m_controls.Get<QPushButton>("Command15"), &QPushButton::clicked, this,
+            &ShopScreen::Command15_Click);
+    connect(m_command8, &QPushButton::clicked, this, &ShopScreen::Command8_Click);
+    connect(m_comshiharai, &QPushButton::clicked, this, &ShopScreen::Comshiharai_Click);
+    connect(m_controls.Get<QPushButton>("ComCls"), &QPushButton::clicked, this,
+            &ShopScreen::ComCls_Click);
+    for (int k = 1; k < shop::kKindCount; ++k) {
+        connect(m_imasaihu[k], &design::ImageControl::clicked, this,
+                [this, k] { Imasaihu_Click(k); });
+    }
+    for (int k = 0; k < shop::kKindCount; ++k) {
+        connect(m_image1[k], &design::ImageControl::clicked, this, [this, k] { Image1_Click(k); });
+    }
+
+    // The dialog windows.
+    connect(m_controls.Get<QPushButton>("Command4"), &QPushButton::clicked, m_dialogs,
+            &DialogWindows::OpenHint);
+    connect(m_controls.Get<QPushButton>("Command5"), &QPushButton::clicked, m_dialogs,
+            &DialogWindows::OpenExchangeMenu);
+    connect(m_command6, &QPushButton::clicked, m_dialogs, &DialogWindows::OpenExplanation);
+
+    // The menus.
+    connect(m_menu.value("MnuLv(10)"), &QAction::triggered, this, [this] { MnuLv_Click(10); });
+    connect(m_menu.value("MnuLv(100)"), &QAction::triggered, this, [this] { MnuLv_Click(100); });
+    connect(m_menu.value("MnuTax"), &QAction::triggered, this, &ShopScreen::MnuTax_Click);
+    connect(m_menu.value("MnuOkaneH"), &QAction::triggered, this, &ShopScreen::MnuOkaneH_Click);
+    connect(m_menu.value("MnuSyozi"), &QAction::triggered, m_dialogs,
+            &DialogWindows::OpenWalletSetting);
+    // The help entry stays switched off; were it switched on, it would open the help file.
+    connect(m_menu.value("mnuhelp"), &QAction::triggered, this, [this] { OpenHelpTopic(0); });
+
+    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    help->setContext(Qt::WindowShortcut);
+    connect(help, &QShortcut::activated, this, &ShopScreen::HelpKey);
+}
+
+void ShopScreen::StartUp(const QString& programFolder) {
+    // The tables and settings are the shop's own start-up values. Nothing below can stop the
+    // shop from opening: every step acts on controls that exist.
+    m_helpFile = QDir(programFolder).filePath(QStringLiteral("ruskapo.chm"));
+    m_speaker.BringToFront();
+    // The client area has its designed size; the window around it follows from the menu bar and
+    // the window system's frame.
+    for (const char* name : {"Line3", "Line4"}) {
+        if (auto* line = m_controls.Get<design::LineControl>(name)) {
+            line->setLine(QLine(0, 0, m_client->width(), 0));
+        }
+    }
+    m_frame6->hide();
+    ShowWalletPanel(false);
+    m_frame1->hide();
+    SayAndSpeak(shop::kWelcome);
+    for (design::ImageControl* image : m_image1) {
+        image->setPicture(std::nullopt);
+    }
+}
+
+void ShopScreen::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (!m_centred && screen()) {
+        m_centred = true;
+        QRect frame = frameGeometry();
+        frame.moveCenter(screen()->availableGeometry().center());
+        move(frame.topLeft());
+    }
+}
+
+void ShopScreen::closeEvent(QCloseEvent* event) {
+    // Closing the shop ends the program, whatever dialog windows are open.
+    m_dialogs->CloseAll();
+    event->accept();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Sentences
+
+void ShopScreen::Say(std::string_view shown) { m_text1->setPlainText(Text(shown)); }
+
+void ShopScreen::SayAndSpeak(std::string_view shown) {
+    Say(shown);
+    m_speaker.SpeakText(shop::Spoken(m_text1->toPlainText().toStdString()));
+}
+
+void ShopScreen::SayAndSpeak(std::string_view shown, std::string_view spoken) {
+    Say(shown);
+    m_speaker.SpeakText(spoken);
+}
+
+// ---------------------------------------------------------------------------------------------
+// ShopHost
+
+void ShopScreen::HideExplainButton() { m_command6->hide(); }
+void ShopScreen::ShowTrayFrame() { m_frame6->show(); }
+void ShopScreen::ShowCannotBuyButton() { m_command9->show(); }
+
+void ShopScreen::OpenHelpTopic(int /*topic*/) {
+    // The desktop's handler opens the help file as a whole; it knows no topic numbers.
+    if (QFileInfo::exists(m_helpFile)) {
+        QDesktopServices::openUrl(QUrl::fromLocalFile(m_helpFile));
+    }
+}
+
+void ShopScreen::HelpKey() {
+    const int topic = design::FormBuilder::HelpTopicOf(focusWidget());
+    if (topic != 0) {
+        OpenHelpTopic(topic);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Wallet and tray panels
+
+void ShopScreen::ShowWalletPanel(bool show) {
+    m_frame5->setVisible(show);
+    m_picture1->setVisible(show);
+}
+
+void ShopScreen::RefreshTrayKind(int k) {
+    const shop::Tray& tray = m_shop.GetTray();
+    const std::int16_t total = tray.Total();
+    m_labDasu->setText(Text(shop::YenText(total)));
+    m_image1[k]->setPicture(StackPicture(k, tray.Count(k)));
+    const bool help = m_shop.State().MoneyHelp == 1;
+    for (int i = 0; i < shop::kKindCount; ++i) {
+        m_image1[i]->setToolTip(help ? Text(shop::CountTooltip(i, tray.Text(i))) : QString());
+    }
+    m_frame6->setToolTip(help ? Text(shop::TrayFrameTooltip(total)) : QString());
+}
+
+void ShopScreen::RefreshWalletKind(int k) {
+    const shop::Wallet& wallet = m_shop.GetWallet();
+    m_imasaihu[k]->setPicture(StackPicture(k, wallet.Count(k)));
+    m_command13->setText(Text(
+        shop::WalletTotalButtonCaption(m_shop.State().ShowWalletTotal, m_shop.WalletTotal())));
+    for (int i = shop::kFirstWalletKind; i <= shop::kLastKind; ++i) {
+        m_imasaihu[i]->setToolTip(Text(shop::CountTooltip(i, wallet.Text(i))));
+    }
+}
+
+void ShopScreen::RefreshWalletPictures() {
+    for (int k = shop::kFirstWalletKind; k <= shop::kLastKind; ++k) {
+        RefreshWalletKind(k);
+    }
+}
+
+void ShopScreen::Imasaihu_Click(int k) {
+    if (m_shop.GetWallet().Count(k) == 0) {
+        return;
+    }
+    m_frame6->show();
+    m_shop.PutInTray(k);
+}
+
+void ShopScreen::Image1_Click(int k) { m_shop.TakeFromTray(k); }
+
+void ShopScreen::ComCls_Click() { m_shop.ClearTray(); }
+
+// ---------------------------------------------------------------------------------------------
+// Question flow
+
+void ShopScreen::ShowGoodsSlots() {
+    const shop::ShopState& state = m_shop.State();
+    for (int j = 0; j < shop::kSlotCount; ++j) {
+        const shop::Goods& goods = shop::GoodsTable[state.Slots[j].Goods];
+        m_command1[j]->setText(Text(goods.Name));
+        m_command1[j]->setPicture(GoodsPicture(state.Slots[j].Goods));
+        m_command1[j]->setToolTip(Text(goods.Phrase));
+        m_label2[j]->setText(Text(state.Slots[j].PriceText));
+        m_label2[j + 3]->setText(Text(state.UnitText));
+    }
+}
+
+void ShopScreen::Command3_Click() {
+    m_speaker.BringToFront();
+    m_labDasu->setText(QString());
+    m_label4->setText(Text(shop::kBubbleWelcome));
+    m_label1->setText(Text(shop::kBubbleZero));
+    m_command8->hide();
+    m_command6->hide();
+    m_command3->hide();
+    m_dialogs->UnloadHint();
+    m_dialogs->UnloadExplanation();
+    Command12_Click();
+    m_shop.ResetHinto();
+    m_frame6->hide();
+    m_frame1->show();
+    ShowWalletPanel(true);
+    m_command12->hide();
+    m_command11->hide();
+    m_command1[0]->setFocus();
+    SayAndSpeak(shop::kChooseGoodsShown, shop::kChooseGoodsSpoken);
+    const shop::QuestionSignals offered = m_shop.SetUpQuestion();
+    ShowGoodsSlots();
+    RefreshWalletPictures();
+    if (offered.OfferRechoose) {
+        m_command12->show();
+    }
+    m_command9->setVisible(offered.CannotBuy);
+}
+
+void ShopScreen::Command1_Click(int i) {
+    m_comshiharai->setEnabled(true);
+    m_comshiharai->setFocus();
+    for (QPushButton* button : m_command1) {
+        button->setEnabled(false);
+    }
+    m_command1[i]->setEnabled(true);
+    m_command12->show();
+    const std::int16_t nedan = m_shop.ChooseGoods(i);
+    m_label4->setText(Text(shop::kBubblePrice));
+    m_label1->setText(Text(shop::YenText(nedan)));
+    m_labdaikin->setText(m_label1->text());
+    SayAndSpeak(shop::PriceSentence(nedan));
+}
+
+void ShopScreen::Command12_Click() {
+    for (QPushButton* button : m_command1) {
+        button->setEnabled(true);
+    }
+    m_command12->hide();
+    m_command11->show();
+    m_comshiharai->setEnabled(false);
+}
+
+void ShopScreen::Command11_Click() {
+    m_shop.RedrawGoods();
+    ShowGoodsSlots();
+}
+
+void ShopScreen::Command13_Click() {
+    m_shop.ToggleShowWalletTotal();
+    RefreshWalletKind(1);
+}
+
+void ShopScreen::Command14_Click() { m_frame8->show(); }
+
+void ShopScreen::Command15_Click() { m_frame8->hide(); }
+
+void ShopScreen::Command8_Click() {
+    m_label4->setText(Text(shop::kBubbleWelcome));
+    m_label1->setText(Text(shop::kBubbleZeroFullWidth));
+    m_shop.ResetList();
+    for (design::ImageControl* place : m_imgLst) {
+        place->setPicture(std::nullopt);
+        place->setToolTip(QString());
+    }
+    m_command8->hide();
+    SayAndSpeak(shop::kWelcome);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Paying
+
+void ShopScreen::Comshiharai_Click() {
+    m_frame8->hide();
+    m_labdaikin->setText(QString());
+    m_labDasu->setText(QString());
+    const shop::Judgement judgement = m_shop.JudgePayment();
+    switch (judgement.Result) {
+        case shop::Outcome::NotEnough:
+            PayNotEnough();
+            break;
+        case shop::Outcome::TooMuch:
+            PayTooMuch();
+            break;
+        case shop::Outcome::Accepted:
+            PayAccepted(judgement.Change);
+            break;
+    }
+}
+
+void ShopScreen::PayNotEnough() {
+    SayAndSpeak(shop::kNotEnoughShown, shop::kNotEnoughSpoken);
+    m_shop.SetHintoFlag();
+    m_command6->show();
+    m_command6->setFocus();
+    m_shop.AdvanceListCount();
+    m_frame6->hide();
+}
+
+void ShopScreen::PayTooMuch() { SayAndSpeak(shop::kTooMuchShown, shop::kTooMuchSpoken); }
+
+void ShopScreen::PayAccepted(std::int16_t change) {
+    SayAndSpeak(shop::kThanksShown);
+    m_frame1->hide();
+    ShowWalletPanel(false);
+    m_shop.ClearTray();
+    m_dialogs->UnloadHint();
+    m_command3->show();
+    m_command3->setFocus();
+    const shop::ListPlacement placement = m_shop.PurchasePlacement();
+    if (placement.HasPicture) {
+        design::ImageControl* place = m_imgLst[placement.Position];
+        place->setPicture(GoodsPicture(placement.Goods));
+        place->setToolTip(Text(shop::GoodsTable[placement.Goods].Phrase));
+    }
+    m_shop.AdvanceListCount();
+    m_label4->setText(Text(shop::kBubbleChange));
+    m_label1->setText(Text(shop::YenText(change)));
+    m_frame6->hide();
+    if (m_shop.SeriesOver()) {
+        SayAndSpeak(shop::kSeriesEndShown, shop::kSeriesEndSpoken);
+        m_shop.ClearTray();
+        m_command8->show();
+        m_command8->setFocus();
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Menus
+
+void ShopScreen::MnuLv_Click(int step) {
+    m_menu.value("MnuLv(10)")->setChecked(false);
+    m_menu.value("MnuLv(100)")->setChecked(false);
+    m_menu.value(QStringLiteral("MnuLv(%1)").arg(step))->setChecked(true);
+    m_shop.SetPriceStep(static_cast<std::int16_t>(step));
+}
+
+void ShopScreen::MnuTax_Click() {
+    // The entry has already toggled its own check mark: it now shows the new setting.
+    m_shop.SetTaxMode(m_menu.value("MnuTax")->isChecked() ? 1 : 0);
+}
+
+void ShopScreen::MnuOkaneH_Click() {
+    m_shop.SetMoneyHelp(m_menu.value("MnuOkaneH")->isChecked() ? 1 : 0);
+    RefreshTrayKind(0);
+}
+
+}  // namespace ui
