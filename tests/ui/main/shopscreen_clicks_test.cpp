@@ -1,0 +1,109 @@
+// A child clicking at random: thousands of clicks on whatever the shop window offers, checking
+// after each that no money appears or disappears and that the pictures show the counts.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QTest>
+#include <random>
+
+#include "imagecontrol.h"
+#include "recordingspeaker.h"
+#include "seededrandom.h"
+#include "shop/money.h"
+#include "shopscreen.h"
+
+namespace {
+
+std::optional<design::PictureId> StackFor(int kind, int count) {
+    if (count == 0) {
+        return std::nullopt;
+    }
+    return design::PictureId{design::Role::Stack, kind, count};
+}
+
+}  // namespace
+
+class ShopScreenClicksTest final : public QObject {
+    Q_OBJECT
+private slots:
+    void randomClicksKeepTheMoney_data();
+    void randomClicksKeepTheMoney();
+};
+
+void ShopScreenClicksTest::randomClicksKeepTheMoney_data() {
+    QTest::addColumn<quint64>("seed");
+    QTest::newRow("seed 1") << quint64{1};
+    QTest::newRow("seed 20261212") << quint64{20261212};
+}
+
+void ShopScreenClicksTest::randomClicksKeepTheMoney() {
+    QFETCH(quint64, seed);
+    shop::SeededRandom random(seed);
+    speech::RecordingSpeaker speaker;
+    ui::ShopScreen screen(random, speaker, QStringLiteral("/nonexistent"));
+    screen.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&screen));
+    const shop::Shop& model = screen.Model();
+
+    // What a child can click: the shop's buttons and pictures. The dialog windows are left out;
+    // they have tests of their own and change no counts.
+    QList<QWidget*> clickable;
+    for (QWidget* control : screen.Controls().All()) {
+        const QString name = control->objectName();
+        const bool dialogButton = name == "Command4" || name == "Command5" || name == "Command6";
+        if (!dialogButton && (qobject_cast<QAbstractButton*>(control) ||
+                              qobject_cast<design::ImageControl*>(control))) {
+            clickable << control;
+        }
+    }
+    std::sort(clickable.begin(), clickable.end(),
+              [](QWidget* a, QWidget* b) { return a->objectName() < b->objectName(); });
+
+    std::mt19937 child(static_cast<std::uint32_t>(seed));
+    bool sumHolds = true;  // wallet + tray = question start, from a set-up with an empty tray
+    int clicks = 0;
+    int questions = 0;
+    for (int attempt = 0; attempt < 20000 && clicks < 4000; ++attempt) {
+        QWidget* target = clickable[static_cast<int>(child() % clickable.size())];
+        if (!target->isVisibleTo(&screen) || !target->isEnabled()) {
+            continue;
+        }
+        const QString name = target->objectName();
+        const bool setUp = name == "Command3" || name == "Command9";
+        int trayPieces = 0;
+        for (int k = 0; k < shop::kKindCount; ++k) {
+            trayPieces += model.GetTray().Count(k);
+        }
+        QTest::mouseClick(target, Qt::LeftButton, {}, target->rect().center());
+        ++clicks;
+        if (setUp) {
+            ++questions;
+            sumHolds = trayPieces == 0;
+        }
+        if (name == "ComCls" || (name == "Comshiharai" && !screen.Controls().Widget("Frame1")->isVisibleTo(&screen))) {
+            sumHolds = true;  // クリア and a purchase empty the tray onto the question start
+        }
+        for (int k = 0; k < shop::kKindCount; ++k) {
+            const int tray = model.GetTray().Count(k);
+            QVERIFY2(tray >= 0 && tray <= shop::KindLimit[k], qPrintable(name));
+            QCOMPARE(screen.Controls().Element<design::ImageControl>("Image1", k)->picture(),
+                     StackFor(k, tray));
+            if (k == 0) {
+                QCOMPARE(tray, 0);
+                continue;
+            }
+            const int wallet = model.GetWallet().Count(k);
+            QVERIFY2(wallet >= 0 && wallet <= shop::KindLimit[k], qPrintable(name));
+            QCOMPARE(screen.Controls().Element<design::ImageControl>("Imasaihu", k)->picture(),
+                     StackFor(k, wallet));
+            if (sumHolds && questions > 0) {
+                QCOMPARE(wallet + tray, static_cast<int>(model.Money().StartCount(k)));
+            }
+        }
+        QCOMPARE(model.WalletTotal(), model.GetWallet().Total());
+    }
+    QVERIFY(clicks >= 4000);
+    QVERIFY(questions > 10);
+}
+
+QTEST_MAIN(ShopScreenClicksTest)
+#include "shopscreen_clicks_test.moc"
