@@ -20,7 +20,7 @@ const QColor kStripMiddle(205, 118, 52);
 // One strip seen from above: rounded across its width, and darker towards the ends where it
 // dives under the crossing strips.
 void PaintStrip(QPainter& painter, const QRectF& strip, bool horizontal) {
-    const QPointF acrossFrom = horizontal ? strip.topLeft() : strip.topLeft();
+    const QPointF acrossFrom = strip.topLeft();
     const QPointF acrossTo = horizontal ? strip.bottomLeft() : strip.topRight();
     QLinearGradient across(acrossFrom, acrossTo);
     across.setColorAt(0.0, kStripEdge);

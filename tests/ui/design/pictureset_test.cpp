@@ -1,0 +1,278 @@
+#include <QIcon>
+#include <QImage>
+#include <QPixmap>
+#include <QSet>
+#include <QTest>
+#include <array>
+
+#include "ui/design/pictureset.h"
+
+using design::PictureId;
+using design::Role;
+
+Q_DECLARE_METATYPE(design::PictureId)
+
+namespace {
+
+constexpr std::array<int, 7> kStackLength{1, 2, 10, 2, 10, 2, 10};
+
+bool IsWhite(QRgb pixel) { return (pixel & 0xffffff) == 0xffffff; }
+
+bool ColumnIsWhite(const QImage& image, int x) {
+    for (int y = 0; y < image.height(); ++y) {
+        if (!IsWhite(image.pixel(x, y))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The right-most column that holds anything but white, or -1 for a blank picture.
+int RightExtent(const QImage& image) {
+    for (int x = image.width() - 1; x >= 0; --x) {
+        if (!ColumnIsWhite(image, x)) {
+            return x;
+        }
+    }
+    return -1;
+}
+
+QImage Pixels(const PictureId& id, qreal ratio = 1.0) {
+    return design::PictureFor(id, ratio).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// Every pixel of the rectangle, or the first that differs from the top-left one.
+bool IsPlain(const QImage& image, const QRect& rect, QRgb* colour) {
+    *colour = image.pixel(rect.topLeft());
+    for (int y = rect.top(); y <= rect.bottom(); ++y) {
+        for (int x = rect.left(); x <= rect.right(); ++x) {
+            if (image.pixel(x, y) != *colour) {
+                qWarning("pixel (%d,%d) is %08x, not %08x", x, y, image.pixel(x, y), *colour);
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+class PictureSetTest final : public QObject {
+    Q_OBJECT
+
+private slots:
+    void everyRoleAtItsSize_data();
+    void everyRoleAtItsSize();
+    void idsOutsideTheSetHaveNoPicture();
+    void everyDistinctPictureIsListedOnce();
+    void stackSeriesHaveOneCanvasPerKind();
+    void stackCoinsFillFromTheLeftAndLeaveTheRestWhite();
+    void oneNoteStackIsTheNotePicture();
+    void registerDisplayIsPlainGreenUnderTheAmountLabels();
+    void balloonBlendsWithTheSentenceBox();
+    void iconIsOpaque32By32();
+    void highDensityKeepsTheLogicalSize_data();
+    void highDensityKeepsTheLogicalSize();
+};
+
+void PictureSetTest::everyRoleAtItsSize_data() {
+    QTest::addColumn<PictureId>("id");
+    QTest::addColumn<QSize>("size");
+    const std::array<QSize, 7> money{QSize(150, 77), QSize(70, 71), QSize(53, 49), QSize(48, 49),
+                                     QSize(55, 55),  QSize(47, 48), QSize(45, 47)};
+    for (int kind = 0; kind < 7; ++kind) {
+        QTest::addRow("money %d", kind) << PictureId{Role::Money, kind, 0} << money[kind];
+    }
+    QTest::newRow("second 500") << PictureId{Role::MoneySecond, 1, 0} << QSize(70, 71);
+    QTest::newRow("second 100") << PictureId{Role::MoneySecond, 2, 0} << QSize(50, 46);
+    QTest::newRow("second 50") << PictureId{Role::MoneySecond, 3, 0} << QSize(48, 49);
+    QTest::newRow("second 10") << PictureId{Role::MoneySecond, 4, 0} << QSize(55, 55);
+    const std::array<QSize, 7> canvas{QSize(150, 77), QSize(100, 69), QSize(226, 47),
+                                      QSize(69, 47),  QSize(251, 53), QSize(69, 48),
+                                      QSize(218, 47)};
+    for (int kind = 0; kind < 7; ++kind) {
+        QTest::addRow("stack %d full", kind)
+            << PictureId{Role::Stack, kind, kStackLength[kind]} << canvas[kind];
+    }
+    for (int index = 0; index < 10; ++index) {
+        QTest::addRow("goods %d", index) << PictureId{Role::Goods, index, 0} << QSize(80, 80);
+    }
+    QTest::newRow("counter scene") << PictureId{Role::CounterScene, 0, 0} << QSize(605, 508);
+    QTest::newRow("wallet texture") << PictureId{Role::WalletTexture, 0, 0} << QSize(289, 290);
+    QTest::newRow("speech balloon") << PictureId{Role::SpeechBalloon, 0, 0} << QSize(205, 262);
+    QTest::newRow("window icon") << PictureId{Role::WindowIcon, 0, 0} << QSize(32, 32);
+}
+
+void PictureSetTest::everyRoleAtItsSize() {
+    QFETCH(PictureId, id);
+    QFETCH(QSize, size);
+    QCOMPARE(design::PictureSize(id), size);
+    const QPixmap picture = design::PictureFor(id);
+    QVERIFY(!picture.isNull());
+    QCOMPARE(picture.size(), size);
+    // The art was found and drawn: a bare canvas would hold a single colour.
+    const QImage image = picture.toImage();
+    QSet<QRgb> colours;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            colours.insert(image.pixel(x, y));
+        }
+    }
+    QVERIFY2(colours.size() > 8, qPrintable(design::RoleName(id)));
+}
+
+void PictureSetTest::idsOutsideTheSetHaveNoPicture() {
+    const PictureId outside[] = {
+        {Role::Money, -1, 0},      {Role::Money, 7, 0},       {Role::MoneySecond, 0, 0},
+        {Role::MoneySecond, 5, 0}, {Role::MoneySecond, 6, 0}, {Role::Stack, 2, 0},
+        {Role::Stack, 2, 11},      {Role::Stack, 1, 3},       {Role::Stack, 0, 2},
+        {Role::Goods, 10, 0},      {Role::Goods, -1, 0},
+    };
+    for (const PictureId& id : outside) {
+        QVERIFY(!design::PictureSize(id).isValid());
+        QVERIFY(design::PictureFor(id).isNull());
+    }
+    QVERIFY(design::PictureFor(PictureId{Role::Money, 1, 0}, 0.0).isNull());
+}
+
+void PictureSetTest::everyDistinctPictureIsListedOnce() {
+    const std::vector<PictureId> all = design::AllPictures();
+    // Sixty pictures and the icon; the one-note stack is the note picture, not a second one.
+    QCOMPARE(all.size(), std::size_t{61});
+    QSet<QString> names;
+    for (const PictureId& id : all) {
+        QVERIFY(design::PictureSize(id).isValid());
+        names.insert(design::RoleName(id));
+    }
+    QCOMPARE(names.size(), 61);
+}
+
+void PictureSetTest::stackSeriesHaveOneCanvasPerKind() {
+    for (int kind = 0; kind < 7; ++kind) {
+        const QSize canvas = design::PictureSize(PictureId{Role::Stack, kind, 1});
+        QVERIFY(canvas.isValid());
+        for (int count = 1; count <= kStackLength[kind]; ++count) {
+            QCOMPARE(design::PictureFor(PictureId{Role::Stack, kind, count}).size(), canvas);
+        }
+        QVERIFY(!design::PictureSize(PictureId{Role::Stack, kind, kStackLength[kind] + 1})
+                     .isValid());
+    }
+}
+
+void PictureSetTest::stackCoinsFillFromTheLeftAndLeaveTheRestWhite() {
+    for (int kind = 1; kind < 7; ++kind) {
+        const int length = kStackLength[kind];
+        const QSize canvas = design::PictureSize(PictureId{Role::Stack, kind, 1});
+        const int coin = canvas.height();
+        const double step = double(canvas.width() - coin) / (length - 1);
+        for (int count = 1; count <= length; ++count) {
+            const QImage image = Pixels(PictureId{Role::Stack, kind, count});
+            // The coins are as tall as the canvas and step evenly to the right edge.
+            const double edge = coin + (count - 1) * step;
+            const int extent = RightExtent(image);
+            QVERIFY2(extent >= edge - 2.5 && extent <= edge,
+                     qPrintable(QStringLiteral("kind %1, %2 coins: coins end at %3, not %4")
+                                    .arg(kind)
+                                    .arg(count)
+                                    .arg(extent)
+                                    .arg(edge)));
+            QVERIFY(!ColumnIsWhite(image, 1));
+            if (count == length) {
+                QCOMPARE(extent, canvas.width() - 1);
+            }
+            // Everything right of the last coin is white: the columns right of it and the corners
+            // beside its round edge.
+            for (int x = extent + 1; x < image.width(); ++x) {
+                QVERIFY(ColumnIsWhite(image, x));
+            }
+            QVERIFY(IsWhite(image.pixel(extent, 0)));
+            QVERIFY(IsWhite(image.pixel(extent, image.height() - 1)));
+        }
+    }
+}
+
+void PictureSetTest::oneNoteStackIsTheNotePicture() {
+    const QPixmap stack = design::PictureFor(PictureId{Role::Stack, 0, 1});
+    const QPixmap note = design::PictureFor(PictureId{Role::Money, 0, 0});
+    QCOMPARE(stack.size(), QSize(150, 77));
+    QCOMPARE(stack.toImage(), note.toImage());
+}
+
+void PictureSetTest::registerDisplayIsPlainGreenUnderTheAmountLabels() {
+    const QImage scene = Pixels(PictureId{Role::CounterScene, 0, 0});
+    // Where the heading and the amount lie on the register, with a margin of 8 pixels around.
+    const QRect labels = QRect(328, 144, 113, 33).united(QRect(336, 176, 209, 49));
+    QRgb green = 0;
+    QVERIFY(IsPlain(scene, labels.adjusted(-8, -8, 8, 5), &green));
+    QVERIFY(qGreen(green) > qRed(green) + 40);
+    QVERIFY(qGreen(green) > qBlue(green) + 40);
+}
+
+void PictureSetTest::balloonBlendsWithTheSentenceBox() {
+    const QImage balloon = Pixels(PictureId{Role::SpeechBalloon, 0, 0});
+    QRgb inside = 0;
+    QVERIFY(IsPlain(balloon, QRect(16, 72, 153, 121), &inside));
+    QCOMPARE(inside & 0xffffff, qRgb(255, 255, 192) & 0xffffff);
+    // An upright oval on white: the corners stay white, and the tail reaches out to the right.
+    QVERIFY(IsWhite(balloon.pixel(0, 0)));
+    QVERIFY(IsWhite(balloon.pixel(204, 261)));
+    QVERIFY(IsWhite(balloon.pixel(0, 261)));
+    QVERIFY(RightExtent(balloon) > 195);
+}
+
+void PictureSetTest::iconIsOpaque32By32() {
+    const QPixmap icon = design::PictureFor(PictureId{Role::WindowIcon, 0, 0});
+    QCOMPARE(icon.size(), QSize(32, 32));
+    QVERIFY(!icon.hasAlphaChannel());
+    const QImage pixels = icon.toImage();
+    for (int y = 0; y < 32; ++y) {
+        for (int x = 0; x < 32; ++x) {
+            QCOMPARE(qAlpha(pixels.pixel(x, y)), 255);
+        }
+    }
+    const QIcon programIcon = design::ProgramIcon();
+    QVERIFY(programIcon.availableSizes().contains(QSize(32, 32)));
+    QCOMPARE(programIcon.pixmap(QSize(32, 32)).toImage().convertToFormat(QImage::Format_RGB32),
+             pixels.convertToFormat(QImage::Format_RGB32));
+    const QPixmap large = programIcon.pixmap(QSize(256, 256));
+    QCOMPARE(large.size(), QSize(256, 256));
+    QVERIFY(!large.hasAlphaChannel());
+}
+
+void PictureSetTest::highDensityKeepsTheLogicalSize_data() {
+    QTest::addColumn<PictureId>("id");
+    QTest::newRow("note") << PictureId{Role::Money, 0, 0};
+    QTest::newRow("coin 1 yen") << PictureId{Role::Money, 6, 0};
+    QTest::newRow("stack 10 yen") << PictureId{Role::Stack, 4, 7};
+    QTest::newRow("goods") << PictureId{Role::Goods, 7, 0};
+    QTest::newRow("wallet") << PictureId{Role::WalletTexture, 0, 0};
+    QTest::newRow("icon") << PictureId{Role::WindowIcon, 0, 0};
+}
+
+void PictureSetTest::highDensityKeepsTheLogicalSize() {
+    QFETCH(PictureId, id);
+    const QSize logical = design::PictureSize(id);
+    const QPixmap sharp = design::PictureFor(id, 2.0);
+    QCOMPARE(sharp.size(), logical * 2);
+    QCOMPARE(sharp.devicePixelRatio(), 2.0);
+    QCOMPARE(sharp.deviceIndependentSize().toSize(), logical);
+    // The same picture, drawn with twice the detail: halved again it matches the plain one.
+    const QImage halved = sharp.toImage()
+                              .scaled(logical, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                              .convertToFormat(QImage::Format_RGB32);
+    const QImage plain = Pixels(id);
+    qint64 difference = 0;
+    for (int y = 0; y < logical.height(); ++y) {
+        for (int x = 0; x < logical.width(); ++x) {
+            const QRgb a = halved.pixel(x, y);
+            const QRgb b = plain.pixel(x, y);
+            difference += qAbs(qRed(a) - qRed(b)) + qAbs(qGreen(a) - qGreen(b)) +
+                          qAbs(qBlue(a) - qBlue(b));
+        }
+    }
+    const double perChannel = double(difference) / (3.0 * logical.width() * logical.height());
+    QVERIFY2(perChannel < 12.0, qPrintable(QString::number(perChannel)));
+}
+
+QTEST_MAIN(PictureSetTest)
+#include "pictureset_test.moc"
