@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "speaker.h"
+
+namespace speech {
+
+// A speaker that keeps what the shop says, for tests of the windows: every sentence exactly as
+// handed over (end mark included), in order, and how often the service was brought forward.
+class RecordingSpeaker final : public Speaker {
+public:
+    void SpeakText(std::string_view sentence) override;
+    void BringToFront() override;
+
+    const std::vector<std::string>& Sentences() const { return m_sentences; }
+    int BringToFrontCount() const { return m_bringToFrontCount; }
+    // Forgets what was recorded, so that a test can look at one reaction alone.
+    void Clear();
+
+private:
+    std::vector<std::string> m_sentences;
+    int m_bringToFrontCount = 0;
+};
+
+}  // namespace speech

@@ -1,0 +1,44 @@
+#include "speechdispatcherspeaker.h"
+
+#include <string>
+#include <utility>
+
+#include "speechdispatcherlink.h"
+#include "spokentext.h"
+
+namespace speech {
+
+namespace {
+
+// A worker that has not finished by then is held by a hung service; closing must not wait for it.
+constexpr std::chrono::milliseconds kCloseBound{200};
+
+}  // namespace
+
+SpeechDispatcherSpeaker::SpeechDispatcherSpeaker(std::chrono::milliseconds handOverBound)
+    : m_link(std::make_shared<SpeechDispatcherLink>(handOverBound)),
+      m_worker([link = m_link] { link->Run(); }) {}
+
+SpeechDispatcherSpeaker::~SpeechDispatcherSpeaker() {
+    if (m_link->Stop(kCloseBound)) {
+        m_worker.join();
+    } else {
+        // The worker keeps its share of the link and ends by itself once the service lets go.
+        m_worker.detach();
+    }
+}
+
+void SpeechDispatcherSpeaker::SpeakText(std::string_view sentence) {
+    std::string text = SpokenText(sentence);
+    // An empty text leaves the service's connection unusable, and there is nothing to read.
+    if (text.empty()) {
+        return;
+    }
+    m_link->Say(std::move(text));
+}
+
+void SpeechDispatcherSpeaker::BringToFront() {
+    m_link->Prepare();
+}
+
+}  // namespace speech

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <chrono>
+#include <memory>
+#include <string_view>
+#include <thread>
+
+#include "speaker.h"
+
+namespace speech {
+
+class SpeechDispatcherLink;
+
+// Hands the shop's sentences to the reading service through libspeechd. Without a service, or
+// with one that does not answer, the shop goes on silently: no call waits longer than the bound.
+class SpeechDispatcherSpeaker final : public Speaker {
+public:
+    // Long enough for a working service on a slow machine, short enough that a hung one does
+    // not make the shop look broken.
+    static constexpr std::chrono::milliseconds kHandOverBound{1000};
+
+    explicit SpeechDispatcherSpeaker(std::chrono::milliseconds handOverBound = kHandOverBound);
+    ~SpeechDispatcherSpeaker() override;
+    SpeechDispatcherSpeaker(const SpeechDispatcherSpeaker&) = delete;
+    SpeechDispatcherSpeaker& operator=(const SpeechDispatcherSpeaker&) = delete;
+
+    // Waits until the service has queued the sentence, at most the bound.
+    void SpeakText(std::string_view sentence) override;
+    // A service has no window to raise: this connects, or connects again after the service was
+    // lost, in the background, so that the sentence that follows goes out at once.
+    void BringToFront() override;
+
+private:
+    std::shared_ptr<SpeechDispatcherLink> m_link;
+    std::thread m_worker;
+};
+
+}  // namespace speech

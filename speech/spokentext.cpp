@@ -1,0 +1,77 @@
+#include "spokentext.h"
+
+#include <cstddef>
+
+namespace speech {
+
+namespace {
+
+constexpr char kEndMark = '\\';
+
+bool IsContinuation(unsigned char byte) {
+    return byte >= 0x80 && byte <= 0xBF;
+}
+
+// Length of the well-formed UTF-8 sequence that starts at text[at], 0 when there is none. The
+// second byte's range excludes overlong forms, surrogates and code points above U+10FFFF.
+std::size_t SequenceLength(std::string_view text, std::size_t at) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[at + i]); };
+    const unsigned char lead = byte(0);
+    std::size_t length = 0;
+    unsigned char secondLow = 0x80;
+    unsigned char secondHigh = 0xBF;
+    if (lead >= 0x01 && lead <= 0x7F) {
+        return 1;
+    } else if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        if (lead == 0xE0) {
+            secondLow = 0xA0;
+        } else if (lead == 0xED) {
+            secondHigh = 0x9F;
+        }
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        if (lead == 0xF0) {
+            secondLow = 0x90;
+        } else if (lead == 0xF4) {
+            secondHigh = 0x8F;
+        }
+    } else {
+        // NUL would cut the text short on its way to the service; the rest cannot lead.
+        return 0;
+    }
+    if (at + length > text.size() || byte(1) < secondLow || byte(1) > secondHigh) {
+        return 0;
+    }
+    for (std::size_t i = 2; i < length; ++i) {
+        if (!IsContinuation(byte(i))) {
+            return 0;
+        }
+    }
+    return length;
+}
+
+}  // namespace
+
+std::string SpokenText(std::string_view sentence) {
+    if (!sentence.empty() && sentence.back() == kEndMark) {
+        sentence.remove_suffix(1);
+    }
+    std::string spoken;
+    spoken.reserve(sentence.size());
+    std::size_t at = 0;
+    while (at < sentence.size()) {
+        const std::size_t length = SequenceLength(sentence, at);
+        if (length == 0) {
+            ++at;  // a broken sequence loses its first byte; what follows is judged afresh
+            continue;
+        }
+        spoken.append(sentence, at, length);
+        at += length;
+    }
+    return spoken;
+}
+
+}  // namespace speech

@@ -1,0 +1,208 @@
+#include "fakessipservice.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+#include <stdexcept>
+#include <utility>
+
+namespace speech {
+
+struct FakeSsipService::Client {
+    int socket;
+    std::string input;
+    bool receivingText = false;
+    std::string text;
+};
+
+namespace {
+
+bool StartsWith(const std::string& line, std::string_view word) {
+    std::string upper = line.substr(0, word.size());
+    std::transform(upper.begin(), upper.end(), upper.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    return upper == word;
+}
+
+// MSG_NOSIGNAL: a client that has gone must not end the test program.
+void Reply(int socket, std::string_view reply) {
+    send(socket, reply.data(), reply.size(), MSG_NOSIGNAL);
+}
+
+}  // namespace
+
+FakeSsipService::FakeSsipService(std::string socketPath, Manner manner)
+    : m_socketPath(std::move(socketPath)), m_manner(manner) {
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (m_socketPath.size() >= sizeof(address.sun_path)) {
+        throw std::runtime_error("socket path too long");
+    }
+    std::memcpy(address.sun_path, m_socketPath.c_str(), m_socketPath.size() + 1);
+    unlink(m_socketPath.c_str());
+    m_listener = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (m_listener < 0 ||
+        bind(m_listener, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) != 0 ||
+        listen(m_listener, 8) != 0 || pipe2(m_wake, O_CLOEXEC) != 0) {
+        throw std::runtime_error("cannot start the fake service");
+    }
+    m_thread = std::thread([this] { Serve(); });
+}
+
+FakeSsipService::~FakeSsipService() {
+    Stop();
+}
+
+void FakeSsipService::SetManner(Manner manner) {
+    std::lock_guard lock(m_mutex);
+    m_manner = manner;
+}
+
+void FakeSsipService::Stop() {
+    if (!m_thread.joinable()) {
+        return;
+    }
+    const char wake = 0;
+    (void)write(m_wake[1], &wake, 1);
+    m_thread.join();
+    close(m_listener);
+    close(m_wake[0]);
+    close(m_wake[1]);
+    unlink(m_socketPath.c_str());
+}
+
+std::vector<std::string> FakeSsipService::Texts() const {
+    std::lock_guard lock(m_mutex);
+    return m_texts;
+}
+
+std::vector<std::string> FakeSsipService::Commands() const {
+    std::lock_guard lock(m_mutex);
+    return m_commands;
+}
+
+int FakeSsipService::Connections() const {
+    std::lock_guard lock(m_mutex);
+    return m_connections;
+}
+
+void FakeSsipService::Serve() {
+    std::vector<Client> clients;
+    for (;;) {
+        std::vector<pollfd> watched{{m_wake[0], POLLIN, 0}, {m_listener, POLLIN, 0}};
+        for (const Client& client : clients) {
+            watched.push_back({client.socket, POLLIN, 0});
+        }
+        if (poll(watched.data(), watched.size(), -1) < 0) {
+            continue;
+        }
+        if (watched[0].revents != 0) {
+            break;
+        }
+        std::vector<Client> still;
+        for (std::size_t i = 0; i < clients.size(); ++i) {
+            Client& client = clients[i];
+            bool open = true;
+            if (watched[i + 2].revents != 0) {
+                char buffer[4096];
+                const ssize_t got = read(client.socket, buffer, sizeof(buffer));
+                open = got > 0;
+                if (open) {
+                    client.input.append(buffer, static_cast<std::size_t>(got));
+                }
+                // Every request and every line of text ends with CR LF.
+                std::size_t end = 0;
+                while (open && (end = client.input.find("\r\n")) != std::string::npos) {
+                    const std::string line = client.input.substr(0, end);
+                    client.input.erase(0, end + 2);
+                    open = Handle(client, line);
+                }
+            }
+            if (open) {
+                still.push_back(std::move(client));
+            } else {
+                close(client.socket);
+            }
+        }
+        clients = std::move(still);
+        if (watched[1].revents != 0) {
+            const int accepted = accept4(m_listener, nullptr, nullptr, SOCK_CLOEXEC);
+            if (accepted >= 0) {
+                clients.push_back(Client{accepted, {}, false, {}});
+                std::lock_guard lock(m_mutex);
+                ++m_connections;
+            }
+        }
+    }
+    for (const Client& client : clients) {
+        close(client.socket);
+    }
+}
+
+bool FakeSsipService::Handle(Client& client, const std::string& line) {
+    std::unique_lock lock(m_mutex);
+    if (client.receivingText) {
+        if (line == ".") {
+            client.receivingText = false;
+            m_texts.push_back(std::move(client.text));
+            client.text.clear();
+            Reply(client.socket, "225-" + std::to_string(m_texts.size()) + "\r\n");
+            Reply(client.socket, "225 OK MESSAGE QUEUED\r\n");
+            return true;
+        }
+        // A line that starts with a dot comes doubled, so that it cannot end the text.
+        const std::string_view content =
+            line.starts_with("..") ? std::string_view(line).substr(1) : std::string_view(line);
+        if (!client.text.empty()) {
+            client.text += '\n';
+        }
+        client.text += content;
+        return true;
+    }
+    m_commands.push_back(line);
+    if (m_manner == Manner::Silent) {
+        return true;
+    }
+    if (StartsWith(line, "SPEAK")) {
+        switch (m_manner) {
+            case Manner::SilentOnSpeak:
+                return true;
+            case Manner::DropOnData:
+                // Reading stops before the answer goes out, so the client's next write surely
+                // finds the connection broken.
+                shutdown(client.socket, SHUT_RD);
+                Reply(client.socket, "230 OK RECEIVING DATA\r\n");
+                return false;
+            default:
+                client.receivingText = true;
+                Reply(client.socket, "230 OK RECEIVING DATA\r\n");
+                return true;
+        }
+    }
+    if (StartsWith(line, "SET SELF CLIENT_NAME")) {
+        if (m_manner == Manner::SlowGreeting) {
+            lock.unlock();
+            std::this_thread::sleep_for(kGreetingDelay);
+            lock.lock();
+        }
+        Reply(client.socket, "208 OK CLIENT NAME SET\r\n");
+    } else if (StartsWith(line, "SET SELF PRIORITY")) {
+        Reply(client.socket, "202 OK PRIORITY SET\r\n");
+    } else if (StartsWith(line, "SET SELF LANGUAGE")) {
+        Reply(client.socket, "201 OK LANGUAGE SET\r\n");
+    } else if (StartsWith(line, "QUIT")) {
+        Reply(client.socket, "231 HAPPY HACKING\r\n");
+        return false;
+    } else {
+        Reply(client.socket, "500 ERR UNKNOWN COMMAND\r\n");
+    }
+    return true;
+}
+
+}  // namespace speech

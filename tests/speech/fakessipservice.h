@@ -1,0 +1,61 @@
+#pragma once
+
+#include <chrono>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace speech {
+
+// A stand-in for the reading service, for tests: it listens on a unix socket and carries out the
+// SSIP exchange that libspeechd starts, keeping every text it is asked to read. It is reachable
+// as soon as it is constructed.
+class FakeSsipService final {
+public:
+    enum class Manner {
+        Answer,         // answers as a working service does
+        Silent,         // takes connections and requests, never answers
+        SlowGreeting,   // answers, but the first request of a connection only after a while
+        SilentOnSpeak,  // answers the set-up, never answers a request to read
+        DropOnData,     // accepts a request to read, then stops reading and closes
+    };
+
+    // How long a SlowGreeting service keeps a new connection waiting.
+    static constexpr std::chrono::milliseconds kGreetingDelay{600};
+
+    FakeSsipService(std::string socketPath, Manner manner);
+    ~FakeSsipService();
+    FakeSsipService(const FakeSsipService&) = delete;
+    FakeSsipService& operator=(const FakeSsipService&) = delete;
+
+    // Applies to every request from now on.
+    void SetManner(Manner manner);
+    // Ends the service as a service that quits does: every connection closes, the socket goes.
+    void Stop();
+
+    // Texts queued for reading, in order of arrival, as the client meant them.
+    std::vector<std::string> Texts() const;
+    // Request lines other than the texts.
+    std::vector<std::string> Commands() const;
+    int Connections() const;
+
+private:
+    struct Client;
+
+    void Serve();
+    bool Handle(Client& client, const std::string& line);  // false: close the connection
+
+    std::string m_socketPath;
+    int m_listener = -1;
+    int m_wake[2] = {-1, -1};
+    std::thread m_thread;
+
+    mutable std::mutex m_mutex;
+    Manner m_manner;
+    std::vector<std::string> m_texts;
+    std::vector<std::string> m_commands;
+    int m_connections = 0;
+};
+
+}  // namespace speech

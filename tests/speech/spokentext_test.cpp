@@ -1,0 +1,41 @@
+#include "spokentext.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace speech {
+namespace {
+
+struct Case {
+    std::string sentence;
+    std::string spoken;
+};
+
+class SpokenTextTest : public testing::TestWithParam<Case> {};
+
+TEST_P(SpokenTextTest, RemovesTheEndMarkAndWhatIsNotUtf8) {
+    EXPECT_EQ(SpokenText(GetParam().sentence), GetParam().spoken);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sentences, SpokenTextTest,
+    testing::Values(Case{"いらっしゃいませ\\", "いらっしゃいませ"},
+                    Case{"品物を、選んでください。\\", "品物を、選んでください。"},
+                    Case{"105円になります\\", "105円になります"},
+                    Case{"お金が多すぎます", "お金が多すぎます"},  // no mark: nothing to remove
+                    Case{"\\", ""}, Case{"", ""},
+                    Case{"円\\\\", "円\\"},        // only the one end mark goes
+                    Case{"a\\b\\", "a\\b"},        // a backslash inside stays
+                    Case{"あ\xFFい\\", "あい"},    // a byte that never occurs in UTF-8
+                    Case{"\x80あ", "あ"},          // a continuation byte without a lead
+                    Case{"\xE3\x81\\", ""},        // a sequence cut short by the end mark
+                    Case{"\xE3\x81あ", "あ"},      // a sequence cut short by the next character
+                    Case{"\xC0\xAF", ""},          // an overlong form
+                    Case{"\xED\xA0\x80", ""},      // a surrogate
+                    Case{"\xF4\x90\x80\x80", ""},  // beyond U+10FFFF
+                    Case{"\xF0\x9F\x8D\x99\\", "\xF0\x9F\x8D\x99"},  // four bytes, well formed
+                    Case{std::string("a\0b\\", 4), "ab"}));          // NUL would end the text early
+
+}  // namespace
+}  // namespace speech
