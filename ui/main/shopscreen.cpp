@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLayout>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -55,6 +56,7 @@ ShopScreen::ShopScreen(shop::RandomSource& random, speech::Speaker& speaker,
     design::FormBuilder::ApplyWindow(form, this, m_client);
     m_controls = design::FormBuilder::Build(form, m_client);
     m_menu = design::FormBuilder::BuildMenu(design::Form1Menu(), menuBar());
+    layout()->setSizeConstraint(QLayout::SetFixedSize);  // not resizable
     FindControls();
     m_dialogs = new DialogWindows(*this, this);
     ConnectReactions();

@@ -21,12 +21,16 @@ struct ScreenState {
 };
 
 ScreenState Read(const ShopScreenFixture& f) {
-    return {f.Shown("Frame1"),
-            f.Enabled("Command1(0)") && f.Enabled("Command1(1)") && f.Enabled("Command1(2)"),
-            f.Enabled("Comshiharai"),
+    // Whether a hidden button is enabled does not matter: the child cannot reach it.
+    const bool goodsArea = f.Shown("Frame1");
+    const bool wallet = f.Shown("Frame5") && f.Shown("Picture1");
+    return {goodsArea,
+            goodsArea && f.Enabled("Command1(0)") && f.Enabled("Command1(1)") &&
+                f.Enabled("Command1(2)"),
+            wallet && f.Enabled("Comshiharai"),
             f.Shown("Command12"),
             f.Shown("Command11"),
-            f.Shown("Frame5") && f.Shown("Picture1"),
+            wallet,
             f.Shown("Frame6"),
             f.Shown("Command3"),
             f.Shown("Command8")};
@@ -384,14 +388,14 @@ void ShopScreenTest::seriesEndsSoonerAfterPaymentsTooSmall() {
         QCOMPARE(f.Caption("Label4"), QStringLiteral("おつり"));
     }
     QVERIFY(f.Shown("Command8"));
+    // The three payments that were too small left three places empty; the purchases went to
+    // places 3 to 9.
     for (int place = 0; place < 3; ++place) {
-        QVERIFY(f.Image(QStringLiteral("ImgLst(%1)").arg(place))->hasPicture());
+        QVERIFY(!f.Image(QStringLiteral("ImgLst(%1)").arg(place))->hasPicture());
     }
     for (int place = 3; place < 10; ++place) {
         QVERIFY(f.Image(QStringLiteral("ImgLst(%1)").arg(place))->hasPicture());
     }
-    // The three payments that were too small left the places of the first question empty: the
-    // purchase that followed them went to place 3.
     QCOMPARE(f.Model().State().ListCount, 10);
 }
 

@@ -11,7 +11,9 @@
 ShopScreenFixture::ShopScreenFixture()
     : m_screen(std::make_unique<ui::ShopScreen>(m_random, m_speaker, QStringLiteral("/nonexistent"))) {
     m_screen->show();
-    QTest::qWaitForWindowExposed(m_screen.get());
+    if (!QTest::qWaitForWindowExposed(m_screen.get())) {
+        qWarning("the shop window was not exposed");
+    }
 }
 
 ShopScreenFixture::~ShopScreenFixture() = default;
