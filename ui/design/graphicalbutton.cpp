@@ -1,5 +1,6 @@
 #include "graphicalbutton.h"
 
+#include <QKeyEvent>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
@@ -10,6 +11,17 @@ GraphicalButton::GraphicalButton(QWidget* parent) : QPushButton(parent) {}
 void GraphicalButton::setPicture(std::optional<PictureId> picture) {
     m_picture = picture;
     update();
+}
+
+void GraphicalButton::keyPressEvent(QKeyEvent* event) {
+    // Enter presses a focused button as Space does, in every window, not only in dialogs.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        if (!event->isAutoRepeat()) {
+            animateClick();
+        }
+        return;
+    }
+    QPushButton::keyPressEvent(event);
 }
 
 void GraphicalButton::paintEvent(QPaintEvent* event) {

@@ -45,6 +45,19 @@ std::optional<design::PictureId> GoodsPicture(int goods) {
     return design::PictureId{design::Role::Goods, goods, 0};
 }
 
+// What a screen reader says of a piece of money: "100円玉", "1000円さつ".
+QString MoneyName(int kind) {
+    const int yen = shop::DenominationTable[kind];
+    return kind == shop::kNoteKind ? QStringLiteral("%1円さつ").arg(yen)
+                                   : QStringLiteral("%1円玉").arg(yen);
+}
+
+// The accessible text of a wallet or tray picture: "100円玉 3まい". Tooltips stay as the shop
+// writes them; this text is for children who listen to the screen instead of looking.
+QString CountDescription(int kind, int count) {
+    return QStringLiteral("%1 %2まい").arg(MoneyName(kind)).arg(count);
+}
+
 }  // namespace
 
 ShopScreen::ShopScreen(shop::RandomSource& random, speech::Speaker& speaker,
@@ -60,6 +73,7 @@ ShopScreen::ShopScreen(shop::RandomSource& random, speech::Speaker& speaker,
     FindControls();
     m_dialogs = new DialogWindows(*this, this);
     ConnectReactions();
+    SetUpKeyboard();
     m_shop.SetCountListener([this](shop::Side side, int kind) {
         if (side == shop::Side::Tray) {
             RefreshTrayKind(kind);
@@ -157,6 +171,40 @@ void ShopScreen::ConnectReactions() {
     connect(help, &QShortcut::activated, this, &ShopScreen::HelpKey);
 }
 
+void ShopScreen::SetUpKeyboard() {
+    // The shop can be played with the keyboard alone: Tab walks from the question buttons to the
+    // goods, the wallet, the pay buttons and the tray; Space or Enter acts like a click.
+    QList<QWidget*> chain{m_command3, m_command6, m_command8, m_command9};
+    chain << m_command1[0] << m_command1[1] << m_command1[2];
+    chain << m_controls.Widget("Command14") << m_command12 << m_command11;
+    for (int k = shop::kFirstWalletKind; k <= shop::kLastKind; ++k) {
+        chain << m_imasaihu[k];
+    }
+    chain << m_command13 << m_controls.Widget("ComCls") << m_comshiharai;
+    for (int k = 0; k < shop::kKindCount; ++k) {
+        chain << m_image1[k];
+    }
+    chain << m_controls.Widget("Command15") << m_controls.Widget("Command5")
+          << m_controls.Widget("Command4");
+    for (QWidget* control : chain) {
+        if (qobject_cast<design::ImageControl*>(control)) {
+            control->setFocusPolicy(Qt::StrongFocus);
+        }
+    }
+    for (qsizetype i = 1; i < chain.size(); ++i) {
+        QWidget::setTabOrder(chain[i - 1], chain[i]);
+    }
+    for (int k = 0; k < shop::kKindCount; ++k) {
+        m_image1[k]->setAccessibleName(QStringLiteral("だす　おかね %1").arg(CountDescription(k, 0)));
+        if (m_imasaihu[k]) {
+            m_imasaihu[k]->setAccessibleName(CountDescription(k, 0));
+        }
+    }
+    for (int place = 0; place < shop::kListPlaces; ++place) {
+        m_imgLst[place]->setAccessibleName(QStringLiteral("リスト %1").arg(place + 1));
+    }
+}
+
 void ShopScreen::StartUp(const QString& programFolder) {
     // The tables and settings are the shop's own start-up values. Nothing below can stop the
     // shop from opening: every step acts on controls that exist.
@@ -243,6 +291,8 @@ void ShopScreen::RefreshTrayKind(int k) {
     const std::int16_t total = tray.Total();
     m_labDasu->setText(Text(shop::YenText(total)));
     m_image1[k]->setPicture(StackPicture(k, tray.Count(k)));
+    m_image1[k]->setAccessibleName(
+        QStringLiteral("だす　おかね %1").arg(CountDescription(k, tray.Count(k))));
     const bool help = m_shop.State().MoneyHelp == 1;
     for (int i = 0; i < shop::kKindCount; ++i) {
         m_image1[i]->setToolTip(help ? Text(shop::CountTooltip(i, tray.Text(i))) : QString());
@@ -253,6 +303,7 @@ void ShopScreen::RefreshTrayKind(int k) {
 void ShopScreen::RefreshWalletKind(int k) {
     const shop::Wallet& wallet = m_shop.GetWallet();
     m_imasaihu[k]->setPicture(StackPicture(k, wallet.Count(k)));
+    m_imasaihu[k]->setAccessibleName(CountDescription(k, wallet.Count(k)));
     m_command13->setText(Text(
         shop::WalletTotalButtonCaption(m_shop.State().ShowWalletTotal, m_shop.WalletTotal())));
     for (int i = shop::kFirstWalletKind; i <= shop::kLastKind; ++i) {
@@ -290,7 +341,16 @@ void ShopScreen::ShowGoodsSlots() {
         m_command1[j]->setToolTip(Text(goods.Phrase));
         m_label2[j]->setText(Text(state.Slots[j].PriceText));
         m_label2[j + 3]->setText(Text(state.UnitText));
+        DescribeGoodsSlot(j);
     }
+}
+
+void ShopScreen::DescribeGoodsSlot(int j) {
+    const shop::GoodsSlot& slot = m_shop.State().Slots[j];
+    const shop::Goods& goods = shop::GoodsTable[slot.Goods];
+    m_command1[j]->setAccessibleName(QStringLiteral("%1 %2%3").arg(
+        Text(goods.Name), Text(slot.PriceText), Text(m_shop.State().UnitText)));
+    m_command1[j]->setAccessibleDescription(Text(goods.Phrase));
 }
 
 void ShopScreen::Command3_Click() {
@@ -363,9 +423,11 @@ void ShopScreen::Command8_Click() {
     m_label4->setText(Text(shop::kBubbleWelcome));
     m_label1->setText(Text(shop::kBubbleZeroFullWidth));
     m_shop.ResetList();
-    for (design::ImageControl* place : m_imgLst) {
-        place->setPicture(std::nullopt);
-        place->setToolTip(QString());
+    for (int position = 0; position < shop::kListPlaces; ++position) {
+        m_imgLst[position]->setPicture(std::nullopt);
+        m_imgLst[position]->setToolTip(QString());
+        m_imgLst[position]->setAccessibleName(QStringLiteral("リスト %1").arg(position + 1));
+        m_imgLst[position]->setAccessibleDescription(QString());
     }
     m_command8->hide();
     SayAndSpeak(shop::kWelcome);
@@ -416,6 +478,10 @@ void ShopScreen::PayAccepted(std::int16_t change) {
         design::ImageControl* place = m_imgLst[placement.Position];
         place->setPicture(GoodsPicture(placement.Goods));
         place->setToolTip(Text(shop::GoodsTable[placement.Goods].Phrase));
+        place->setAccessibleName(QStringLiteral("リスト %1 %2")
+                                     .arg(placement.Position + 1)
+                                     .arg(Text(shop::GoodsTable[placement.Goods].Name)));
+        place->setAccessibleDescription(Text(shop::GoodsTable[placement.Goods].Phrase));
     }
     m_shop.AdvanceListCount();
     m_label4->setText(Text(shop::kBubbleChange));

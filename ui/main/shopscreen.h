@@ -68,6 +68,8 @@ protected:
 private:
     void FindControls();
     void ConnectReactions();
+    void SetUpKeyboard();
+    void DescribeGoodsSlot(int j);
     void StartUp(const QString& programFolder);
 
     // Reactions.

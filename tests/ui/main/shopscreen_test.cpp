@@ -1,4 +1,5 @@
 // The shop window: its design, start-up, the question flow, the panels, paying and the menus.
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QMenuBar>
@@ -81,6 +82,8 @@ private slots:
     void cannotBuyAndRechooseSignals();
     void taxMenuKeepsShownPrices();
     void levelMenu();
+    void accessibleTexts();
+    void keyboardOnlyQuestion();
 };
 
 void ShopScreenTest::welcomeState() {
@@ -534,6 +537,58 @@ void ShopScreenTest::levelMenu() {
     QVERIFY(f.Screen().MenuAction("MnuLv(10)")->isChecked());
     QVERIFY(!f.Screen().MenuAction("MnuLv(100)")->isChecked());
     QCOMPARE(f.Model().State().PriceStep, 10);
+}
+
+void ShopScreenTest::accessibleTexts() {
+    ShopScreenFixture f;
+    auto name = [&](const QString& control) {
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(f.Control(control));
+        return accessible ? accessible->text(QAccessible::Name) : QString();
+    };
+    f.StartQuestion(kJuiceCakeSocks, kRichWallet);
+    QCOMPARE(name("Imasaihu(2)"), QStringLiteral("100円玉 4まい"));
+    QCOMPARE(name("Command1(0)"), QStringLiteral("ジュース 105円(税込)"));
+    QCOMPARE(f.Control("Command1(0)")->accessibleDescription(),
+             QStringLiteral("サッパリとした　ジュース"));
+    f.Click("Command1(0)");
+    f.PutInTray({{2, 1}, {5, 1}});
+    QCOMPARE(name("Imasaihu(2)"), QStringLiteral("100円玉 3まい"));
+    QCOMPARE(name("Image1(2)"), QStringLiteral("だす　おかね 100円玉 1まい"));
+    QCOMPARE(name("Image1(5)"), QStringLiteral("だす　おかね 5円玉 1まい"));
+    QCOMPARE(f.Control("Imasaihu(2)")->toolTip(), QStringLiteral("100円×3＝300円"));
+    f.Click("Comshiharai");
+    QCOMPARE(name("ImgLst(0)"), QStringLiteral("リスト 1 ジュース"));
+    QCOMPARE(name("Image1(2)"), QStringLiteral("だす　おかね 100円玉 0まい"));
+}
+
+void ShopScreenTest::keyboardOnlyQuestion() {
+    ShopScreenFixture f;
+    f.Screen().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&f.Screen()));
+    auto press = [&](Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); };
+    auto tabTo = [&](const char* name) {
+        for (int step = 0; step < 40 && QApplication::focusWidget() != f.Control(name); ++step) {
+            press(Qt::Key_Tab);
+        }
+        return QApplication::focusWidget() == f.Control(name);
+    };
+    QVERIFY(tabTo("Command3"));
+    f.ScriptQuestion(kJuiceCakeSocks, {0, 0, 0}, kRichWallet);
+    press(Qt::Key_Space);
+    QVERIFY(f.Shown("Frame1"));
+    QCOMPARE(QApplication::focusWidget(), f.Control("Command1(0)"));
+    press(Qt::Key_Return);
+    QTRY_COMPARE(f.Model().State().Nedan, 105);
+    QCOMPARE(QApplication::focusWidget(), f.Control("Comshiharai"));
+    QVERIFY(tabTo("Imasaihu(2)"));
+    press(Qt::Key_Space);
+    QVERIFY(tabTo("Imasaihu(5)"));
+    press(Qt::Key_Return);
+    QCOMPARE(f.Model().TrayTotal(), 105);
+    QVERIFY(tabTo("Comshiharai"));
+    press(Qt::Key_Space);
+    QCOMPARE(f.Caption("Text1"), QStringLiteral("ありがとうございました。"));
+    QCOMPARE(QApplication::focusWidget(), f.Control("Command3"));
 }
 
 QTEST_MAIN(ShopScreenTest)
