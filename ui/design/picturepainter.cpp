@@ -18,9 +18,8 @@ QString ArtPath(const char* name) {
 }
 
 QString MoneyArt(int kind, bool second) {
-    static constexpr const char* kNames[sizes::kMoneyKinds] = {"note1000", "coin500", "coin100",
-                                                               "coin50",   "coin10",  "coin5",
-                                                               "coin1"};
+    static constexpr const char* kNames[sizes::kMoneyKinds] = {
+        "note1000", "coin500", "coin100", "coin50", "coin10", "coin5", "coin1"};
     QString path = ArtPath(kNames[kind]);
     if (second) {
         path.insert(path.size() - 4, QLatin1Char('b'));
@@ -41,8 +40,8 @@ QRectF CoinSquare(const sizes::Pixels& canvas) {
 
 void PaintMoney(QPainter& painter, int kind, bool second) {
     const sizes::Pixels canvas = second ? sizes::kMoneySecond[kind] : sizes::kMoney[kind];
-    const QRectF target = kind == 0 ? QRectF(0, 0, canvas.width, canvas.height)
-                                    : CoinSquare(canvas);
+    const QRectF target =
+        kind == 0 ? QRectF(0, 0, canvas.width, canvas.height) : CoinSquare(canvas);
     PaintArt(painter, MoneyArt(kind, second), target);
 }
 

@@ -11,11 +11,17 @@
 namespace design {
 namespace {
 
-bool IsMoneyKind(int kind) { return kind >= 0 && kind < sizes::kMoneyKinds; }
+bool IsMoneyKind(int kind) {
+    return kind >= 0 && kind < sizes::kMoneyKinds;
+}
 
-QSize ToSize(const sizes::Pixels& pixels) { return QSize(pixels.width, pixels.height); }
+QSize ToSize(const sizes::Pixels& pixels) {
+    return QSize(pixels.width, pixels.height);
+}
 
-bool HasSecond(int kind) { return IsMoneyKind(kind) && sizes::kMoneySecond[kind].width > 0; }
+bool HasSecond(int kind) {
+    return IsMoneyKind(kind) && sizes::kMoneySecond[kind].width > 0;
+}
 
 // The one-note stack is the note picture itself, so both ids share one picture.
 PictureId Canonical(PictureId id) {
@@ -49,10 +55,9 @@ QString MoneyName(int kind) {
 
 QString GoodsName(int index) {
     static constexpr const char* kNames[sizes::kGoods] = {
-        "clear drink bottle",  "strawberry shortcake", "chocolate cake",
-        "eraser, blue sleeve", "eraser, green sleeve", "eraser, yellow sleeve",
-        "white socks",         "comic magazine",       "grape juice bottle",
-        "orange juice bottle"};
+        "clear drink bottle",   "strawberry shortcake",  "chocolate cake", "eraser, blue sleeve",
+        "eraser, green sleeve", "eraser, yellow sleeve", "white socks",    "comic magazine",
+        "grape juice bottle",   "orange juice bottle"};
     return QStringLiteral("goods picture %1 (%2)").arg(index).arg(QLatin1String(kNames[index]));
 }
 

@@ -55,11 +55,11 @@ void PaintWeave(QPainter& painter, const QSize& size) {
             const double left = column * kCell;
             const double top = row * kCell;
             for (int strip = 0; strip < 2; ++strip) {
-                const QRectF rect =
-                    horizontal ? QRectF(left + kGap / 2, top + strip * half + kGap / 2,
-                                        kCell - kGap, half - kGap)
-                               : QRectF(left + strip * half + kGap / 2, top + kGap / 2,
-                                        half - kGap, kCell - kGap);
+                const QRectF rect = horizontal
+                                        ? QRectF(left + kGap / 2, top + strip * half + kGap / 2,
+                                                 kCell - kGap, half - kGap)
+                                        : QRectF(left + strip * half + kGap / 2, top + kGap / 2,
+                                                 half - kGap, kCell - kGap);
                 PaintStrip(painter, rect, horizontal);
             }
         }

@@ -1,11 +1,11 @@
+#include "ui/design/pictureset.h"
+
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
 #include <QSet>
 #include <QTest>
 #include <array>
-
-#include "ui/design/pictureset.h"
 
 using design::PictureId;
 using design::Role;
@@ -16,7 +16,9 @@ namespace {
 
 constexpr std::array<int, 7> kStackLength{1, 2, 10, 2, 10, 2, 10};
 
-bool IsWhite(QRgb pixel) { return (pixel & 0xffffff) == 0xffffff; }
+bool IsWhite(QRgb pixel) {
+    return (pixel & 0xffffff) == 0xffffff;
+}
 
 bool ColumnIsWhite(const QImage& image, int x) {
     for (int y = 0; y < image.height(); ++y) {
@@ -87,9 +89,8 @@ void PictureSetTest::everyRoleAtItsSize_data() {
     QTest::newRow("second 100") << PictureId{Role::MoneySecond, 2, 0} << QSize(50, 46);
     QTest::newRow("second 50") << PictureId{Role::MoneySecond, 3, 0} << QSize(48, 49);
     QTest::newRow("second 10") << PictureId{Role::MoneySecond, 4, 0} << QSize(55, 55);
-    const std::array<QSize, 7> canvas{QSize(150, 77), QSize(100, 69), QSize(226, 47),
-                                      QSize(69, 47),  QSize(251, 53), QSize(69, 48),
-                                      QSize(218, 47)};
+    const std::array<QSize, 7> canvas{QSize(150, 77), QSize(100, 69), QSize(226, 47), QSize(69, 47),
+                                      QSize(251, 53), QSize(69, 48),  QSize(218, 47)};
     for (int kind = 0; kind < 7; ++kind) {
         QTest::addRow("stack %d full", kind)
             << PictureId{Role::Stack, kind, kStackLength[kind]} << canvas[kind];
@@ -154,8 +155,8 @@ void PictureSetTest::stackSeriesHaveOneCanvasPerKind() {
         for (int count = 1; count <= kStackLength[kind]; ++count) {
             QCOMPARE(design::PictureFor(PictureId{Role::Stack, kind, count}).size(), canvas);
         }
-        QVERIFY(!design::PictureSize(PictureId{Role::Stack, kind, kStackLength[kind] + 1})
-                     .isValid());
+        QVERIFY(
+            !design::PictureSize(PictureId{Role::Stack, kind, kStackLength[kind] + 1}).isValid());
     }
 }
 
@@ -266,8 +267,8 @@ void PictureSetTest::highDensityKeepsTheLogicalSize() {
         for (int x = 0; x < logical.width(); ++x) {
             const QRgb a = halved.pixel(x, y);
             const QRgb b = plain.pixel(x, y);
-            difference += qAbs(qRed(a) - qRed(b)) + qAbs(qGreen(a) - qGreen(b)) +
-                          qAbs(qBlue(a) - qBlue(b));
+            difference +=
+                qAbs(qRed(a) - qRed(b)) + qAbs(qGreen(a) - qGreen(b)) + qAbs(qBlue(a) - qBlue(b));
         }
     }
     const double perChannel = double(difference) / (3.0 * logical.width() * logical.height());

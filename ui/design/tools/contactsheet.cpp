@@ -91,7 +91,8 @@ void Frame(QPainter& painter, const QRect& rect, const QColor& back, const QStri
         painter.setPen(QColor(160, 160, 160));
         painter.drawRect(rect.adjusted(0, 6, -1, -1));
         painter.setFont(Font("IPAPGothic", 12, true));
-        const QRect text(rect.left() + 8, rect.top(), painter.fontMetrics().horizontalAdvance(caption) + 4, 14);
+        const QRect text(rect.left() + 8, rect.top(),
+                         painter.fontMetrics().horizontalAdvance(caption) + 4, 14);
         painter.fillRect(text, back);
         painter.setPen(captionColour);
         painter.drawText(text, Qt::AlignCenter, caption);
@@ -139,9 +140,9 @@ void ShopWindow(QPainter& painter, const QPoint& at, bool paying, qreal ratio) {
     Picture(painter, 0, 96, PictureId{Role::SpeechBalloon, 0, 0}, ratio);
     painter.setPen(QColor(64, 64, 64));
     painter.setFont(Font("IPAPGothic", 29));
-    painter.drawText(QRect(16 + 3, 96 + 72, 153 - 6, 121), Qt::TextWordWrap,
-                     paying ? QStringLiteral("だいきんは、1260円です。")
-                            : QStringLiteral("いらっしゃいませ。"));
+    painter.drawText(
+        QRect(16 + 3, 96 + 72, 153 - 6, 121), Qt::TextWordWrap,
+        paying ? QStringLiteral("だいきんは、1260円です。") : QStringLiteral("いらっしゃいませ。"));
     Button(painter, QRect(56, 288, 81, 49), QColor(192, 255, 192), QStringLiteral("か　う"), 16);
 
     if (paying) {
@@ -165,8 +166,7 @@ void ShopWindow(QPainter& painter, const QPoint& at, bool paying, qreal ratio) {
         Button(painter, QRect(448, 264, 121, 25), QColor(255, 192, 192),
                QStringLiteral("もっているお金"), 14);
         Button(painter, QRect(584, 264, 41, 25), QColor(239, 239, 239), QStringLiteral("クリア"));
-        Button(painter, QRect(632, 264, 89, 25), QColor(192, 255, 192),
-               QStringLiteral("しはらう"));
+        Button(painter, QRect(632, 264, 89, 25), QColor(192, 255, 192), QStringLiteral("しはらう"));
         const QPoint wallet(448, 296);
         painter.fillRect(QRect(wallet, QSize(273, 241)), QColor(240, 240, 240));
         Picture(painter, wallet.x() + 8, wallet.y() + 0, PictureId{Role::Stack, 1, 1}, ratio);
@@ -185,8 +185,8 @@ void ShopWindow(QPainter& painter, const QPoint& at, bool paying, qreal ratio) {
 
 int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
-    const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1])
-                                 : QStringLiteral("ruskapo-contact-sheet.png");
+    const QString out =
+        argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("ruskapo-contact-sheet.png");
     const qreal ratio = argc > 2 ? QString::fromLocal8Bit(argv[2]).toDouble() : 1.0;
     if (!(ratio > 0.0)) {
         QTextStream(stderr) << "device pixel ratio must be positive\n";
@@ -233,8 +233,8 @@ int main(int argc, char** argv) {
     Caption(painter, QRect(kMargin, windowsTop + kClient.height() + 2, kClient.width(), kCaption),
             QStringLiteral("shop window preview: welcome state"));
     Caption(painter,
-            QRect(2 * kMargin + kClient.width(), windowsTop + kClient.height() + 2,
-                  kClient.width(), kCaption),
+            QRect(2 * kMargin + kClient.width(), windowsTop + kClient.height() + 2, kClient.width(),
+                  kCaption),
             QStringLiteral("shop window preview: paying, every panel up"));
     painter.end();
     if (!sheet.save(out)) {
