@@ -8,7 +8,9 @@ namespace {
 
 // Shows the first `count` slots of a row; a count below zero or beyond the row's slots shows
 // what the row can, never more.
-int Fill(int count, int slots) { return std::clamp(count, 0, std::max(slots, 0)); }
+int Fill(int count, int slots) {
+    return std::clamp(count, 0, std::max(slots, 0));
+}
 
 }  // namespace
 

@@ -36,7 +36,9 @@ inline constexpr std::array<Goods, kGoodsCount> GoodsTable{{
 // 100-yen level the cheapest goods really costs 100.
 inline constexpr std::int16_t CheapestPrice = 60;
 
-constexpr bool IsGoods(int g) { return g >= 0 && g < kGoodsCount; }
+constexpr bool IsGoods(int g) {
+    return g >= 0 && g < kGoodsCount;
+}
 
 // The consumption tax of 5 %, rounded down, in integers so that no price is off by one yen.
 constexpr std::int16_t TaxedPrice(std::int16_t p) {

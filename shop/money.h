@@ -23,7 +23,11 @@ inline constexpr std::array<std::int16_t, kKindCount> KindLimit{1, 2, 10, 2, 10,
 // Seven counts, one per kind, index as in DenominationTable.
 using KindCounts = std::array<std::int16_t, kKindCount>;
 
-constexpr bool IsKind(int k) { return k >= 0 && k < kKindCount; }
-constexpr bool IsWalletKind(int k) { return k >= kFirstWalletKind && k <= kLastKind; }
+constexpr bool IsKind(int k) {
+    return k >= 0 && k < kKindCount;
+}
+constexpr bool IsWalletKind(int k) {
+    return k >= kFirstWalletKind && k <= kLastKind;
+}
 
 }  // namespace shop

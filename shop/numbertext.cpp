@@ -6,8 +6,8 @@ namespace shop {
 
 int ReadNumber(std::string_view text) {
     std::size_t i = 0;
-    while (i < text.size() && (text[i] == ' ' || text[i] == '\t' || text[i] == '\n' ||
-                               text[i] == '\r')) {
+    while (i < text.size() &&
+           (text[i] == ' ' || text[i] == '\t' || text[i] == '\n' || text[i] == '\r')) {
         ++i;
     }
     bool negative = false;
@@ -25,6 +25,8 @@ int ReadNumber(std::string_view text) {
     return static_cast<int>(negative ? -value : value);
 }
 
-std::string WriteNumber(int value) { return std::to_string(value); }
+std::string WriteNumber(int value) {
+    return std::to_string(value);
+}
 
 }  // namespace shop

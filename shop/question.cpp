@@ -8,8 +8,8 @@
 #include "shop/randomsource.h"
 #include "shop/shopstate.h"
 #include "shop/shoptexts.h"
-#include "shop/wallettray.h"
 #include "shop/walletsetting.h"
+#include "shop/wallettray.h"
 
 namespace shop {
 
@@ -87,10 +87,9 @@ void DealWallet(ShopState& state, WalletTray& money, const WalletSetting& settin
 
 QuestionSignals ComputeSignals(const ShopState& state, std::int16_t walletTotal) {
     QuestionSignals signals;
-    signals.OfferRechoose = std::all_of(state.Slots.begin(), state.Slots.end(),
-                                        [walletTotal](const GoodsSlot& slot) {
-                                            return ReadNumber(slot.PriceText) > walletTotal;
-                                        });
+    signals.OfferRechoose = std::all_of(
+        state.Slots.begin(), state.Slots.end(),
+        [walletTotal](const GoodsSlot& slot) { return ReadNumber(slot.PriceText) > walletTotal; });
     signals.CannotBuy = CheapestShownPrice(state.TaxMode) > walletTotal;
     return signals;
 }

@@ -15,20 +15,26 @@ void Shop::SetCountListener(CountListener listener) {
     m_money.SetCountListener(std::move(listener));
 }
 
-void Shop::SetPriceStep(std::int16_t step) { m_state.PriceStep = step; }
+void Shop::SetPriceStep(std::int16_t step) {
+    m_state.PriceStep = step;
+}
 
 void Shop::SetTaxMode(std::int16_t mode) {
     m_state.TaxMode = mode;
     m_state.Labsaiyasu = WriteNumber(CheapestShownPrice(mode));
 }
 
-void Shop::SetMoneyHelp(std::int16_t on) { m_state.MoneyHelp = on; }
+void Shop::SetMoneyHelp(std::int16_t on) {
+    m_state.MoneyHelp = on;
+}
 
 void Shop::ToggleShowWalletTotal() {
     m_state.ShowWalletTotal = static_cast<std::int16_t>(1 - m_state.ShowWalletTotal);
 }
 
-void Shop::ResetHinto() { m_state.HintoFlag = 0; }
+void Shop::ResetHinto() {
+    m_state.HintoFlag = 0;
+}
 
 QuestionSignals Shop::SetUpQuestion() {
     for (int j = 0; j < kSlotCount; ++j) {
@@ -38,11 +44,17 @@ QuestionSignals Shop::SetUpQuestion() {
     return Signals();
 }
 
-void Shop::DrawSlot(int j, DrawMode mode) { shop::DrawSlot(j, mode, m_state, m_random); }
+void Shop::DrawSlot(int j, DrawMode mode) {
+    shop::DrawSlot(j, mode, m_state, m_random);
+}
 
-void Shop::DealWallet() { shop::DealWallet(m_state, m_money, m_setting, m_random); }
+void Shop::DealWallet() {
+    shop::DealWallet(m_state, m_money, m_setting, m_random);
+}
 
-QuestionSignals Shop::Signals() const { return ComputeSignals(m_state, WalletTotal()); }
+QuestionSignals Shop::Signals() const {
+    return ComputeSignals(m_state, WalletTotal());
+}
 
 void Shop::RedrawGoods() {
     for (int j = 0; j < kSlotCount; ++j) {
@@ -59,21 +71,33 @@ std::int16_t Shop::ChooseGoods(int i) {
     return m_state.Nedan;
 }
 
-void Shop::PutInTray(int k) { m_money.PutInTray(k); }
+void Shop::PutInTray(int k) {
+    m_money.PutInTray(k);
+}
 
-void Shop::TakeFromTray(int k) { m_money.TakeFromTray(k); }
+void Shop::TakeFromTray(int k) {
+    m_money.TakeFromTray(k);
+}
 
-void Shop::ClearTray() { m_money.ClearTray(); }
+void Shop::ClearTray() {
+    m_money.ClearTray();
+}
 
-std::int16_t Shop::WalletTotal() const { return m_money.GetWallet().Total(); }
+std::int16_t Shop::WalletTotal() const {
+    return m_money.GetWallet().Total();
+}
 
-std::int16_t Shop::TrayTotal() const { return m_money.GetTray().Total(); }
+std::int16_t Shop::TrayTotal() const {
+    return m_money.GetTray().Total();
+}
 
 Judgement Shop::JudgePayment() const {
     return shop::JudgePayment(m_state.Nedan, m_money.GetTray().Counts());
 }
 
-void Shop::SetHintoFlag() { m_state.HintoFlag = 1; }
+void Shop::SetHintoFlag() {
+    m_state.HintoFlag = 1;
+}
 
 void Shop::AdvanceListCount() {
     // A child who keeps paying too little must not wrap the count round to a negative place.
@@ -86,14 +110,18 @@ ListPlacement Shop::PurchasePlacement() const {
     ListPlacement placement;
     placement.Position = m_state.ListCount;
     placement.Goods = m_state.Slots[m_state.ChosenSlot].Goods;
-    placement.HasPicture = placement.Position >= 0 && placement.Position < kListPlaces &&
-                           IsGoods(placement.Goods);
+    placement.HasPicture =
+        placement.Position >= 0 && placement.Position < kListPlaces && IsGoods(placement.Goods);
     return placement;
 }
 
-bool Shop::SeriesOver() const { return m_state.ListCount >= kListPlaces; }
+bool Shop::SeriesOver() const {
+    return m_state.ListCount >= kListPlaces;
+}
 
-void Shop::ResetList() { m_state.ListCount = 0; }
+void Shop::ResetList() {
+    m_state.ListCount = 0;
+}
 
 SettingOutcome Shop::ApplyWalletSetting() {
     bool anyCount = false;

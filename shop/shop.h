@@ -9,8 +9,8 @@
 #include "shop/judgement.h"
 #include "shop/question.h"
 #include "shop/shopstate.h"
-#include "shop/wallettray.h"
 #include "shop/walletsetting.h"
+#include "shop/wallettray.h"
 
 namespace shop {
 
@@ -43,12 +43,12 @@ public:
     void ToggleShowWalletTotal();
 
     // Question set-up.
-    void ResetHinto();                         // HintoFlag = 0
-    QuestionSignals SetUpQuestion();           // DrawSlot 0..2 (set-up), DealWallet, signals
+    void ResetHinto();                // HintoFlag = 0
+    QuestionSignals SetUpQuestion();  // DrawSlot 0..2 (set-up), DealWallet, signals
     void DrawSlot(int j, DrawMode mode);
     void DealWallet();
     QuestionSignals Signals() const;
-    void RedrawGoods();                        // ほかのしなもの: DrawSlot 0..2, redraw mode
+    void RedrawGoods();  // ほかのしなもの: DrawSlot 0..2, redraw mode
 
     // Goods button i: Nedan = the whole number of the slot's price text, ChosenSlot = i.
     std::int16_t ChooseGoods(int i);
@@ -63,11 +63,11 @@ public:
 
     // Paying: the judgement, then the outcome's state changes in the caller's order.
     Judgement JudgePayment() const;
-    void SetHintoFlag();                       // a payment of this question was too small
+    void SetHintoFlag();  // a payment of this question was too small
     void AdvanceListCount();
-    ListPlacement PurchasePlacement() const;   // read before AdvanceListCount
-    bool SeriesOver() const;                   // ListCount has reached 10
-    void ResetList();                          // もういちど: ListCount = 0
+    ListPlacement PurchasePlacement() const;  // read before AdvanceListCount
+    bool SeriesOver() const;                  // ListCount has reached 10
+    void ResetList();                         // もういちど: ListCount = 0
 
     // 設定 of the wallet setting window, steps 1 to 4: wallet and question-start counts (each
     // wallet write announced), the flag, the total and whether the warning is due.

@@ -11,11 +11,17 @@ std::string Spoken(std::string_view shown) {
     return sentence;
 }
 
-std::string YenText(int amount) { return WriteNumber(amount) + std::string(kYen); }
+std::string YenText(int amount) {
+    return WriteNumber(amount) + std::string(kYen);
+}
 
-std::string PriceSentence(int nedan) { return WriteNumber(nedan) + std::string(kPriceSuffix); }
+std::string PriceSentence(int nedan) {
+    return WriteNumber(nedan) + std::string(kPriceSuffix);
+}
 
-std::string TrayCountText(int count) { return WriteNumber(count) + std::string(kPieces); }
+std::string TrayCountText(int count) {
+    return WriteNumber(count) + std::string(kPieces);
+}
 
 std::string CountTooltip(int kind, std::string_view countText) {
     if (!IsKind(kind)) {
@@ -26,7 +32,9 @@ std::string CountTooltip(int kind, std::string_view countText) {
            WriteNumber(ReadNumber(countText) * value) + std::string(kYen);
 }
 
-std::string TrayFrameTooltip(int trayTotal) { return "合計　" + YenText(trayTotal); }
+std::string TrayFrameTooltip(int trayTotal) {
+    return "合計　" + YenText(trayTotal);
+}
 
 std::string WalletTotalButtonCaption(int showWalletTotal, int walletTotal) {
     return showWalletTotal != 0 ? YenText(walletTotal) : std::string(kWalletTotalCaption);

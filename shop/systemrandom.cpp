@@ -7,15 +7,17 @@ namespace shop {
 namespace {
 
 std::uint64_t TimeOfDayTicks() {
-    return static_cast<std::uint64_t>(
-        std::chrono::system_clock::now().time_since_epoch().count());
+    return static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
 }
 
 }  // namespace
 
 SystemRandom::SystemRandom() {
     std::random_device device;
-    std::seed_seq seq{device(), device(), device(), device(),
+    std::seed_seq seq{device(),
+                      device(),
+                      device(),
+                      device(),
                       static_cast<std::uint32_t>(TimeOfDayTicks()),
                       static_cast<std::uint32_t>(TimeOfDayTicks() >> 32)};
     m_engine.seed(seq);
@@ -33,9 +35,9 @@ void SystemRandom::Reseed() {
     const std::uint64_t a = m_engine();
     const std::uint64_t b = m_engine();
     ++m_reseeds;
-    std::seed_seq seq{static_cast<std::uint32_t>(a), static_cast<std::uint32_t>(a >> 32),
-                      static_cast<std::uint32_t>(b), static_cast<std::uint32_t>(b >> 32),
-                      static_cast<std::uint32_t>(ticks), static_cast<std::uint32_t>(ticks >> 32),
+    std::seed_seq seq{static_cast<std::uint32_t>(a),        static_cast<std::uint32_t>(a >> 32),
+                      static_cast<std::uint32_t>(b),        static_cast<std::uint32_t>(b >> 32),
+                      static_cast<std::uint32_t>(ticks),    static_cast<std::uint32_t>(ticks >> 32),
                       static_cast<std::uint32_t>(m_reseeds)};
     m_engine.seed(seq);
 }

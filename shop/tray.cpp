@@ -6,7 +6,9 @@
 
 namespace shop {
 
-Tray::Tray() { m_texts.fill("0まい"); }
+Tray::Tray() {
+    m_texts.fill("0まい");
+}
 
 const std::string& Tray::Text(int k) const {
     static const std::string kNone;

@@ -26,8 +26,9 @@ bool PassesHintLimit(std::optional<double> amount);
 std::optional<std::int16_t> RoundHalfEven(double amount);
 
 struct HintConversion {
-    bool ShowLimitMessage = false;  // show "2000円までしか対応していません。" and set the text to "0"
-    ShownRows Shown{};              // the rows after the conversion
+    bool ShowLimitMessage =
+        false;  // show "2000円までしか対応していません。" and set the text to "0"
+    ShownRows Shown{};  // the rows after the conversion
 };
 
 // The whole 変換 reaction on the model side. After the limit message the amount is "0", so no

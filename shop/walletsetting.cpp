@@ -4,7 +4,9 @@
 
 namespace shop {
 
-WalletSetting::WalletSetting() { Clear(); }
+WalletSetting::WalletSetting() {
+    Clear();
+}
 
 const std::string& WalletSetting::Text(int k) const {
     static const std::string kNone;

@@ -7,7 +7,9 @@
 
 namespace shop {
 
-void WalletTray::SetCountListener(CountListener listener) { m_listener = std::move(listener); }
+void WalletTray::SetCountListener(CountListener listener) {
+    m_listener = std::move(listener);
+}
 
 const std::string& WalletTray::StartText(int k) const {
     static const std::string kNone;

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "shop/coinbreakdown.h"
+
+#include <gtest/gtest.h>
 
 namespace shop {
 namespace {
@@ -13,13 +13,18 @@ struct BreakdownCase {
 
 TEST(CoinBreakdown, FewestPiecesForPricesOnTheExplanationRows) {
     const BreakdownCase cases[] = {
-        {1995, 1995, {1, 1, 4, 1, 4, 1, 0}}, {1000, 1000, {1, 0, 0, 0, 0, 0, 0}},
-        {999, 999, {0, 1, 4, 1, 4, 1, 4}},   {60, 60, {0, 0, 0, 1, 1, 0, 0}},
-        {63, 63, {0, 0, 0, 1, 1, 0, 3}},     {0, 0, {0, 0, 0, 0, 0, 0, 0}},
-        {1984, 1984, {1, 1, 4, 1, 3, 0, 4}}, {5, 5, {0, 0, 0, 0, 0, 1, 0}},
+        {1995, 1995, {1, 1, 4, 1, 4, 1, 0}},
+        {1000, 1000, {1, 0, 0, 0, 0, 0, 0}},
+        {999, 999, {0, 1, 4, 1, 4, 1, 4}},
+        {60, 60, {0, 0, 0, 1, 1, 0, 0}},
+        {63, 63, {0, 0, 0, 1, 1, 0, 3}},
+        {0, 0, {0, 0, 0, 0, 0, 0, 0}},
+        {1984, 1984, {1, 1, 4, 1, 3, 0, 4}},
+        {5, 5, {0, 0, 0, 0, 0, 1, 0}},
         {2000, 2000, {1, 1, 5, 0, 0, 0, 0}},
         // The note is decided on the number as written, the rest on the rounded amount.
-        {999.5, 1000, {0, 1, 5, 0, 0, 0, 0}}, {1999.5, 2000, {1, 1, 5, 0, 0, 0, 0}},
+        {999.5, 1000, {0, 1, 5, 0, 0, 0, 0}},
+        {1999.5, 2000, {1, 1, 5, 0, 0, 0, 0}},
     };
     for (const BreakdownCase& c : cases) {
         EXPECT_EQ(CoinBreakdown(c.written, c.remaining, kExplanationSlots), c.explanation)

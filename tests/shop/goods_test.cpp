@@ -1,8 +1,9 @@
+#include "shop/goods.h"
+
 #include <gtest/gtest.h>
 
 #include <string_view>
 
-#include "shop/goods.h"
 #include "shop/money.h"
 
 namespace shop {
@@ -14,9 +15,9 @@ struct TaxCase {
 };
 
 TEST(TaxedPrice, RoundsTheFivePercentDown) {
-    const TaxCase cases[] = {{0, 0},       {60, 63},     {100, 105},   {110, 115},
-                             {150, 157},   {970, 1018},  {1890, 1984}, {1900, 1995},
-                             {19, 19},     {20, 21},     {39, 40}};
+    const TaxCase cases[] = {{0, 0},     {60, 63},    {100, 105},   {110, 115},
+                             {150, 157}, {970, 1018}, {1890, 1984}, {1900, 1995},
+                             {19, 19},   {20, 21},    {39, 40}};
     for (const TaxCase& c : cases) {
         EXPECT_EQ(TaxedPrice(c.price), c.taxed) << c.price;
     }

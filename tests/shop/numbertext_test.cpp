@@ -1,9 +1,10 @@
+#include "shop/numbertext.h"
+
 #include <gtest/gtest.h>
 
 #include <climits>
 #include <string>
 
-#include "shop/numbertext.h"
 #include "shop/shoptexts.h"
 
 namespace shop {
@@ -16,9 +17,9 @@ struct ReadCase {
 
 TEST(ReadNumber, ReadsTheNumberAtTheStartOfTheText) {
     const ReadCase cases[] = {
-        {"3まい", 3},  {"0まい", 0}, {"0", 0},       {"", 0},      {"まい", 0},
-        {"  12", 12},  {"63", 63},   {"1018", 1018}, {"12abc", 12}, {"007", 7},
-        {"\t5", 5},    {"-5", -5},   {"+8", 8},      {"1 2", 1},    {"x12", 0},
+        {"3まい", 3}, {"0まい", 0}, {"0", 0},       {"", 0},       {"まい", 0},
+        {"  12", 12}, {"63", 63},   {"1018", 1018}, {"12abc", 12}, {"007", 7},
+        {"\t5", 5},   {"-5", -5},   {"+8", 8},      {"1 2", 1},    {"x12", 0},
     };
     for (const ReadCase& c : cases) {
         EXPECT_EQ(ReadNumber(c.text), c.value) << '"' << c.text << '"';

@@ -1,3 +1,5 @@
+#include "shop/question.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,7 +10,6 @@
 #include "seededrandom.h"
 #include "shop/goods.h"
 #include "shop/numbertext.h"
-#include "shop/question.h"
 #include "shop/shop.h"
 
 namespace shop {
@@ -107,11 +108,27 @@ struct LevelRanges {
 
 constexpr LevelRanges kLevelRanges[] = {
     {10,
-     {{100, 150}, {120, 270}, {200, 340}, {60, 140}, {60, 190}, {60, 140}, {900, 1890},
-      {380, 970}, {100, 150}, {100, 150}}},
+     {{100, 150},
+      {120, 270},
+      {200, 340},
+      {60, 140},
+      {60, 190},
+      {60, 140},
+      {900, 1890},
+      {380, 970},
+      {100, 150},
+      {100, 150}}},
     {100,
-     {{100, 100}, {100, 200}, {200, 300}, {100, 100}, {100, 100}, {100, 100}, {900, 1800},
-      {300, 900}, {100, 100}, {100, 100}}},
+     {{100, 100},
+      {100, 200},
+      {200, 300},
+      {100, 100},
+      {100, 100},
+      {100, 100},
+      {900, 1800},
+      {300, 900},
+      {100, 100},
+      {100, 100}}},
 };
 
 TEST(DrawSlot, ManySeededDrawsStayInRangeOnTheStepAndReachBothEnds) {

@@ -1,3 +1,5 @@
+#include "shop/shop.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,7 +10,6 @@
 #include "shop/judgement.h"
 #include "shop/money.h"
 #include "shop/numbertext.h"
-#include "shop/shop.h"
 #include "shop/shoptexts.h"
 
 namespace shop {
@@ -39,8 +40,8 @@ protected:
         KindCounts pieces{};
         int rest = price;
         for (int k = 1; k <= 6; ++k) {
-            pieces[k] = static_cast<std::int16_t>(
-                std::min<int>(rest / DenominationTable[k], KindLimit[k]));
+            pieces[k] =
+                static_cast<std::int16_t>(std::min<int>(rest / DenominationTable[k], KindLimit[k]));
             rest -= pieces[k] * DenominationTable[k];
         }
         return pieces;
@@ -118,7 +119,8 @@ TEST_F(ShopPlay, NotEnoughThenTooMuchThenAccepted) {
     EXPECT_EQ(accepted.Result, Outcome::Accepted);
     EXPECT_EQ(accepted.Change, 5);
     ASSERT_EQ(placements.size(), 1u);
-    EXPECT_EQ(placements[0].Position, 1);  // the place of the payment that was too small stays empty
+    EXPECT_EQ(placements[0].Position,
+              1);  // the place of the payment that was too small stays empty
     EXPECT_EQ(placements[0].Goods, 6);
     EXPECT_TRUE(placements[0].HasPicture);
     EXPECT_EQ(shop.State().ListCount, 2);

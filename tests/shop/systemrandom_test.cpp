@@ -1,8 +1,8 @@
+#include "shop/systemrandom.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
-
-#include "shop/systemrandom.h"
 
 namespace shop {
 namespace {

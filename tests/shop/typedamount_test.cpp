@@ -1,10 +1,10 @@
+#include "shop/typedamount.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 #include <string>
-
-#include "shop/typedamount.h"
 
 namespace shop {
 namespace {
@@ -96,10 +96,19 @@ struct RoundCase {
 
 TEST(RoundHalfEven, HalvesGoToTheEvenNeighbour) {
     const RoundCase cases[] = {
-        {12.5, 12},       {13.5, 14},       {-2.5, -2},      {-3.5, -4},
-        {0.49, 0},        {0.5, 0},         {1.5, 2},        {1999.5, 2000},
-        {32767.4, 32767}, {32767.5, std::nullopt},           {-32768.5, -32768},
-        {-32769, std::nullopt},             {std::numeric_limits<double>::infinity(), std::nullopt},
+        {12.5, 12},
+        {13.5, 14},
+        {-2.5, -2},
+        {-3.5, -4},
+        {0.49, 0},
+        {0.5, 0},
+        {1.5, 2},
+        {1999.5, 2000},
+        {32767.4, 32767},
+        {32767.5, std::nullopt},
+        {-32768.5, -32768},
+        {-32769, std::nullopt},
+        {std::numeric_limits<double>::infinity(), std::nullopt},
         {std::nan(""), std::nullopt},
     };
     for (const RoundCase& c : cases) {

@@ -35,7 +35,8 @@ void CheckRows(std::string_view text, const RowSlots& slots) {
     const std::optional<std::int16_t> rounded = RoundHalfEven(*amount);
     Require(rounded.has_value(), "an accepted amount does not round");
     Require(shownYen == *rounded, "the rows do not add up to the amount");
-    Require((conversion.Shown[0] == 1) == (*amount >= 1000), "note shown against the written amount");
+    Require((conversion.Shown[0] == 1) == (*amount >= 1000),
+            "note shown against the written amount");
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include "shop/walletsetting.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -6,7 +8,6 @@
 
 #include "scriptedrandom.h"
 #include "shop/shop.h"
-#include "shop/walletsetting.h"
 
 namespace shop {
 namespace {
@@ -25,8 +26,8 @@ TEST(WalletSetting, ClicksCycleThroughEachKindsCounts) {
         setting.Click(4);
         ten.push_back(setting.Text(4));
     }
-    EXPECT_EQ(ten, (std::vector<std::string>{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10",
-                                             "0"}));
+    EXPECT_EQ(ten,
+              (std::vector<std::string>{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "0"}));
     for (const int k : {3, 5}) {
         setting.Click(k);
         setting.Click(k);

@@ -1,3 +1,5 @@
+#include "shop/wallettray.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -6,7 +8,6 @@
 
 #include "seededrandom.h"
 #include "shop/numbertext.h"
-#include "shop/wallettray.h"
 
 namespace shop {
 namespace {
@@ -73,8 +74,8 @@ TEST_F(WalletTrayTest, MovesWriteTrayBeforeWallet) {
     Deal({0, 1, 1, 1, 1, 1, 1});
     Listen();
     money.PutInTray(4);
-    money.PutInTray(7);   // no such wallet kind
-    money.PutInTray(0);   // the wallet has no note
+    money.PutInTray(7);  // no such wallet kind
+    money.PutInTray(0);  // the wallet has no note
     money.TakeFromTray(-1);
     EXPECT_EQ(writes, (std::vector<Write>{{Side::Tray, 4}, {Side::Wallet, 4}}));
 }

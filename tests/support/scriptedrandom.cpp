@@ -16,7 +16,9 @@ double ScriptedRandom::Next() {
     return m_values[m_next++];
 }
 
-void ScriptedRandom::Reseed() { ++m_reseeds; }
+void ScriptedRandom::Reseed() {
+    ++m_reseeds;
+}
 
 void ScriptedRandom::Add(std::initializer_list<double> values) {
     m_values.insert(m_values.end(), values);

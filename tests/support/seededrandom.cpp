@@ -14,6 +14,8 @@ double SeededRandom::Next() {
     return static_cast<double>(z >> 11) * 0x1.0p-53;
 }
 
-void SeededRandom::Reseed() { ++m_reseeds; }
+void SeededRandom::Reseed() {
+    ++m_reseeds;
+}
 
 }  // namespace shop
