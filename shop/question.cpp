@@ -21,7 +21,7 @@ int Pick(RandomSource& random, int n) {
     if (!(scaled >= 0)) {
         return 0;
     }
-    return std::min(static_cast<int>(std::min(scaled, static_cast<double>(n - 1))), n - 1);
+    return static_cast<int>(std::min(scaled, static_cast<double>(n - 1)));
 }
 
 }  // namespace
