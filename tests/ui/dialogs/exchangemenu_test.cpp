@@ -1,0 +1,296 @@
+// The exchange menu: its buttons as designed, and where each choice and the close box lead.
+
+#include "exchangemenu.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QWindow>
+#include <memory>
+
+#include "exchangewindow.h"
+#include "exchangewindows.h"
+#include "graphicalbutton.h"
+#include "imagecontrol.h"
+
+using ui::ExchangeMenu;
+using ui::ExchangeWindow;
+
+namespace {
+
+constexpr int kTwips = 15;
+const QStringList kForms = {"Form3", "Form4", "Form5", "Form9", "Form10", "Form11"};
+
+void DeleteDiscarded() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+QPushButton* Button(const ExchangeMenu& menu, int kind) {
+    return menu.Controls().Get<QPushButton>(QStringLiteral("Command%1").arg(kind + 1));
+}
+
+enum class Activation { Click, Space, Enter };
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Activation)
+
+class ExchangeMenuTest final : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void menuWindow();
+    void button_data();
+    void button();
+    void choose_data();
+    void choose();
+    void chooseAnOpenKind_data();
+    void chooseAnOpenKind();
+    void openMenuTwiceKeepsOneMenu();
+    void closeBoxOpensNothing();
+    void severalWindowsFromSeveralVisits();
+
+private:
+    ExchangeMenu& OpenMenu();
+    QList<ExchangeWindow*> Windows() const {
+        return m_owner->findChildren<ExchangeWindow*>(Qt::FindDirectChildrenOnly);
+    }
+
+    std::unique_ptr<QWidget> m_owner;
+    std::unique_ptr<ui::ExchangeWindows> m_keeper;
+};
+
+void ExchangeMenuTest::init() {
+    m_owner = std::make_unique<QWidget>();
+    m_owner->setWindowTitle(QStringLiteral("owner"));
+    m_owner->setGeometry(200, 100, 800, 600);
+    m_owner->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_owner.get()));
+    m_keeper = std::make_unique<ui::ExchangeWindows>(m_owner.get());
+}
+
+void ExchangeMenuTest::cleanup() {
+    m_keeper.reset();
+    m_owner.reset();
+    DeleteDiscarded();
+}
+
+ExchangeMenu& ExchangeMenuTest::OpenMenu() {
+    m_keeper->OpenMenu();
+    ExchangeMenu* menu = m_keeper->Menu();
+    Q_ASSERT(menu);
+    if (!QTest::qWaitForWindowExposed(menu)) {
+        qWarning("menu not exposed");
+    }
+    return *menu;
+}
+
+void ExchangeMenuTest::menuWindow() {
+    ExchangeMenu& menu = OpenMenu();
+    QCOMPARE(menu.objectName(), QStringLiteral("Form6"));
+    QCOMPARE(menu.windowTitle(), QStringLiteral("りょうがえ"));
+    QCOMPARE(menu.size(), QSize(342, 178));
+    QCOMPARE(menu.minimumSize(), menu.maximumSize());
+    QCOMPARE(menu.windowType(), Qt::Dialog);
+    QCOMPARE(menu.parentWidget(), m_owner.get());
+    QVERIFY(!(menu.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+    QVERIFY(menu.windowFlags() & Qt::WindowCloseButtonHint);
+    QVERIFY(!menu.windowIcon().isNull());
+    QCOMPARE(menu.palette().color(QPalette::Window), QColor(255, 255, 255));
+    QVERIFY(m_owner->isEnabled());
+    QCOMPARE(menu.windowModality(), Qt::NonModal);
+
+    const QPoint offset = menu.geometry().center() - m_owner->geometry().center();
+    QVERIFY(offset.manhattanLength() <= 2);
+
+    // Focus on the note, and the tab order runs through the buttons as numbered.
+    QCOMPARE(menu.focusWidget(), Button(menu, 0));
+    QTRY_COMPARE(QApplication::focusWidget(), Button(menu, 0));
+    for (int kind = 1; kind < 6; ++kind) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), Button(menu, kind));
+    }
+    QCOMPARE(menu.Controls().All().size(), 6);
+}
+
+void ExchangeMenuTest::button_data() {
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QRect>("rect");
+
+    const auto row = [](int kind, int left, int top, int width, int height) {
+        QTest::addRow("Command%d", kind + 1)
+            << kind << QRect(left / kTwips, top / kTwips, width / kTwips, height / kTwips);
+    };
+    row(0, 120, 240, 2415, 1215);
+    row(1, 2760, 360, 1095, 1095);
+    row(2, 4080, 600, 855, 855);
+    row(3, 720, 1680, 855, 855);
+    row(4, 2040, 1680, 975, 855);
+    row(5, 3480, 1680, 855, 855);
+}
+
+// No caption, a white face, and the picture of the button's money kind.
+void ExchangeMenuTest::button() {
+    QFETCH(int, kind);
+    QFETCH(QRect, rect);
+
+    ExchangeMenu& menu = OpenMenu();
+    auto* button = qobject_cast<design::GraphicalButton*>(Button(menu, kind));
+    QVERIFY(button);
+    QCOMPARE(button->geometry(), rect);
+    QVERIFY(button->text().isEmpty());
+    QCOMPARE(button->palette().color(QPalette::Button), QColor(255, 255, 255));
+    QVERIFY(button->picture() == (design::PictureId{design::Role::Money, kind, 0}));
+    QVERIFY(button->isVisible());
+    QVERIFY(button->isEnabled());
+
+    // The picture is painted in the middle of the face.
+    const QImage face = button->grab().toImage();
+    QVERIFY(face.pixelColor(button->rect().center()) != QColor(255, 255, 255));
+}
+
+void ExchangeMenuTest::choose_data() {
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<Activation>("activation");
+
+    for (int kind = 0; kind < 6; ++kind) {
+        QTest::addRow("%s by click", qPrintable(kForms[kind])) << kind << Activation::Click;
+        QTest::addRow("%s by Space", qPrintable(kForms[kind])) << kind << Activation::Space;
+    }
+    QTest::addRow("Form5 by Enter") << 2 << Activation::Enter;
+}
+
+// A choice discards the menu and opens that kind's window, and only that one.
+void ExchangeMenuTest::choose() {
+    QFETCH(int, kind);
+    QFETCH(Activation, activation);
+
+    QPointer<ExchangeMenu> menu = &OpenMenu();
+    QPushButton* button = Button(*menu, kind);
+    switch (activation) {
+        case Activation::Click:
+            QTest::mouseClick(menu->windowHandle(), Qt::LeftButton, {},
+                              button->geometry().center());
+            break;
+        case Activation::Space:
+        case Activation::Enter:
+            // Tab from the first button, as a child at the keyboard would.
+            QTRY_COMPARE(QApplication::focusWidget(), Button(*menu, 0));
+            for (int step = 0; step < kind; ++step) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            }
+            QCOMPARE(QApplication::focusWidget(), button);
+            QTest::keyClick(button,
+                            activation == Activation::Space ? Qt::Key_Space : Qt::Key_Return);
+            break;
+    }
+
+    // Enter presses the button with a short animation, so the choice may come a moment later.
+    QTRY_VERIFY(m_keeper->Menu() == nullptr);
+    QVERIFY(!menu || menu->isHidden());
+    DeleteDiscarded();
+    QVERIFY(menu.isNull());
+
+    ExchangeWindow* window = m_keeper->Window(kind);
+    QVERIFY(window);
+    QCOMPARE(window->objectName(), kForms[kind]);
+    QVERIFY(window->isVisible());
+    QCOMPARE(window->parentWidget(), m_owner.get());
+    QCOMPARE(Windows().size(), 1);
+    QTRY_COMPARE(QApplication::activeWindow(), window);
+    QVERIFY(m_owner->isVisible());
+}
+
+void ExchangeMenuTest::chooseAnOpenKind_data() {
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("hideFirst");
+    for (int kind = 0; kind < 6; ++kind) {
+        QTest::addRow("%s open", qPrintable(kForms[kind])) << kind << false;
+    }
+    for (int kind = 3; kind < 6; ++kind) {
+        QTest::addRow("%s hidden by とじる", qPrintable(kForms[kind])) << kind << true;
+    }
+}
+
+// Choosing a kind whose window exists brings that same window back with its frames.
+void ExchangeMenuTest::chooseAnOpenKind() {
+    QFETCH(int, kind);
+    QFETCH(bool, hideFirst);
+
+    OpenMenu().Command_Click(kind);
+    QPointer<ExchangeWindow> window = m_keeper->Window(kind);
+    QVERIFY(window);
+    design::ImageControl* picture = window->Pictures().back();
+    window->Img_Click(*picture);
+    if (hideFirst) {
+        window->Command1_Click();
+        QVERIFY(window->isHidden());
+    }
+    DeleteDiscarded();
+
+    QPointer<ExchangeMenu> menu = &OpenMenu();
+    QTest::mouseClick(menu->windowHandle(), Qt::LeftButton, {},
+                      Button(*menu, kind)->geometry().center());
+    DeleteDiscarded();
+
+    QVERIFY(menu.isNull());
+    QVERIFY(window);
+    QCOMPARE(m_keeper->Window(kind), window.data());
+    QVERIFY(window->isVisible());
+    QVERIFY(picture->isFramed());
+    QCOMPARE(Windows().size(), 1);
+    QTRY_COMPARE(QApplication::activeWindow(), window.data());
+}
+
+void ExchangeMenuTest::openMenuTwiceKeepsOneMenu() {
+    ExchangeMenu& menu = OpenMenu();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QWidget* focused = menu.focusWidget();
+    m_owner->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), m_owner.get());
+
+    QCOMPARE(&OpenMenu(), &menu);
+    QTRY_COMPARE(QApplication::activeWindow(), &menu);
+    QCOMPARE(menu.focusWidget(), focused);
+    QCOMPARE(m_owner->findChildren<ExchangeMenu*>().size(), 1);
+}
+
+void ExchangeMenuTest::closeBoxOpensNothing() {
+    QPointer<ExchangeMenu> menu = &OpenMenu();
+    QVERIFY(menu->windowHandle()->close());
+    QVERIFY(m_keeper->Menu() == nullptr);
+    DeleteDiscarded();
+    QVERIFY(menu.isNull());
+    QVERIFY(Windows().isEmpty());
+    QVERIFY(m_owner->isVisible());
+
+    // The next visit makes a new menu, focused on its first button again.
+    ExchangeMenu& again = OpenMenu();
+    QCOMPARE(again.focusWidget(), Button(again, 0));
+}
+
+// Each visit to the menu opens one more window; the earlier ones stay as they are.
+void ExchangeMenuTest::severalWindowsFromSeveralVisits() {
+    for (int kind : {5, 0, 3}) {
+        QPointer<ExchangeMenu> menu = &OpenMenu();
+        QTest::mouseClick(menu->windowHandle(), Qt::LeftButton, {},
+                          Button(*menu, kind)->geometry().center());
+        DeleteDiscarded();
+        QVERIFY(menu.isNull());
+    }
+    QCOMPARE(Windows().size(), 3);
+    for (int kind = 0; kind < 6; ++kind) {
+        const bool open = kind == 0 || kind == 3 || kind == 5;
+        QCOMPARE(m_keeper->Window(kind) != nullptr, open);
+        if (open) {
+            QVERIFY(m_keeper->Window(kind)->isVisible());
+        }
+    }
+}
+
+QTEST_MAIN(ExchangeMenuTest)
+#include "exchangemenu_test.moc"
