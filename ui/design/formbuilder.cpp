@@ -227,6 +227,10 @@ DesignedControls FormBuilder::Build(const WindowDesign& design, QWidget* client)
 
     std::stable_sort(tabOrder.begin(), tabOrder.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
+    // A label keeps its place in the design's numbering but never takes the focus; the toolkit
+    // will not chain through it, so it is left out of the chain.
+    std::erase_if(tabOrder,
+                  [](const auto& entry) { return entry.second->focusPolicy() == Qt::NoFocus; });
     for (std::size_t i = 1; i < tabOrder.size(); ++i) {
         QWidget::setTabOrder(tabOrder[i - 1].second, tabOrder[i].second);
     }

@@ -1,0 +1,72 @@
+// Shows one of the hint, explanation and wallet setting windows over a fake shop, for looking at
+// them on a real screen:  dialog_preview hint|explanation|setting [price] [--paid-too-little]
+// [--grab file.png]. With --grab the window is drawn into the file and the program ends.
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStringList>
+#include <QStyleFactory>
+#include <QTimer>
+#include <cstdio>
+
+#include "designfont.h"
+#include "dialogwindows.h"
+#include "explanationwindow.h"
+#include "fakeshophost.h"
+#include "hintwindow.h"
+#include "pictureset.h"
+#include "walletsettingwindow.h"
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setFont(design::DefaultUiFont());
+    QApplication::setWindowIcon(design::ProgramIcon());
+
+    QStringList args = QApplication::arguments().mid(1);
+    QString grab;
+    if (const qsizetype at = args.indexOf(QStringLiteral("--grab")); at >= 0 && at + 1 < args.size()) {
+        grab = args.at(at + 1);
+        args.remove(at, 2);
+    }
+    const bool paidTooLittle = args.removeAll(QStringLiteral("--paid-too-little")) > 0;
+    const QString which = args.value(0, QStringLiteral("hint"));
+    const int price = args.value(1, QStringLiteral("1899")).toInt();
+
+    FakeShopHost host;
+    host.DealWallet({1, 3, 1, 2, 0, 7});
+    if (price > 0 && !host.SetNedan(price)) {
+        std::fprintf(stderr, "no goods costs %d\n", price);
+        return 2;
+    }
+    if (paidTooLittle) {
+        host.ShopModel().SetHintoFlag();
+    }
+    ui::DialogWindows dialogs(host);
+    QWidget* window = nullptr;
+    if (which == QLatin1String("explanation")) {
+        dialogs.OpenExplanation();
+        window = dialogs.Explanation();
+    } else if (which == QLatin1String("setting")) {
+        host.ShopModel().Setting().AllKinds();
+        host.ShopModel().Setting().Click(2);
+        dialogs.OpenWalletSetting();
+        window = dialogs.WalletSetting();
+    } else {
+        dialogs.OpenHint();
+        window = dialogs.Hint();
+    }
+    if (!window) {
+        return 1;
+    }
+    if (!grab.isEmpty()) {
+        QTimer::singleShot(200, &app, [&] {
+            const bool saved = window->grab().save(grab);
+            std::printf("%s %s\n", saved ? "saved" : "could not save", qPrintable(grab));
+            dialogs.CloseAll();
+            QApplication::exit(saved ? 0 : 1);
+        });
+    }
+    return QApplication::exec();
+}

@@ -1,0 +1,325 @@
+// The explanation window: its design, loading from the shop, the coin rows of a price, the border
+// clicks, and the tray that comes back however the window closes.
+
+#include <QFont>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <array>
+#include <memory>
+
+#include "dialogwindows.h"
+#include "explanationwindow.h"
+#include "fakeshophost.h"
+#include "imagecontrol.h"
+#include "modalwatcher.h"
+#include "pictureset.h"
+#include "shop/coinbreakdown.h"
+
+using design::ImageControl;
+using design::PictureId;
+using design::Role;
+using Rows = std::array<int, 7>;
+
+Q_DECLARE_METATYPE(Rows)
+
+namespace {
+
+constexpr int kTwips = 15;
+
+QRect Pixels(const QRect& twips) {
+    return {twips.x() / kTwips, twips.y() / kTwips, twips.width() / kTwips,
+            twips.height() / kTwips};
+}
+
+}  // namespace
+
+class ExplanationWindowTest final : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void window();
+    void controls_data();
+    void controls();
+    void stacking();
+    void load_data();
+    void load();
+    void loadTakesTheShopPictures();
+    void borderToggles_data();
+    void borderToggles();
+    void closeButtonBringsTheTrayBack();
+    void closeBoxBringsTheTrayBack();
+    void questionSetUpUnloads();
+    void helpKeyOnCloseButton();
+
+private:
+    ui::ExplanationWindow& Open();
+    QWidget* Control(const QString& name) const { return m_window->Controls().Widget(name); }
+    QString Text(const char* name) const {
+        return m_window->Controls().Get<QLineEdit>(QString::fromLatin1(name))->text();
+    }
+
+    std::unique_ptr<FakeShopHost> m_host;
+    QPointer<ui::ExplanationWindow> m_window;
+};
+
+void ExplanationWindowTest::init() { m_host = std::make_unique<FakeShopHost>(); }
+
+void ExplanationWindowTest::cleanup() {
+    m_host.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+ui::ExplanationWindow& ExplanationWindowTest::Open() {
+    m_window = new ui::ExplanationWindow(*m_host);
+    m_window->show();
+    if (!QTest::qWaitForWindowExposed(m_window)) {
+        qWarning("the explanation window was not exposed");
+    }
+    return *m_window;
+}
+
+void ExplanationWindowTest::window() {
+    ui::ExplanationWindow& explanation = Open();
+    QCOMPARE(explanation.objectName(), QStringLiteral("Form7"));
+    QCOMPARE(explanation.windowTitle(), QStringLiteral("かいせつ"));
+    QCOMPARE(explanation.size(), QSize(355, 485));
+    QCOMPARE(explanation.minimumSize(), explanation.maximumSize());
+    QCOMPARE(explanation.parentWidget(), m_host->OwnerWindow());
+    QCOMPARE(explanation.windowType(), Qt::Dialog);
+    QVERIFY(!(explanation.windowFlags() & Qt::WindowMinimizeButtonHint));
+    QVERIFY(!(explanation.windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(explanation.windowFlags() & Qt::WindowCloseButtonHint);
+    QVERIFY(!explanation.isModal());
+    QCOMPARE(explanation.palette().color(QPalette::Window), QColor(255, 255, 255));
+    // Frame2 ends at 7215 twips, inside the client area.
+    QCOMPARE(Control("Frame2")->geometry().bottom() + 1, 7215 / kTwips);
+}
+
+void ExplanationWindowTest::controls_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("container");
+    QTest::addColumn<QRect>("twips");  // after loading
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<int>("fontPixels");  // 0: the default font
+    QTest::addColumn<bool>("bold");
+
+    QTest::newRow("box") << "Frame2" << "Form7" << QRect(120, 600, 5055, 6615) << "" << 0 << false;
+    QTest::newRow("とじる") << "Command2" << "Form7" << QRect(4320, 120, 855, 375) << "とじる" << 0
+                            << false;
+    QTest::newRow("advice") << "Label4" << "Form7" << QRect(240, 120, 3855, 495)
+                            << "かいせつを　さんこうに　もういちど　　えらんでみましょう。" << 15
+                            << true;
+    QTest::newRow("amounts") << "Frame3" << "Frame2" << QRect(120, 120, 4815, 1455) << "" << 0
+                             << false;
+    QTest::newRow("money held") << "Text2" << "Frame3" << QRect(2400, 240, 1935, 465) << ""
+                                << 27 << false;
+    QTest::newRow("price") << "Text1" << "Frame3" << QRect(2400, 840, 1935, 465) << "" << 27
+                           << false;
+    QTest::newRow("円 held") << "Label6" << "Frame3" << QRect(4320, 240, 495, 495) << "円" << 27
+                             << false;
+    QTest::newRow("もっているお金") << "Label5" << "Frame3" << QRect(120, 360, 2055, 375)
+                                    << "もっているお金" << 19 << true;
+    QTest::newRow("だいきん") << "Label2" << "Frame3" << QRect(120, 960, 1455, 495) << "だいきん"
+                              << 21 << true;
+    QTest::newRow("円 price") << "Label1" << "Frame3" << QRect(4320, 840, 495, 495) << "円" << 27
+                              << false;
+    QTest::newRow("note") << "Img1000" << "Frame2" << QRect(1320, 1680, 2250, 1155) << "" << 0
+                          << false;
+    QTest::newRow("500") << "Img500(0)" << "Frame2" << QRect(120, 1680, 1050, 1065) << "" << 0
+                         << false;
+    QTest::newRow("100 first") << "Img100(0)" << "Frame2" << QRect(240, 2880, 795, 735) << ""
+                               << 0 << false;
+    QTest::newRow("100 last") << "Img100(4)" << "Frame2" << QRect(4080, 2880, 795, 735) << ""
+                              << 0 << false;
+    QTest::newRow("50") << "Img50(0)" << "Frame2" << QRect(240, 3840, 720, 735) << "" << 0
+                        << false;
+    QTest::newRow("10 second") << "Img10(1)" << "Frame2" << QRect(1200, 4800, 825, 825) << ""
+                               << 0 << false;
+    QTest::newRow("5") << "Img5(0)" << "Frame2" << QRect(240, 5760, 705, 720) << "" << 0 << false;
+    QTest::newRow("1 first") << "Img1(0)" << "Frame2" << QRect(1320, 5760, 675, 705) << "" << 0
+                             << false;
+    QTest::newRow("1 fourth") << "Img1(3)" << "Frame2" << QRect(4200, 5760, 675, 705) << "" << 0
+                              << false;
+    // The fifth 1-yen picture stands apart, at the right of the 50-yen band.
+    QTest::newRow("1 fifth") << "Img1(4)" << "Frame2" << QRect(4080, 3720, 675, 705) << "" << 0
+                             << false;
+}
+
+void ExplanationWindowTest::controls() {
+    QFETCH(QString, name);
+    QFETCH(QString, container);
+    QFETCH(QRect, twips);
+    QFETCH(QString, caption);
+    QFETCH(int, fontPixels);
+    QFETCH(bool, bold);
+    Open();
+    QWidget* control = Control(name);
+    QVERIFY2(control, qPrintable(name));
+    QCOMPARE(control->parentWidget()->objectName(), container);
+    QCOMPARE(control->geometry(), Pixels(twips));
+    if (auto* button = qobject_cast<QPushButton*>(control)) {
+        QCOMPARE(button->text(), caption);
+    } else if (auto* label = qobject_cast<QLabel*>(control)) {
+        QCOMPARE(label->text(), caption);
+    }
+    if (fontPixels > 0) {
+        QCOMPARE(control->font().pixelSize(), fontPixels);
+        QCOMPARE(control->font().bold(), bold);
+    }
+    if (auto* box = qobject_cast<QLineEdit*>(control)) {
+        QVERIFY(box->isReadOnly());
+        QVERIFY(!box->hasFrame());
+        QCOMPARE(box->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+    }
+    if (auto* image = qobject_cast<ImageControl*>(control)) {
+        QVERIFY(!image->isFramed());
+    }
+}
+
+void ExplanationWindowTest::stacking() {
+    Open();
+    auto* advice = m_window->Controls().Get<QLabel>(QStringLiteral("Label4"));
+    QCOMPARE(advice->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    const QObjectList& top = m_window->children();
+    QVERIFY(top.indexOf(Control("Frame2")) > top.indexOf(Control("Command2")));
+    QVERIFY(top.indexOf(Control("Command2")) > top.indexOf(advice));
+    const QObjectList& inner = Control("Frame2")->children();
+    // The box with the amounts lies above every coin picture.
+    QVERIFY(inner.indexOf(Control("Frame3")) > inner.indexOf(Control("Img1(4)")));
+    QVERIFY(inner.indexOf(Control("Img1(4)")) > inner.indexOf(Control("Img500(0)")));
+}
+
+void ExplanationWindowTest::load_data() {
+    QTest::addColumn<int>("nedan");  // -1: no goods chosen yet
+    QTest::addColumn<bool>("paidTooLittle");
+    QTest::addColumn<QString>("price");
+    QTest::addColumn<QString>("held");
+    QTest::addColumn<Rows>("shown");
+
+    // The wallet of every row: one 500, four 100, one 50, four 10, one 5 and four 1-yen coins.
+    QTest::newRow("nothing chosen") << -1 << false << "0" << "999" << Rows{0, 0, 0, 0, 0, 0, 0};
+    QTest::newRow("60") << 60 << true << "60" << "999" << Rows{0, 0, 0, 1, 1, 0, 0};
+    QTest::newRow("63") << 63 << true << "63" << "999" << Rows{0, 0, 0, 1, 1, 0, 3};
+    QTest::newRow("999") << 999 << true << "999" << "999" << Rows{0, 1, 4, 1, 4, 1, 4};
+    QTest::newRow("1000") << 1000 << true << "1000" << "999" << Rows{1, 0, 0, 0, 0, 0, 0};
+    QTest::newRow("1993 with tax") << 1993 << true << "1993" << "999" << Rows{1, 1, 4, 1, 4, 0, 3};
+    QTest::newRow("price row without caption") << 150 << false << "150" << "999"
+                                               << Rows{0, 0, 1, 1, 0, 0, 0};
+}
+
+void ExplanationWindowTest::load() {
+    QFETCH(int, nedan);
+    QFETCH(bool, paidTooLittle);
+    QFETCH(QString, price);
+    QFETCH(QString, held);
+    QFETCH(Rows, shown);
+    m_host->DealWallet({1, 4, 1, 4, 1, 4});
+    if (nedan >= 0) {
+        QVERIFY(m_host->SetNedan(nedan));
+    }
+    if (paidTooLittle) {
+        m_host->ShopModel().SetHintoFlag();
+    }
+    Open();
+    QCOMPARE(Text("Text1"), price);
+    QCOMPARE(Text("Text2"), held);
+    QCOMPARE(Control("Label2")->isVisible(), paidTooLittle);
+    QCOMPARE(RowPattern(m_window->Controls(), shop::kExplanationSlots),
+             RowPattern(shown, shop::kExplanationSlots));
+    QCOMPARE(m_host->hideExplainButton, 1);
+    QCOMPARE(m_host->showTrayFrame, 0);
+}
+
+void ExplanationWindowTest::loadTakesTheShopPictures() {
+    Open();
+    const auto picture = [&](const QString& name) {
+        return m_window->Controls().Get<ImageControl>(name)->picture();
+    };
+    for (int i = 0; i < 5; ++i) {
+        QVERIFY(picture(SlotName(2, i)) == (PictureId{Role::Money, 2}));
+        QVERIFY(picture(SlotName(4, i)) == (PictureId{Role::Money, 4}));
+        QVERIFY(picture(SlotName(6, i)) == (PictureId{Role::Money, 6}));
+    }
+    QVERIFY(picture(QStringLiteral("Img500(0)")) == (PictureId{Role::Money, 1}));
+    QVERIFY(picture(QStringLiteral("Img50(0)")) == (PictureId{Role::Money, 3}));
+}
+
+void ExplanationWindowTest::borderToggles_data() {
+    QTest::addColumn<QString>("name");
+    QTest::newRow("note") << "Img1000";
+    QTest::newRow("500") << "Img500(0)";
+    QTest::newRow("100") << "Img100(1)";
+    QTest::newRow("50") << "Img50(0)";
+    QTest::newRow("10") << "Img10(3)";
+    QTest::newRow("5") << "Img5(0)";
+    QTest::newRow("1") << "Img1(2)";
+}
+
+void ExplanationWindowTest::borderToggles() {
+    QFETCH(QString, name);
+    QVERIFY(m_host->SetNedan(1899));
+    Open();
+    auto* image = m_window->Controls().Get<ImageControl>(name);
+    QVERIFY(image && image->isVisible());
+    auto* other = m_window->Controls().Get<ImageControl>(QStringLiteral("Img100(0)"));
+    QTest::mouseClick(image, Qt::LeftButton, {}, QPoint(5, 5));
+    QVERIFY(image->isFramed());
+    QCOMPARE(other->isFramed(), other == image);
+    QTest::mouseClick(image, Qt::LeftButton, {}, QPoint(5, 5));
+    QVERIFY(!image->isFramed());
+    QVERIFY(image->isVisible());
+}
+
+void ExplanationWindowTest::closeButtonBringsTheTrayBack() {
+    Open();
+    QSignalSpy unloaded(m_window.data(), &ui::ExplanationWindow::unloaded);
+    QTest::mouseClick(Control("Command2"), Qt::LeftButton);
+    QCOMPARE(unloaded.count(), 1);
+    QVERIFY(m_host->showTrayFrame >= 1);
+    QVERIFY(m_window->isHidden());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(m_window.isNull());
+}
+
+void ExplanationWindowTest::closeBoxBringsTheTrayBack() {
+    Open();
+    QVERIFY(m_window->close());
+    QCOMPARE(m_host->showTrayFrame, 1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(m_window.isNull());
+}
+
+void ExplanationWindowTest::questionSetUpUnloads() {
+    ui::DialogWindows dialogs(*m_host);
+    dialogs.OpenExplanation();
+    QPointer<ui::ExplanationWindow> window = dialogs.Explanation();
+    QVERIFY(window && window->isVisible());
+    dialogs.UnloadExplanation();
+    QCOMPARE(m_host->showTrayFrame, 1);
+    QCOMPARE(dialogs.Explanation(), nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(window.isNull());
+    // Nothing is left to unload.
+    dialogs.UnloadExplanation();
+    QCOMPARE(m_host->showTrayFrame, 1);
+}
+
+void ExplanationWindowTest::helpKeyOnCloseButton() {
+    Open();
+    QWidget* command2 = Control("Command2");
+    m_window->activateWindow();
+    command2->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), command2);
+    QTest::keyClick(command2, Qt::Key_F1);
+    QCOMPARE(m_host->helpTopics, std::vector<int>{50});
+}
+
+QTEST_MAIN(ExplanationWindowTest)
+#include "explanationwindow_test.moc"

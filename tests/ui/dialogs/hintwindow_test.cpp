@@ -1,0 +1,381 @@
+// The hint window: its design, loading from the shop, the conversion of typed amounts with the
+// limit message, the border clicks and the ways it closes.
+
+#include "hintwindow.h"
+
+#include <QFont>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <array>
+#include <memory>
+
+#include "fakeshophost.h"
+#include "imagecontrol.h"
+#include "modalwatcher.h"
+#include "pictureset.h"
+#include "shop/coinbreakdown.h"
+
+using design::ImageControl;
+using design::PictureId;
+using design::Role;
+using Rows = std::array<int, 7>;
+
+Q_DECLARE_METATYPE(Rows)
+
+namespace {
+
+constexpr int kTwips = 15;
+
+const QString kLimitMessage = QStringLiteral("2000円までしか対応していません。");
+
+}  // namespace
+
+class HintWindowTest final : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void window();
+    void controls_data();
+    void controls();
+    void stackingAndTabOrder();
+    void loadShowsThePrice_data();
+    void loadShowsThePrice();
+    void loadTakesTheShopPictures();
+    void convert_data();
+    void convert();
+    void enterConverts();
+    void enterWithoutConvertButton();
+    void limitMessageComesBeforeTheZero();
+    void borderToggles_data();
+    void borderToggles();
+    void conversionLeavesBorders();
+    void closeButtonUnloads();
+    void closeBoxUnloads();
+
+private:
+    ui::HintWindow& Open();
+    QWidget* Control(const QString& name) const { return m_window->Controls().Widget(name); }
+    QLineEdit* Text1() const {
+        return m_window->Controls().Get<QLineEdit>(QStringLiteral("Text1"));
+    }
+    QString Pattern() const { return RowPattern(m_window->Controls(), shop::kHintSlots); }
+
+    std::unique_ptr<FakeShopHost> m_host;
+    QPointer<ui::HintWindow> m_window;
+};
+
+void HintWindowTest::init() {
+    m_host = std::make_unique<FakeShopHost>();
+}
+
+void HintWindowTest::cleanup() {
+    m_host.reset();  // takes its windows along
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+ui::HintWindow& HintWindowTest::Open() {
+    m_window = new ui::HintWindow(*m_host);
+    m_window->show();
+    if (!QTest::qWaitForWindowExposed(m_window)) {
+        qWarning("the hint window was not exposed");
+    }
+    return *m_window;
+}
+
+void HintWindowTest::window() {
+    ui::HintWindow& hint = Open();
+    QCOMPARE(hint.objectName(), QStringLiteral("Form2"));
+    QCOMPARE(hint.windowTitle(), QStringLiteral("ヒント"));
+    QCOMPARE(hint.size(), QSize(340, 362));
+    QCOMPARE(hint.minimumSize(), hint.maximumSize());
+    QCOMPARE(hint.parentWidget(), m_host->OwnerWindow());
+    QCOMPARE(hint.windowType(), Qt::Dialog);
+    QVERIFY(!(hint.windowFlags() & Qt::WindowMinimizeButtonHint));
+    QVERIFY(!(hint.windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(hint.windowFlags() & Qt::WindowCloseButtonHint);
+    QVERIFY(!hint.isModal());
+    QCOMPARE(hint.palette().color(QPalette::Window), QColor(255, 255, 255));
+    QVERIFY(!hint.windowIcon().isNull());
+}
+
+void HintWindowTest::controls_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("twips");  // left, top, width, height after loading
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<int>("fontPixels");  // 0: the default font
+
+    QTest::newRow("とじる") << "Command2" << QRect(4200, 120, 855, 375) << "とじる" << 0;
+    QTest::newRow("変換") << "Command1" << QRect(4440, 600, 615, 615) << "変換" << 0;
+    QTest::newRow("amount") << "Text1" << QRect(1920, 720, 1935, 540) << "" << 32;
+    QTest::newRow("円") << "Label1" << QRect(3840, 720, 495, 495) << "円" << 32;
+    QTest::newRow("note") << "Img1000" << QRect(2400, 2280, 2250, 1155) << "" << 0;
+    QTest::newRow("500") << "Img500(0)" << QRect(120, 240, 1050, 1065) << "" << 0;
+    // The 100-yen images take the shop's picture, 795 x 735, not the designed 750 x 690.
+    QTest::newRow("100 first") << "Img100(0)" << QRect(240, 1440, 795, 735) << "" << 0;
+    QTest::newRow("100 last") << "Img100(4)" << QRect(4080, 1440, 795, 735) << "" << 0;
+    QTest::newRow("50") << "Img50(0)" << QRect(240, 2520, 720, 735) << "" << 0;
+    QTest::newRow("10 middle") << "Img10(2)" << QRect(2160, 3480, 825, 825) << "" << 0;
+    QTest::newRow("5") << "Img5(0)" << QRect(360, 4560, 705, 720) << "" << 0;
+    QTest::newRow("1 first") << "Img1(0)" << QRect(1320, 4560, 675, 705) << "" << 0;
+    QTest::newRow("1 second") << "Img1(1)" << QRect(2280, 4560, 675, 705) << "" << 0;
+    QTest::newRow("1 last") << "Img1(3)" << QRect(4200, 4560, 675, 705) << "" << 0;
+}
+
+void HintWindowTest::controls() {
+    QFETCH(QString, name);
+    QFETCH(QRect, twips);
+    QFETCH(QString, caption);
+    QFETCH(int, fontPixels);
+    QVERIFY(m_host->SetNedan(1234));
+    Open();
+    QWidget* control = Control(name);
+    QVERIFY2(control, qPrintable(name));
+    QCOMPARE(control->objectName(), name);
+    QCOMPARE(control->parentWidget(), m_window.data());
+    QCOMPARE(control->geometry(), QRect(twips.x() / kTwips, twips.y() / kTwips,
+                                        twips.width() / kTwips, twips.height() / kTwips));
+    if (auto* button = qobject_cast<QPushButton*>(control)) {
+        QCOMPARE(button->text(), caption);
+    } else if (auto* label = qobject_cast<QLabel*>(control)) {
+        QCOMPARE(label->text(), caption);
+    }
+    if (fontPixels > 0) {
+        QCOMPARE(control->font().pixelSize(), fontPixels);
+        QVERIFY(!control->font().bold());
+    }
+    if (auto* image = qobject_cast<ImageControl*>(control)) {
+        QVERIFY(!image->isFramed());
+    }
+}
+
+void HintWindowTest::stackingAndTabOrder() {
+    Open();
+    const QObjectList& children = m_window->children();
+    const auto depth = [&](const char* name) {
+        return children.indexOf(Control(QString::fromLatin1(name)));
+    };
+    // Later children lie on top: the first listed of the windowed controls is the topmost, and
+    // the images and the label lie beneath all of them.
+    QVERIFY(depth("Command2") > depth("Command1"));
+    QVERIFY(depth("Command1") > depth("Text1"));
+    QVERIFY(depth("Text1") > depth("Img1000"));
+    QVERIFY(depth("Text1") > depth("Label1"));
+    QVERIFY(depth("Img1000") > depth("Img500(0)"));
+
+    QLineEdit* text1 = Text1();
+    QVERIFY(!text1->isReadOnly());
+    QVERIFY(text1->hasFrame());
+    QCOMPARE(text1->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+    QCOMPARE(m_window->focusWidget(), text1);
+    // Tab goes amount, 変換, とじる; the label "円" takes no focus.
+    QStringList order;
+    for (QWidget* w = text1->nextInFocusChain(); w != text1; w = w->nextInFocusChain()) {
+        if (w->focusPolicy() & Qt::TabFocus) {
+            order << w->objectName();
+        }
+    }
+    QCOMPARE(order, (QStringList{"Command1", "Command2"}));
+}
+
+void HintWindowTest::loadShowsThePrice_data() {
+    QTest::addColumn<int>("nedan");  // -1: no goods chosen yet
+    QTest::addColumn<bool>("paidTooLittle");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<Rows>("shown");
+
+    QTest::newRow("before any question") << -1 << false << "0" << Rows{0, 0, 0, 0, 0, 0, 0};
+    QTest::newRow("63") << 63 << false << "63" << Rows{0, 0, 0, 1, 1, 0, 3};
+    QTest::newRow("1234") << 1234 << false << "1234" << Rows{1, 0, 2, 0, 3, 0, 4};
+    QTest::newRow("999 after paying too little")
+        << 999 << true << "999" << Rows{0, 1, 4, 1, 4, 1, 4};
+    QTest::newRow("1993 with tax") << 1993 << false << "1993" << Rows{1, 1, 4, 1, 4, 0, 3};
+}
+
+void HintWindowTest::loadShowsThePrice() {
+    QFETCH(int, nedan);
+    QFETCH(bool, paidTooLittle);
+    QFETCH(QString, text);
+    QFETCH(Rows, shown);
+    if (nedan >= 0) {
+        QVERIFY(m_host->SetNedan(nedan));
+    }
+    if (paidTooLittle) {
+        m_host->ShopModel().SetHintoFlag();
+    }
+    ModalWatcher watcher;
+    Open();
+    QCOMPARE(watcher.Sightings().size(), std::size_t{0});
+    QCOMPARE(Text1()->text(), text);
+    QCOMPARE(Pattern(), RowPattern(shown, shop::kHintSlots));
+    // After a payment that was too small the window only shows the price.
+    QCOMPARE(Control("Command1")->isVisible(), !paidTooLittle);
+    QCOMPARE(m_host->hideExplainButton, 1);
+    QCOMPARE(m_host->showTrayFrame, 0);
+}
+
+void HintWindowTest::loadTakesTheShopPictures() {
+    Open();
+    const auto picture = [&](const QString& name) {
+        return m_window->Controls().Get<ImageControl>(name)->picture();
+    };
+    for (int i = 0; i < 5; ++i) {
+        QVERIFY(picture(SlotName(2, i)) == (PictureId{Role::Money, 2}));
+        QVERIFY(picture(SlotName(4, i)) == (PictureId{Role::Money, 4}));
+    }
+    QVERIFY(picture(QStringLiteral("Img500(0)")) == (PictureId{Role::Money, 1}));
+    // The 50-yen picture keeps its second rendering; the others keep the design's pictures.
+    QVERIFY(picture(QStringLiteral("Img50(0)")) == (PictureId{Role::MoneySecond, 3}));
+    QVERIFY(picture(QStringLiteral("Img1000")) == (PictureId{Role::Money, 0}));
+    QVERIFY(picture(QStringLiteral("Img1(3)")) == (PictureId{Role::Money, 6}));
+}
+
+void HintWindowTest::convert_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("message");
+    QTest::addColumn<QString>("textAfter");
+    QTest::addColumn<Rows>("shown");
+
+    const Rows none{0, 0, 0, 0, 0, 0, 0};
+    QTest::newRow("2000") << "2000" << false << "2000" << Rows{1, 1, 5, 0, 0, 0, 0};
+    QTest::newRow("2001") << "2001" << true << "0" << none;
+    QTest::newRow("letters") << "abc" << true << "0" << none;
+    QTest::newRow("empty") << "" << true << "0" << none;
+    QTest::newRow("1234") << "1234" << false << "1234" << Rows{1, 0, 2, 0, 3, 0, 4};
+    QTest::newRow("1999, every row full") << "1999" << false << "1999" << Rows{1, 1, 4, 1, 4, 1, 4};
+    QTest::newRow("4, the 1-yen row full") << "4" << false << "4" << Rows{0, 0, 0, 0, 0, 0, 4};
+    QTest::newRow("-5") << "-5" << false << "-5" << none;
+    QTest::newRow("999.5 shows no note")
+        << "999.5" << false << "999.5" << Rows{0, 1, 5, 0, 0, 0, 0};
+    QTest::newRow("1999.5") << "1999.5" << false << "1999.5" << Rows{1, 1, 5, 0, 0, 0, 0};
+    QTest::newRow("12.5 to even") << "12.5" << false << "12.5" << Rows{0, 0, 0, 0, 1, 0, 2};
+    QTest::newRow("13.5 to even") << "13.5" << false << "13.5" << Rows{0, 0, 0, 0, 1, 0, 4};
+    QTest::newRow("spaces") << " 15 " << false << " 15 " << Rows{0, 0, 0, 0, 1, 1, 0};
+    QTest::newRow("sign") << "+60" << false << "+60" << Rows{0, 0, 0, 1, 1, 0, 0};
+    QTest::newRow("full-width digits")
+        << "１２３" << false << "１２３" << Rows{0, 0, 1, 0, 2, 0, 3};
+    QTest::newRow("grouping") << "1,000" << true << "0" << none;
+    QTest::newRow("exponent") << "1e3" << true << "0" << none;
+    QTest::newRow("below 16 bits") << "-40000" << false << "-40000" << none;
+}
+
+void HintWindowTest::convert() {
+    QFETCH(QString, typed);
+    QFETCH(bool, message);
+    QFETCH(QString, textAfter);
+    QFETCH(Rows, shown);
+    QVERIFY(m_host->SetNedan(1234));  // an earlier result that must not linger
+    Open();
+    ModalWatcher watcher({QMessageBox::Ok});
+    Text1()->setText(typed);
+    QTest::mouseClick(Control("Command1"), Qt::LeftButton);
+
+    QCOMPARE(watcher.Sightings().size(), std::size_t{message ? 1u : 0u});
+    if (message) {
+        const ModalWatcher::Sighting& box = watcher.Sightings().front();
+        QCOMPARE(box.text, kLimitMessage);
+        QCOMPARE(box.title, QStringLiteral("ナムリテ"));
+        QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+        QCOMPARE(box.modality, Qt::ApplicationModal);
+    }
+    QCOMPARE(Text1()->text(), textAfter);
+    QCOMPARE(Pattern(), RowPattern(shown, shop::kHintSlots));
+    QVERIFY(m_window->isVisible());
+}
+
+void HintWindowTest::enterConverts() {
+    Open();
+    QCOMPARE(Pattern(), RowPattern(Rows{}, shop::kHintSlots));
+    Text1()->setText(QStringLiteral("1995"));
+    QTest::keyClick(Text1(), Qt::Key_Return);
+    QCOMPARE(Pattern(), RowPattern(Rows{1, 1, 4, 1, 4, 1, 0}, shop::kHintSlots));
+}
+
+void HintWindowTest::enterWithoutConvertButton() {
+    // Without the 変換 button the price stays as it is shown.
+    QVERIFY(m_host->SetNedan(60));
+    m_host->ShopModel().SetHintoFlag();
+    Open();
+    Text1()->setText(QStringLiteral("1995"));
+    QTest::keyClick(Text1(), Qt::Key_Return);
+    QCOMPARE(Pattern(), RowPattern(Rows{0, 0, 0, 1, 1, 0, 0}, shop::kHintSlots));
+}
+
+void HintWindowTest::limitMessageComesBeforeTheZero() {
+    Open();
+    ModalWatcher watcher({QMessageBox::Ok});
+    watcher.SetProbe([this] { return Text1()->text(); });
+    Text1()->setText(QStringLiteral("3000"));
+    QTest::mouseClick(Control("Command1"), Qt::LeftButton);
+    QCOMPARE(watcher.Sightings().size(), std::size_t{1});
+    QCOMPARE(watcher.Sightings().front().note, QStringLiteral("3000"));
+    QCOMPARE(Text1()->text(), QStringLiteral("0"));
+}
+
+void HintWindowTest::borderToggles_data() {
+    QTest::addColumn<QString>("name");
+    QTest::newRow("note") << "Img1000";
+    QTest::newRow("500") << "Img500(0)";
+    QTest::newRow("100") << "Img100(4)";
+    QTest::newRow("50") << "Img50(0)";
+    QTest::newRow("10") << "Img10(0)";
+    QTest::newRow("5") << "Img5(0)";
+    QTest::newRow("1") << "Img1(3)";
+}
+
+void HintWindowTest::borderToggles() {
+    QFETCH(QString, name);
+    QVERIFY(m_host->SetNedan(1899));  // 1000 500 100x3 50 10x4 5 1x4: every row shows something
+    Open();
+    auto* image = m_window->Controls().Get<ImageControl>(name);
+    QVERIFY(image);
+    const bool shown = image->isVisible();
+    QVERIFY(!image->isFramed());
+    QTest::mouseClick(image, Qt::LeftButton, {}, QPoint(5, 5));
+    QVERIFY(image->isFramed());
+    QTest::mouseClick(image, Qt::LeftButton, {}, QPoint(5, 5));
+    QVERIFY(!image->isFramed());
+    QCOMPARE(image->isVisible(), shown);
+}
+
+void HintWindowTest::conversionLeavesBorders() {
+    QVERIFY(m_host->SetNedan(150));
+    Open();
+    auto* hundred = m_window->Controls().Get<ImageControl>(QStringLiteral("Img100(0)"));
+    QTest::mouseClick(hundred, Qt::LeftButton, {}, QPoint(5, 5));
+    Text1()->setText(QStringLiteral("5"));
+    QTest::mouseClick(Control("Command1"), Qt::LeftButton);
+    QVERIFY(hundred->isHidden());
+    QVERIFY(hundred->isFramed());
+}
+
+void HintWindowTest::closeButtonUnloads() {
+    Open();
+    QSignalSpy unloaded(m_window.data(), &ui::HintWindow::unloaded);
+    QTest::mouseClick(Control("Command2"), Qt::LeftButton);
+    QCOMPARE(unloaded.count(), 1);
+    QVERIFY(m_window->isHidden());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(m_window.isNull());
+    // Closing changes nothing in the shop window: かいせつ stays hidden, the tray as it was.
+    QCOMPARE(m_host->hideExplainButton, 1);
+    QCOMPARE(m_host->showTrayFrame, 0);
+}
+
+void HintWindowTest::closeBoxUnloads() {
+    Open();
+    QSignalSpy unloaded(m_window.data(), &ui::HintWindow::unloaded);
+    QVERIFY(m_window->close());
+    QCOMPARE(unloaded.count(), 1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(m_window.isNull());
+}
+
+QTEST_MAIN(HintWindowTest)
+#include "hintwindow_test.moc"

@@ -1,0 +1,373 @@
+// The wallet setting window: its design, the counts that clicks and buttons write, 設定 with its
+// effect on the shop and its warning, and the hiding that keeps the counts for the run.
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <array>
+#include <memory>
+
+#include "dialogwindows.h"
+#include "fakeshophost.h"
+#include "modalwatcher.h"
+#include "pictureboxcontrol.h"
+#include "pictureset.h"
+#include "walletsettingwindow.h"
+
+using Counts = std::array<int, 6>;  // kinds 1 to 6: 500, 100, 50, 10, 5, 1 yen
+
+Q_DECLARE_METATYPE(Counts)
+Q_DECLARE_METATYPE(QMessageBox::StandardButton)
+
+namespace {
+
+constexpr int kTwips = 15;
+
+const QString kWarning = QStringLiteral(
+    "品物の最安値は63円になっています。設定した金額では購入できず問題が進まないおそれがあります。");
+
+}  // namespace
+
+class WalletSettingWindowTest final : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void window();
+    void countBoxes_data();
+    void countBoxes();
+    void pictureBoxes_data();
+    void pictureBoxes();
+    void buttons();
+    void clicksCycle_data();
+    void clicksCycle();
+    void countsStayInTheWindowUntilSet();
+    void allKindsThenSet();
+    void clearThenSet();
+    void warning_data();
+    void warning();
+    void totalAtTheCheapestPassesSilently_data();
+    void totalAtTheCheapestPassesSilently();
+    void helpKeepsTheQuestion();
+    void closeBoxHidesAndKeepsTheCounts();
+
+private:
+    ui::WalletSettingWindow& Open();
+    QWidget* Control(const QString& name) const { return m_window->Controls().Widget(name); }
+    void Click(const QString& name) { QTest::mouseClick(Control(name), Qt::LeftButton, {}, QPoint(5, 5)); }
+    void ClickCoin(int k, int times = 1) {
+        for (int i = 0; i < times; ++i) {
+            Click(QStringLiteral("Picture1(%1)").arg(k));
+        }
+    }
+    QString Count(int k) const {
+        return m_window->Controls().Get<QLineEdit>(QStringLiteral("Text1(%1)").arg(k))->text();
+    }
+    Counts Wallet() const;
+    Counts StartCounts() const;
+
+    std::unique_ptr<FakeShopHost> m_host;
+    QPointer<ui::WalletSettingWindow> m_window;
+};
+
+void WalletSettingWindowTest::init() { m_host = std::make_unique<FakeShopHost>(); }
+
+void WalletSettingWindowTest::cleanup() {
+    delete m_window.data();  // it has no owner
+    m_host.reset();
+}
+
+ui::WalletSettingWindow& WalletSettingWindowTest::Open() {
+    m_window = new ui::WalletSettingWindow(*m_host);
+    m_window->show();
+    if (!QTest::qWaitForWindowExposed(m_window)) {
+        qWarning("the wallet setting window was not exposed");
+    }
+    return *m_window;
+}
+
+Counts WalletSettingWindowTest::Wallet() const {
+    Counts counts{};
+    for (int k = 1; k <= 6; ++k) {
+        counts[k - 1] = m_host->ShopModel().GetWallet().Count(k);
+    }
+    return counts;
+}
+
+Counts WalletSettingWindowTest::StartCounts() const {
+    Counts counts{};
+    for (int k = 1; k <= 6; ++k) {
+        counts[k - 1] = m_host->ShopModel().Money().StartCount(k);
+    }
+    return counts;
+}
+
+void WalletSettingWindowTest::window() {
+    ui::WalletSettingWindow& setting = Open();
+    QCOMPARE(setting.objectName(), QStringLiteral("Form8"));
+    QCOMPARE(setting.windowTitle(), QStringLiteral("所持金設定"));
+    QCOMPARE(setting.size(), QSize(296, 391));
+    QCOMPARE(setting.minimumSize(), setting.maximumSize());
+    // No owner: it has its own place in the taskbar.
+    QCOMPARE(setting.parentWidget(), nullptr);
+    QCOMPARE(setting.windowType(), Qt::Window);
+    QVERIFY(!(setting.windowFlags() & Qt::WindowMinimizeButtonHint));
+    QVERIFY(!(setting.windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(setting.windowFlags() & Qt::WindowCloseButtonHint);
+    QVERIFY(!setting.isModal());
+
+    auto* label = m_window->Controls().Get<QLabel>(QStringLiteral("Label1"));
+    QCOMPARE(label->parentWidget(), Control("Frame1"));
+    QCOMPARE(label->geometry(), QRect(120 / kTwips, 240 / kTwips, 3975 / kTwips, 735 / kTwips));
+    QCOMPARE(label->text(),
+             QStringLiteral("　所持金の設定をします。お金の画像をクリックすると枚数が増えます。\n"
+                            "　全ての枚数を０枚にすると初期設定のランダム所持金に戻ります。"));
+    QVERIFY(label->autoFillBackground());
+    QCOMPARE(Control("Frame1")->geometry(), QRect(8, 0, 281, 73));
+}
+
+void WalletSettingWindowTest::countBoxes_data() {
+    QTest::addColumn<int>("k");
+    QTest::addColumn<QPoint>("twips");
+    QTest::newRow("500") << 1 << QPoint(1320, 1800);
+    QTest::newRow("100") << 2 << QPoint(1320, 3120);
+    QTest::newRow("50") << 3 << QPoint(1320, 4200);
+    QTest::newRow("10") << 4 << QPoint(1320, 5280);
+    QTest::newRow("5") << 5 << QPoint(3600, 1680);
+    QTest::newRow("1") << 6 << QPoint(3600, 3120);
+}
+
+void WalletSettingWindowTest::countBoxes() {
+    QFETCH(int, k);
+    QFETCH(QPoint, twips);
+    Open();
+    auto* box = m_window->Controls().Get<QLineEdit>(QStringLiteral("Text1(%1)").arg(k));
+    QVERIFY(box);
+    QCOMPARE(box->geometry(), QRect(twips / kTwips, QSize(735 / kTwips, 450 / kTwips)));
+    QCOMPARE(box->text(), QStringLiteral("0"));
+    QVERIFY(box->isReadOnly());
+    QVERIFY(box->hasFrame());
+    QCOMPARE(box->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+    QCOMPARE(box->font().pixelSize(), 21);
+}
+
+void WalletSettingWindowTest::pictureBoxes_data() {
+    QTest::addColumn<int>("k");
+    QTest::addColumn<QRect>("pixels");  // the picture plus a one-pixel border
+    QTest::newRow("500") << 1 << QRect(8, 80, 72, 73);
+    QTest::newRow("100") << 2 << QRect(8, 184, 55, 51);
+    QTest::newRow("50") << 3 << QRect(8, 256, 50, 51);
+    QTest::newRow("10") << 4 << QRect(8, 328, 57, 57);
+    QTest::newRow("5") << 5 << QRect(168, 96, 49, 50);
+    QTest::newRow("1") << 6 << QRect(168, 192, 47, 49);
+}
+
+void WalletSettingWindowTest::pictureBoxes() {
+    QFETCH(int, k);
+    QFETCH(QRect, pixels);
+    Open();
+    auto* box = m_window->Controls().Get<design::PictureBoxControl>(
+        QStringLiteral("Picture1(%1)").arg(k));
+    QVERIFY(box);
+    QCOMPARE(box->geometry(), pixels);
+    QVERIFY(box->picture() == (design::PictureId{design::Role::Money, k}));
+}
+
+void WalletSettingWindowTest::buttons() {
+    Open();
+    const auto button = [&](const char* name) {
+        return m_window->Controls().Get<QPushButton>(QString::fromLatin1(name));
+    };
+    QCOMPARE(button("Command3")->text(), QStringLiteral("全種"));
+    QCOMPARE(button("Command2")->text(), QStringLiteral("クリア"));
+    QCOMPARE(button("Command1")->text(), QStringLiteral("設定"));
+    QCOMPARE(button("Command3")->geometry(), QRect(208, 264, 81, 33));
+    QCOMPARE(button("Command2")->geometry(), QRect(208, 304, 81, 33));
+    QCOMPARE(button("Command1")->geometry(), QRect(208, 352, 81, 33));
+    // Tab order 設定, クリア, 全種 as numbered in the design.
+    QCOMPARE(button("Command1")->nextInFocusChain(), button("Command2"));
+    QCOMPARE(button("Command2")->nextInFocusChain(), button("Command3"));
+    // 全種 lies on top of the frame, the frame above クリア.
+    const QObjectList& children = m_window->children();
+    QVERIFY(children.indexOf(button("Command3")) > children.indexOf(Control("Frame1")));
+    QVERIFY(children.indexOf(Control("Frame1")) > children.indexOf(button("Command2")));
+}
+
+void WalletSettingWindowTest::clicksCycle_data() {
+    QTest::addColumn<int>("k");
+    QTest::addColumn<QStringList>("counts");  // after each click
+    QTest::newRow("500") << 1 << QStringList{"1", "2", "0"};
+    QTest::newRow("100") << 2
+                         << QStringList{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "0"};
+    QTest::newRow("50") << 3 << QStringList{"1", "2", "0", "1"};
+    QTest::newRow("10") << 4
+                        << QStringList{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "0"};
+    QTest::newRow("5") << 5 << QStringList{"1", "2", "0"};
+    QTest::newRow("1") << 6
+                       << QStringList{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "0"};
+}
+
+void WalletSettingWindowTest::clicksCycle() {
+    QFETCH(int, k);
+    QFETCH(QStringList, counts);
+    Open();
+    for (const QString& expected : counts) {
+        ClickCoin(k);
+        QCOMPARE(Count(k), expected);
+        // Only the clicked kind counts up.
+        for (int other = 1; other <= 6; ++other) {
+            if (other != k) {
+                QCOMPARE(Count(other), QStringLiteral("0"));
+            }
+        }
+    }
+}
+
+void WalletSettingWindowTest::countsStayInTheWindowUntilSet() {
+    m_host->DealWallet({0, 2, 0, 3, 0, 0});
+    Open();
+    ClickCoin(1);
+    Click(QStringLiteral("Command3"));
+    Click(QStringLiteral("Command2"));
+    ClickCoin(6, 3);
+    QCOMPARE(Wallet(), (Counts{0, 2, 0, 3, 0, 0}));
+    QCOMPARE(m_host->ShopModel().State().lblshoki, std::string());
+}
+
+void WalletSettingWindowTest::allKindsThenSet() {
+    m_host->DealWallet({1, 0, 0, 0, 0, 9});
+    Open();
+    ModalWatcher watcher;
+    Click(QStringLiteral("Command3"));
+    for (int k = 1; k <= 6; ++k) {
+        QCOMPARE(Count(k), QStringLiteral("-141414").mid(k, 1));
+    }
+    Click(QStringLiteral("Command1"));
+    QCOMPARE(watcher.Sightings().size(), std::size_t{0});
+    QCOMPARE(m_host->ShopModel().State().lblshoki, std::string("1"));
+    QVERIFY(m_window->isHidden());
+    QCOMPARE(Wallet(), (Counts{1, 4, 1, 4, 1, 4}));
+    QCOMPARE(StartCounts(), (Counts{1, 4, 1, 4, 1, 4}));
+    QCOMPARE(m_host->ShopModel().WalletTotal(), 999);
+    QCOMPARE(m_host->showCannotBuyButton, 0);
+    // The question-start total is the dealt one until the next question.
+    QCOMPARE(m_host->ShopModel().State().Labtmpkane, std::string("509"));
+}
+
+void WalletSettingWindowTest::clearThenSet() {
+    m_host->DealWallet({1, 2, 1, 2, 1, 2});
+    Open();
+    ModalWatcher watcher;
+    Click(QStringLiteral("Command3"));
+    Click(QStringLiteral("Command2"));
+    for (int k = 1; k <= 6; ++k) {
+        QCOMPARE(Count(k), QStringLiteral("0"));
+    }
+    Click(QStringLiteral("Command1"));
+    QCOMPARE(watcher.Sightings().size(), std::size_t{0});
+    QCOMPARE(m_host->ShopModel().State().lblshoki, std::string("0"));
+    QCOMPARE(m_host->showCannotBuyButton, 1);
+    QVERIFY(m_window->isHidden());
+    QCOMPARE(Wallet(), (Counts{}));
+}
+
+void WalletSettingWindowTest::warning_data() {
+    QTest::addColumn<QMessageBox::StandardButton>("answer");
+    QTest::addColumn<bool>("staysOpen");
+    QTest::newRow("OK keeps the setting") << QMessageBox::Ok << false;
+    QTest::newRow("Cancel leaves the window open") << QMessageBox::Cancel << true;
+}
+
+void WalletSettingWindowTest::warning() {
+    QFETCH(QMessageBox::StandardButton, answer);
+    QFETCH(bool, staysOpen);
+    Open();
+    ClickCoin(3);  // one 50-yen coin: 50 yen, below the cheapest 63
+    ModalWatcher watcher({answer});
+    Click(QStringLiteral("Command1"));
+
+    QCOMPARE(watcher.Sightings().size(), std::size_t{1});
+    const ModalWatcher::Sighting& box = watcher.Sightings().front();
+    QCOMPARE(box.text, kWarning);
+    QCOMPARE(box.title, QStringLiteral("設定金額チェック"));
+    QCOMPARE(box.buttons, QMessageBox::Ok | QMessageBox::Cancel | QMessageBox::Help);
+    QCOMPARE(box.defaultButton, QMessageBox::Ok);
+    QCOMPARE(box.modality, Qt::ApplicationModal);
+    QCOMPARE(m_window->isVisible(), staysOpen);
+    // The setting is in force whatever the answer.
+    QCOMPARE(Wallet(), (Counts{0, 0, 1, 0, 0, 0}));
+    QCOMPARE(m_host->ShopModel().State().lblshoki, std::string("1"));
+    QVERIFY(m_host->helpTopics.empty());
+}
+
+void WalletSettingWindowTest::totalAtTheCheapestPassesSilently_data() {
+    QTest::addColumn<bool>("tax");
+    QTest::addColumn<Counts>("clicks");
+    QTest::newRow("63 with the tax") << true << Counts{0, 0, 1, 1, 0, 3};
+    QTest::newRow("60 without") << false << Counts{0, 0, 1, 1, 0, 0};
+}
+
+void WalletSettingWindowTest::totalAtTheCheapestPassesSilently() {
+    QFETCH(bool, tax);
+    QFETCH(Counts, clicks);
+    m_host->ShopModel().SetTaxMode(tax ? 1 : 0);
+    Open();
+    for (int k = 1; k <= 6; ++k) {
+        ClickCoin(k, clicks[k - 1]);
+    }
+    ModalWatcher watcher;
+    Click(QStringLiteral("Command1"));
+    QCOMPARE(watcher.Sightings().size(), std::size_t{0});
+    QVERIFY(m_window->isHidden());
+}
+
+void WalletSettingWindowTest::helpKeepsTheQuestion() {
+    Open();
+    ClickCoin(6);
+    ModalWatcher watcher({QMessageBox::Help, QMessageBox::Ok});
+    Click(QStringLiteral("Command1"));
+    QCOMPARE(m_host->helpTopics, std::vector<int>{60});
+    // The question is still asked after Help, and OK then answers it.
+    QCOMPARE(watcher.Sightings().size(), std::size_t{2});
+    QCOMPARE(watcher.Sightings()[1].text, kWarning);
+    // Help does not even close the box: no box had closed before OK.
+    QCOMPARE(watcher.Sightings()[1].closedBefore, 0);
+    QVERIFY(m_window->isHidden());
+}
+
+void WalletSettingWindowTest::closeBoxHidesAndKeepsTheCounts() {
+    ui::DialogWindows dialogs(*m_host);
+    dialogs.OpenWalletSetting();
+    m_window = dialogs.WalletSetting();
+    QVERIFY(m_window && m_window->isVisible());
+    Click(QStringLiteral("Command3"));
+    Click(QStringLiteral("Command1"));
+    ClickCoin(1);  // 2 after 全種's 1; not yet set
+    QVERIFY(!m_window->isVisible());
+    dialogs.OpenWalletSetting();
+    QCOMPARE(dialogs.WalletSetting(), m_window.data());
+    QCOMPARE(Count(1), QStringLiteral("2"));
+
+    m_window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(m_window);
+    QVERIFY(m_window->isHidden());
+    QCOMPARE(m_host->ShopModel().State().lblshoki, std::string("1"));
+
+    // Opened again it shows the counts it had; a question dealt now gets the set wallet.
+    dialogs.OpenWalletSetting();
+    QCOMPARE(dialogs.WalletSetting(), m_window.data());
+    QVERIFY(m_window->isVisible());
+    QCOMPARE(Count(1), QStringLiteral("2"));
+    QCOMPARE(Count(2), QStringLiteral("4"));
+    m_host->ShopModel().DealWallet();
+    QCOMPARE(Wallet(), (Counts{2, 4, 1, 4, 1, 4}));
+    m_window = nullptr;  // the keeper deletes it
+}
+
+QTEST_MAIN(WalletSettingWindowTest)
+#include "walletsettingwindow_test.moc"
