@@ -35,9 +35,13 @@ void CentreOver(QWidget* window, const QWidget* owner) {
     window->setGeometry(placed);
 }
 
+// A window being shown comes up on top by itself; one already on screen is raised over the others.
 void BringToFront(QWidget* window) {
-    window->show();
-    window->raise();
+    if (window->isVisible()) {
+        window->raise();
+    } else {
+        window->show();
+    }
     window->activateWindow();
 }
 
