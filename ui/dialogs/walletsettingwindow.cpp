@@ -2,11 +2,14 @@
 
 #include <QAbstractButton>
 #include <QCloseEvent>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <algorithm>
 
 #include "form8design.h"
 #include "formbuilder.h"
@@ -46,10 +49,20 @@ WalletSettingWindow::WalletSettingWindow(ShopHost& host) : QWidget(nullptr), m_h
 }
 
 void WalletSettingWindow::Form_Load() {
-    // The instruction keeps its two lines; the label breaks lines at a newline only.
-    m_controls.Get<QLabel>(QStringLiteral("Label1"))
-        ->setText(
-            Text(shop::kWalletSettingInstruction).replace(QLatin1Char('\r'), QLatin1Char('\n')));
+    // The two lines wrap to four, which fit the label as designed only one font size apart; the
+    // toolkit spaces lines a little wider and would push the last one out of the label.
+    auto* label1 = m_controls.Get<QLabel>(QStringLiteral("Label1"));
+    const QFontMetrics metrics(label1->font());
+    const int lineHeight = 100 * QFontInfo(label1->font()).pixelSize() / metrics.lineSpacing();
+    QString html;
+    for (const QString& line : Text(shop::kWalletSettingInstruction).split(QLatin1Char('\r'))) {
+        html +=
+            QStringLiteral("<p style=\"margin:0; white-space:pre-wrap; line-height:%1%\">%2</p>")
+                .arg(std::min(lineHeight, 100))
+                .arg(line.toHtmlEscaped());
+    }
+    label1->setTextFormat(Qt::RichText);
+    label1->setText(html);
     ShowCounts();
 }
 

@@ -26,7 +26,8 @@ int main(int argc, char* argv[]) {
 
     QStringList args = QApplication::arguments().mid(1);
     QString grab;
-    if (const qsizetype at = args.indexOf(QStringLiteral("--grab")); at >= 0 && at + 1 < args.size()) {
+    if (const qsizetype at = args.indexOf(QStringLiteral("--grab"));
+        at >= 0 && at + 1 < args.size()) {
         grab = args.at(at + 1);
         args.remove(at, 2);
     }

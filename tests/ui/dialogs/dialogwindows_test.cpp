@@ -2,6 +2,8 @@
 // brought to the front rather than loaded twice, the unloading by the question set-up and the
 // purchase, and the closing of every window when the shop closes.
 
+#include "dialogwindows.h"
+
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPointer>
@@ -9,7 +11,6 @@
 #include <QTest>
 #include <memory>
 
-#include "dialogwindows.h"
 #include "exchangemenu.h"
 #include "exchangewindows.h"
 #include "explanationwindow.h"
@@ -20,9 +21,13 @@
 
 namespace {
 
-void DeleteDiscarded() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+void DeleteDiscarded() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
 
-QPoint Centre(const QRect& rect) { return rect.center(); }
+QPoint Centre(const QRect& rect) {
+    return rect.center();
+}
 
 }  // namespace
 
@@ -68,7 +73,9 @@ void DialogWindowsTest::hintOpensOwnedOverTheShop() {
     QCOMPARE(hint->parentWidget(), m_host->OwnerWindow());
     QCOMPARE(hint->windowType(), Qt::Dialog);
     QVERIFY(!hint->isModal());
-    QVERIFY((Centre(hint->geometry()) - Centre(m_host->OwnerWindow()->geometry())).manhattanLength() <= 2);
+    QVERIFY(
+        (Centre(hint->geometry()) - Centre(m_host->OwnerWindow()->geometry())).manhattanLength() <=
+        2);
     QCOMPARE(m_host->hideExplainButton, 1);
 }
 
@@ -186,11 +193,9 @@ void DialogWindowsTest::closeAllWithNothingOpen() {
     m_host->ShopModel().Setting().AllKinds();
     m_dialogs->OpenWalletSetting();
     QVERIFY(m_dialogs->WalletSetting());
-    QCOMPARE(m_dialogs->WalletSetting()
-                 ->Controls()
-                 .Get<QLineEdit>(QStringLiteral("Text1(2)"))
-                 ->text(),
-             QStringLiteral("4"));
+    QCOMPARE(
+        m_dialogs->WalletSetting()->Controls().Get<QLineEdit>(QStringLiteral("Text1(2)"))->text(),
+        QStringLiteral("4"));
 }
 
 QTEST_MAIN(DialogWindowsTest)

@@ -1,6 +1,8 @@
 // The explanation window: its design, loading from the shop, the coin rows of a price, the border
 // clicks, and the tray that comes back however the window closes.
 
+#include "explanationwindow.h"
+
 #include <QFont>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,7 +14,6 @@
 #include <memory>
 
 #include "dialogwindows.h"
-#include "explanationwindow.h"
 #include "fakeshophost.h"
 #include "imagecontrol.h"
 #include "modalwatcher.h"
@@ -69,7 +70,9 @@ private:
     QPointer<ui::ExplanationWindow> m_window;
 };
 
-void ExplanationWindowTest::init() { m_host = std::make_unique<FakeShopHost>(); }
+void ExplanationWindowTest::init() {
+    m_host = std::make_unique<FakeShopHost>();
+}
 
 void ExplanationWindowTest::cleanup() {
     m_host.reset();
@@ -110,46 +113,50 @@ void ExplanationWindowTest::controls_data() {
     QTest::addColumn<int>("fontPixels");  // 0: the default font
     QTest::addColumn<bool>("bold");
 
-    QTest::newRow("box") << "Frame2" << "Form7" << QRect(120, 600, 5055, 6615) << "" << 0 << false;
-    QTest::newRow("とじる") << "Command2" << "Form7" << QRect(4320, 120, 855, 375) << "とじる" << 0
-                            << false;
-    QTest::newRow("advice") << "Label4" << "Form7" << QRect(240, 120, 3855, 495)
+    QTest::newRow("box") << "Frame2"
+                         << "Form7" << QRect(120, 600, 5055, 6615) << "" << 0 << false;
+    QTest::newRow("とじる") << "Command2"
+                            << "Form7" << QRect(4320, 120, 855, 375) << "とじる" << 0 << false;
+    QTest::newRow("advice") << "Label4"
+                            << "Form7" << QRect(240, 120, 3855, 495)
                             << "かいせつを　さんこうに　もういちど　　えらんでみましょう。" << 15
                             << true;
-    QTest::newRow("amounts") << "Frame3" << "Frame2" << QRect(120, 120, 4815, 1455) << "" << 0
-                             << false;
-    QTest::newRow("money held") << "Text2" << "Frame3" << QRect(2400, 240, 1935, 465) << ""
-                                << 27 << false;
-    QTest::newRow("price") << "Text1" << "Frame3" << QRect(2400, 840, 1935, 465) << "" << 27
-                           << false;
-    QTest::newRow("円 held") << "Label6" << "Frame3" << QRect(4320, 240, 495, 495) << "円" << 27
-                             << false;
-    QTest::newRow("もっているお金") << "Label5" << "Frame3" << QRect(120, 360, 2055, 375)
-                                    << "もっているお金" << 19 << true;
-    QTest::newRow("だいきん") << "Label2" << "Frame3" << QRect(120, 960, 1455, 495) << "だいきん"
-                              << 21 << true;
-    QTest::newRow("円 price") << "Label1" << "Frame3" << QRect(4320, 840, 495, 495) << "円" << 27
-                              << false;
-    QTest::newRow("note") << "Img1000" << "Frame2" << QRect(1320, 1680, 2250, 1155) << "" << 0
-                          << false;
-    QTest::newRow("500") << "Img500(0)" << "Frame2" << QRect(120, 1680, 1050, 1065) << "" << 0
-                         << false;
-    QTest::newRow("100 first") << "Img100(0)" << "Frame2" << QRect(240, 2880, 795, 735) << ""
-                               << 0 << false;
-    QTest::newRow("100 last") << "Img100(4)" << "Frame2" << QRect(4080, 2880, 795, 735) << ""
-                              << 0 << false;
-    QTest::newRow("50") << "Img50(0)" << "Frame2" << QRect(240, 3840, 720, 735) << "" << 0
-                        << false;
-    QTest::newRow("10 second") << "Img10(1)" << "Frame2" << QRect(1200, 4800, 825, 825) << ""
-                               << 0 << false;
-    QTest::newRow("5") << "Img5(0)" << "Frame2" << QRect(240, 5760, 705, 720) << "" << 0 << false;
-    QTest::newRow("1 first") << "Img1(0)" << "Frame2" << QRect(1320, 5760, 675, 705) << "" << 0
-                             << false;
-    QTest::newRow("1 fourth") << "Img1(3)" << "Frame2" << QRect(4200, 5760, 675, 705) << "" << 0
-                              << false;
+    QTest::newRow("amounts") << "Frame3"
+                             << "Frame2" << QRect(120, 120, 4815, 1455) << "" << 0 << false;
+    QTest::newRow("money held") << "Text2"
+                                << "Frame3" << QRect(2400, 240, 1935, 465) << "" << 27 << false;
+    QTest::newRow("price") << "Text1"
+                           << "Frame3" << QRect(2400, 840, 1935, 465) << "" << 27 << false;
+    QTest::newRow("円 held") << "Label6"
+                             << "Frame3" << QRect(4320, 240, 495, 495) << "円" << 27 << false;
+    QTest::newRow("もっているお金")
+        << "Label5"
+        << "Frame3" << QRect(120, 360, 2055, 375) << "もっているお金" << 19 << true;
+    QTest::newRow("だいきん") << "Label2"
+                              << "Frame3" << QRect(120, 960, 1455, 495) << "だいきん" << 21 << true;
+    QTest::newRow("円 price") << "Label1"
+                              << "Frame3" << QRect(4320, 840, 495, 495) << "円" << 27 << false;
+    QTest::newRow("note") << "Img1000"
+                          << "Frame2" << QRect(1320, 1680, 2250, 1155) << "" << 0 << false;
+    QTest::newRow("500") << "Img500(0)"
+                         << "Frame2" << QRect(120, 1680, 1050, 1065) << "" << 0 << false;
+    QTest::newRow("100 first") << "Img100(0)"
+                               << "Frame2" << QRect(240, 2880, 795, 735) << "" << 0 << false;
+    QTest::newRow("100 last") << "Img100(4)"
+                              << "Frame2" << QRect(4080, 2880, 795, 735) << "" << 0 << false;
+    QTest::newRow("50") << "Img50(0)"
+                        << "Frame2" << QRect(240, 3840, 720, 735) << "" << 0 << false;
+    QTest::newRow("10 second") << "Img10(1)"
+                               << "Frame2" << QRect(1200, 4800, 825, 825) << "" << 0 << false;
+    QTest::newRow("5") << "Img5(0)"
+                       << "Frame2" << QRect(240, 5760, 705, 720) << "" << 0 << false;
+    QTest::newRow("1 first") << "Img1(0)"
+                             << "Frame2" << QRect(1320, 5760, 675, 705) << "" << 0 << false;
+    QTest::newRow("1 fourth") << "Img1(3)"
+                              << "Frame2" << QRect(4200, 5760, 675, 705) << "" << 0 << false;
     // The fifth 1-yen picture stands apart, at the right of the 50-yen band.
-    QTest::newRow("1 fifth") << "Img1(4)" << "Frame2" << QRect(4080, 3720, 675, 705) << "" << 0
-                             << false;
+    QTest::newRow("1 fifth") << "Img1(4)"
+                             << "Frame2" << QRect(4080, 3720, 675, 705) << "" << 0 << false;
 }
 
 void ExplanationWindowTest::controls() {
@@ -204,14 +211,20 @@ void ExplanationWindowTest::load_data() {
     QTest::addColumn<Rows>("shown");
 
     // The wallet of every row: one 500, four 100, one 50, four 10, one 5 and four 1-yen coins.
-    QTest::newRow("nothing chosen") << -1 << false << "0" << "999" << Rows{0, 0, 0, 0, 0, 0, 0};
-    QTest::newRow("60") << 60 << true << "60" << "999" << Rows{0, 0, 0, 1, 1, 0, 0};
-    QTest::newRow("63") << 63 << true << "63" << "999" << Rows{0, 0, 0, 1, 1, 0, 3};
-    QTest::newRow("999") << 999 << true << "999" << "999" << Rows{0, 1, 4, 1, 4, 1, 4};
-    QTest::newRow("1000") << 1000 << true << "1000" << "999" << Rows{1, 0, 0, 0, 0, 0, 0};
-    QTest::newRow("1993 with tax") << 1993 << true << "1993" << "999" << Rows{1, 1, 4, 1, 4, 0, 3};
-    QTest::newRow("price row without caption") << 150 << false << "150" << "999"
-                                               << Rows{0, 0, 1, 1, 0, 0, 0};
+    QTest::newRow("nothing chosen") << -1 << false << "0"
+                                    << "999" << Rows{0, 0, 0, 0, 0, 0, 0};
+    QTest::newRow("60") << 60 << true << "60"
+                        << "999" << Rows{0, 0, 0, 1, 1, 0, 0};
+    QTest::newRow("63") << 63 << true << "63"
+                        << "999" << Rows{0, 0, 0, 1, 1, 0, 3};
+    QTest::newRow("999") << 999 << true << "999"
+                         << "999" << Rows{0, 1, 4, 1, 4, 1, 4};
+    QTest::newRow("1000") << 1000 << true << "1000"
+                          << "999" << Rows{1, 0, 0, 0, 0, 0, 0};
+    QTest::newRow("1993 with tax") << 1993 << true << "1993"
+                                   << "999" << Rows{1, 1, 4, 1, 4, 0, 3};
+    QTest::newRow("price row without caption") << 150 << false << "150"
+                                               << "999" << Rows{0, 0, 1, 1, 0, 0, 0};
 }
 
 void ExplanationWindowTest::load() {

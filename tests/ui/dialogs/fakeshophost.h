@@ -30,7 +30,8 @@ public:
     void OpenHelpTopic(int topic) override { helpTopics.push_back(topic); }
 
     // Leaves Nedan at the given price the way a goods button does (60 to 1899 as drawn, up to
-    // 1993 with the tax); the tax setting is back on afterwards. False when no goods has that price.
+    // 1993 with the tax); the tax setting is back on afterwards. False when no goods has that
+    // price.
     [[nodiscard]] bool SetNedan(int nedan);
     // Deals a random wallet of these counts for kinds 1 to 6, which sets Labtmpkane.
     void DealWallet(const std::array<int, 6>& counts);

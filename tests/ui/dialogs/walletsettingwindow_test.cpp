@@ -1,11 +1,14 @@
 // The wallet setting window: its design, the counts that clicks and buttons write, 設定 with its
 // effect on the shop and its warning, and the hiding that keeps the counts for the run.
 
+#include "walletsettingwindow.h"
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <QTextDocument>
 #include <array>
 #include <memory>
 
@@ -14,7 +17,6 @@
 #include "modalwatcher.h"
 #include "pictureboxcontrol.h"
 #include "pictureset.h"
-#include "walletsettingwindow.h"
 
 using Counts = std::array<int, 6>;  // kinds 1 to 6: 500, 100, 50, 10, 5, 1 yen
 
@@ -58,7 +60,9 @@ private slots:
 private:
     ui::WalletSettingWindow& Open();
     QWidget* Control(const QString& name) const { return m_window->Controls().Widget(name); }
-    void Click(const QString& name) { QTest::mouseClick(Control(name), Qt::LeftButton, {}, QPoint(5, 5)); }
+    void Click(const QString& name) {
+        QTest::mouseClick(Control(name), Qt::LeftButton, {}, QPoint(5, 5));
+    }
     void ClickCoin(int k, int times = 1) {
         for (int i = 0; i < times; ++i) {
             Click(QStringLiteral("Picture1(%1)").arg(k));
@@ -74,7 +78,9 @@ private:
     QPointer<ui::WalletSettingWindow> m_window;
 };
 
-void WalletSettingWindowTest::init() { m_host = std::make_unique<FakeShopHost>(); }
+void WalletSettingWindowTest::init() {
+    m_host = std::make_unique<FakeShopHost>();
+}
 
 void WalletSettingWindowTest::cleanup() {
     delete m_window.data();  // it has no owner
@@ -123,9 +129,15 @@ void WalletSettingWindowTest::window() {
     auto* label = m_window->Controls().Get<QLabel>(QStringLiteral("Label1"));
     QCOMPARE(label->parentWidget(), Control("Frame1"));
     QCOMPARE(label->geometry(), QRect(120 / kTwips, 240 / kTwips, 3975 / kTwips, 735 / kTwips));
-    QCOMPARE(label->text(),
+    // Two lines, each opening with a full-width space, and wrapped they fit the label.
+    QTextDocument shown;
+    shown.setHtml(label->text());
+    QCOMPARE(shown.toPlainText(),
              QStringLiteral("　所持金の設定をします。お金の画像をクリックすると枚数が増えます。\n"
                             "　全ての枚数を０枚にすると初期設定のランダム所持金に戻ります。"));
+    QVERIFY(label->wordWrap());
+    QVERIFY2(label->heightForWidth(label->width()) <= label->height(),
+             qPrintable(QString::number(label->heightForWidth(label->width()))));
     QVERIFY(label->autoFillBackground());
     QCOMPARE(Control("Frame1")->geometry(), QRect(8, 0, 281, 73));
 }
@@ -170,8 +182,8 @@ void WalletSettingWindowTest::pictureBoxes() {
     QFETCH(int, k);
     QFETCH(QRect, pixels);
     Open();
-    auto* box = m_window->Controls().Get<design::PictureBoxControl>(
-        QStringLiteral("Picture1(%1)").arg(k));
+    auto* box =
+        m_window->Controls().Get<design::PictureBoxControl>(QStringLiteral("Picture1(%1)").arg(k));
     QVERIFY(box);
     QCOMPARE(box->geometry(), pixels);
     QVERIFY(box->picture() == (design::PictureId{design::Role::Money, k}));
@@ -204,11 +216,9 @@ void WalletSettingWindowTest::clicksCycle_data() {
     QTest::newRow("100") << 2
                          << QStringList{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "0"};
     QTest::newRow("50") << 3 << QStringList{"1", "2", "0", "1"};
-    QTest::newRow("10") << 4
-                        << QStringList{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "0"};
+    QTest::newRow("10") << 4 << QStringList{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "0"};
     QTest::newRow("5") << 5 << QStringList{"1", "2", "0"};
-    QTest::newRow("1") << 6
-                       << QStringList{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "0"};
+    QTest::newRow("1") << 6 << QStringList{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "0"};
 }
 
 void WalletSettingWindowTest::clicksCycle() {
