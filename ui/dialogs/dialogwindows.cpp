@@ -46,9 +46,13 @@ void CentreOverOwner(QWidget* window, const QWidget* owner) {
     CentreOn(window, owner && owner->isVisible() ? owner->geometry() : available, available);
 }
 
+// A window being shown comes up on top by itself; one already on screen is raised over the others.
 void ShowInFront(QWidget* window) {
-    window->show();
-    window->raise();
+    if (window->isVisible()) {
+        window->raise();
+    } else {
+        window->show();
+    }
     window->activateWindow();
 }
 
