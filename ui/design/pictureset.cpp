@@ -1,9 +1,14 @@
 #include "ui/design/pictureset.h"
 
+#include <QApplication>
+#include <QIconEngine>
 #include <QImage>
 #include <QPainter>
 #include <QPixmapCache>
+#include <QStyle>
+#include <QStyleOption>
 #include <QtMath>
+#include <algorithm>
 
 #include "ui/design/picturepainter.h"
 #include "ui/design/picturesizes.h"
@@ -60,6 +65,52 @@ QString GoodsName(int index) {
         "grape juice bottle",   "orange juice bottle"};
     return QStringLiteral("goods picture %1 (%2)").arg(index).arg(QLatin1String(kNames[index]));
 }
+
+constexpr PictureId kIcon{Role::WindowIcon, 0, 0};
+
+// The program icon at whatever size is asked for, drawn only when it is asked for: the designed
+// 32 x 32 picture, or the same artwork at another size (through the picture cache, as a rendering
+// at a higher pixel ratio). Rendering every large size up front cost the shop a fifth of its
+// start-up work. Only the designed size is offered to the window system; docks and menus take
+// larger renderings from the installed icon theme.
+class ProgramIconEngine final : public QIconEngine {
+public:
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State) override {
+        const int side = std::min({size.width(), size.height(), kLargestIcon});
+        if (side <= 0) {
+            return QPixmap();
+        }
+        // Smaller sizes are the designed picture scaled down: the painters draw at ratios of 1
+        // and more only.
+        const int designed = PictureSize(kIcon).width();
+        const QPixmap picture = side < designed
+                                    ? PictureFor(kIcon).scaled(side, side, Qt::IgnoreAspectRatio,
+                                                               Qt::SmoothTransformation)
+                                    : PictureFor(kIcon, static_cast<qreal>(side) / designed);
+        auto* const app = qobject_cast<QApplication*>(QCoreApplication::instance());
+        if (mode == QIcon::Normal || app == nullptr) {
+            return picture;
+        }
+        QStyleOption option;
+        option.palette = QApplication::palette();
+        return QApplication::style()->generatedIconPixmap(mode, picture, &option);
+    }
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
+               QIcon::State state) override {
+        const qreal ratio = painter->device()->devicePixelRatioF();
+        painter->drawPixmap(rect, pixmap(rect.size() * ratio, mode, state));
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override {
+        const int side = std::min({size.width(), size.height(), kLargestIcon});
+        return QSize(side, side);
+    }
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override { return {PictureSize(kIcon)}; }
+    QIconEngine* clone() const override { return new ProgramIconEngine(); }
+    QString key() const override { return QStringLiteral("design.ProgramIcon"); }
+
+private:
+    static constexpr int kLargestIcon = 512;  // the picture cache renders up to 16 x designed
+};
 
 }  // namespace
 
@@ -118,23 +169,7 @@ QPixmap PictureFor(PictureId id, qreal devicePixelRatio) {
 }
 
 QIcon ProgramIcon() {
-    QIcon icon(PictureFor(PictureId{Role::WindowIcon, 0, 0}));
-    // Larger renderings of the same artwork for docks and task switchers.
-    const QSize designed = PictureSize(PictureId{Role::WindowIcon, 0, 0});
-    for (const int side : {48, 64, 128, 256}) {
-        QImage canvas(side, side, QImage::Format_RGB32);
-        canvas.fill(Qt::white);
-        {
-            QPainter painter(&canvas);
-            painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
-                                   QPainter::SmoothPixmapTransform);
-            painter.scale(static_cast<qreal>(side) / designed.width(),
-                          static_cast<qreal>(side) / designed.height());
-            PaintPicture(painter, PictureId{Role::WindowIcon, 0, 0});
-        }
-        icon.addPixmap(QPixmap::fromImage(std::move(canvas)));
-    }
-    return icon;
+    return QIcon(new ProgramIconEngine());
 }
 
 std::vector<PictureId> AllPictures() {
