@@ -2,6 +2,7 @@
 #include <QStyleFactory>
 
 #include "designfont.h"
+#include "firstframequit.h"
 #include "pictureset.h"
 #include "shop/systemrandom.h"
 #include "shopscreen.h"
@@ -20,6 +21,8 @@ int main(int argc, char* argv[]) {
     shop::SystemRandom random;
     speech::SpeechDispatcherSpeaker speaker;
     ui::ShopScreen shop(random, speaker, QCoreApplication::applicationDirPath());
+    // bench/startup.sh ends the shop after its first frame (RUSKAPO_EXIT_AFTER_FIRST_FRAME=1).
+    ui::FirstFrameQuit::WatchIfAsked(&shop);
     shop.show();
     return QApplication::exec();
 }

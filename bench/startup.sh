@@ -1,0 +1,111 @@
+#!/usr/bin/env bash
+# Start-up budget of the shop: starts the shop and a bare Qt Widgets window of the same client size
+# (ruskapo-bare-window) in alternation, each until its first frame is painted, and prints the
+# median of the per-run ratios shop / bare of wall time and of peak memory (max RSS), with their
+# spread. Budget: wall time within 1.2 x, peak memory within 1.15 x the bare window's.
+#
+#   bench/startup.sh [-n runs] [-b build folder] [-s shop program] [-w bare program] [-p offscreen]
+#
+# -n runs of each program (default 30), after one warm-up run of each.
+# -b the build folder holding app/ruskapo and bench/ruskapo-bare-window (default build/pkg).
+# -s, -w the two programs, when not taken from the build folder (e.g. -s /usr/bin/ruskapo).
+# -p offscreen uses Qt's offscreen platform instead of a private X server; without -p the programs
+#    run under Xvfb when it is installed, and offscreen otherwise.
+# Needs /usr/bin/time (Debian package time) for the peak memory; the statistics use only awk and sort.
+# Exit status: 0 within budget, 1 over budget, 2 when a run failed or the set-up is missing.
+set -u
+
+runs=30 build="" shop="" bare="" platform=""
+while getopts "n:b:s:w:p:" o; do
+  case $o in
+    n) runs=$OPTARG;; b) build=$OPTARG;; s) shop=$OPTARG;; w) bare=$OPTARG;; p) platform=$OPTARG;;
+    *) sed -n '2,16p' "$0"; exit 2;;
+  esac
+done
+here=$(cd "$(dirname "$0")" && pwd)
+[ -n "$build" ] || build="$here/../build/pkg"
+[ -n "$shop" ] || shop="$build/app/ruskapo"
+[ -n "$bare" ] || bare="$build/bench/ruskapo-bare-window"
+for program in "$shop" "$bare"; do
+  [ -x "$program" ] || { echo "no program at $program (build the targets ruskapo and ruskapo-bare-window)" >&2; exit 2; }
+done
+[ -x /usr/bin/time ] || { echo "please install the Debian package time (for /usr/bin/time)" >&2; exit 2; }
+[[ $runs =~ ^[0-9]+$ ]] && [ "$runs" -ge 4 ] || { echo "runs must be a number of at least 4" >&2; exit 2; }
+
+work=$(mktemp -d)
+xpid=""
+finish() {
+  [ -n "$xpid" ] && kill "$xpid" 2>/dev/null && wait "$xpid" 2>/dev/null
+  rm -rf "$work"
+}
+trap finish EXIT
+
+# A private X server gives the programs a real window system to map and paint on.
+if [ -z "$platform" ] && command -v Xvfb >/dev/null; then
+  for n in $(seq 50 99); do [ -e /tmp/.X11-unix/X$n ] || break; done
+  Xvfb :$n -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 & xpid=$!
+  for _ in $(seq 50); do [ -e /tmp/.X11-unix/X$n ] && break; sleep 0.1; done
+  [ -e /tmp/.X11-unix/X$n ] || { echo "Xvfb did not start" >&2; exit 2; }
+  export DISPLAY=:$n
+  unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+  where="Xvfb :$n (1280x1024x24)"
+else
+  export QT_QPA_PLATFORM=${platform:-offscreen}
+  where="Qt platform $QT_QPA_PLATFORM"
+fi
+export RUSKAPO_EXIT_AFTER_FIRST_FRAME=1
+
+# One run: wall nanoseconds and max RSS in KiB, appended as "label ns kib" to $work/runs.
+run() {
+  local label=$1 program=$2 t0 t1 rc
+  t0=$(date +%s%N)
+  timeout 30 /usr/bin/time -f %M -o "$work/rss" "$program" >/dev/null 2>"$work/err"
+  rc=$?
+  t1=$(date +%s%N)
+  if [ $rc != 0 ]; then
+    echo "$label run failed with status $rc:" >&2; cat "$work/err" >&2; exit 2
+  fi
+  echo "$label $((t1 - t0)) $(tail -n1 "$work/rss")" >>"$work/runs"
+}
+
+run warm "$bare"; run warm "$shop"
+: >"$work/runs"
+# Alternate the order in each pair, so that a drift of the machine weighs on both alike.
+for i in $(seq "$runs"); do
+  if [ $((i % 2)) = 1 ]; then run bare "$bare"; run shop "$shop"; else run shop "$shop"; run bare "$bare"; fi
+done
+
+# The i-th shop run is paired with the i-th bare run of the same round.
+paste <(awk '$1 == "bare" { print $2, $3 }' "$work/runs") <(awk '$1 == "shop" { print $2, $3 }' "$work/runs") |
+  awk '{ printf "%.6f %.6f\n", $3 / $1, $4 / $2 }' >"$work/ratios"
+
+# Quartiles of one column by linear interpolation between the sorted values.
+quartiles() {
+  sort -g | awk '{ v[NR] = $1 }
+    function q(p,  h, lo) { h = 1 + (NR - 1) * p; lo = int(h); return v[lo] + (h - lo) * (v[lo + 1] - v[lo]) }
+    END { v[NR + 1] = v[NR]; printf "%.3f %.3f %.3f %.3f %.3f", q(0.25), q(0.5), q(0.75), v[1], v[NR] }'
+}
+read -r wq1 wmed wq3 wmin wmax < <(cut -d' ' -f1 "$work/ratios" | quartiles)
+read -r mq1 mmed mq3 mmin mmax < <(cut -d' ' -f2 "$work/ratios" | quartiles)
+median_of() { awk -v l="$1" -v c="$2" '$1 == l { print $c }' "$work/runs" | quartiles | cut -d' ' -f2; }
+bare_ms=$(median_of bare 2 | awk '{ printf "%.1f", $1 / 1e6 }')
+shop_ms=$(median_of shop 2 | awk '{ printf "%.1f", $1 / 1e6 }')
+bare_kib=$(median_of bare 3 | awk '{ printf "%d", $1 }')
+shop_kib=$(median_of shop 3 | awk '{ printf "%d", $1 }')
+
+echo "start-up to the first painted frame, $runs runs of each, alternating, on $where"
+echo "  bare: $bare"
+echo "  shop: $shop"
+printf '%-12s %12s %12s %16s %22s %8s\n' "" "bare median" "shop median" "ratio (median)" "ratio IQR [q1..q3]" "budget"
+printf '%-12s %10s ms %10s ms %16s %8.3f [%s..%s] %8s\n' "wall time" "$bare_ms" "$shop_ms" "$wmed" \
+  "$(awk -v a="$wq3" -v b="$wq1" 'BEGIN { print a - b }')" "$wq1" "$wq3" "1.20"
+printf '%-12s %9s KiB %9s KiB %16s %8.3f [%s..%s] %8s\n' "peak memory" "$bare_kib" "$shop_kib" "$mmed" \
+  "$(awk -v a="$mq3" -v b="$mq1" 'BEGIN { print a - b }')" "$mq1" "$mq3" "1.15"
+echo "  ratio range: wall $wmin..$wmax, memory $mmin..$mmax"
+
+if awk -v w="$wmed" -v m="$mmed" 'BEGIN { exit !(w <= 1.2 && m <= 1.15) }'; then
+  echo "within budget"
+else
+  echo "OVER budget"
+  exit 1
+fi
