@@ -73,6 +73,9 @@ private slots:
     void registerDisplayIsPlainGreenUnderTheAmountLabels();
     void balloonBlendsWithTheSentenceBox();
     void iconIsOpaque32By32();
+    void programIconShowsTheWholeArtworkAtAnySize_data();
+    void programIconShowsTheWholeArtworkAtAnySize();
+    void disabledProgramIconIsGreyed();
     void highDensityKeepsTheLogicalSize_data();
     void highDensityKeepsTheLogicalSize();
 };
@@ -238,6 +241,50 @@ void PictureSetTest::iconIsOpaque32By32() {
     const QPixmap large = programIcon.pixmap(QSize(256, 256));
     QCOMPARE(large.size(), QSize(256, 256));
     QVERIFY(!large.hasAlphaChannel());
+}
+
+void PictureSetTest::programIconShowsTheWholeArtworkAtAnySize_data() {
+    QTest::addColumn<int>("side");
+    for (const int side : {16, 24, 48, 64, 128, 256}) {
+        QTest::addRow("%d", side) << side;
+    }
+}
+
+// Sizes other than the designed one are drawn when asked for; each must hold the whole artwork,
+// scaled, not a corner of it: the dark frame shows at all four corners and the pale ground inside.
+void PictureSetTest::programIconShowsTheWholeArtworkAtAnySize() {
+    QFETCH(int, side);
+    const QPixmap icon = design::ProgramIcon().pixmap(QSize(side, side));
+    QCOMPARE(icon.size(), QSize(side, side));
+    QVERIFY(!icon.hasAlphaChannel());
+    const QImage pixels = icon.toImage();
+    const int last = side - 1;
+    for (const QPoint corner :
+         {QPoint(0, 0), QPoint(last, 0), QPoint(0, last), QPoint(last, last)}) {
+        QVERIFY2(qGray(pixels.pixel(corner)) < 160,
+                 qPrintable(QStringLiteral("corner %1,%2").arg(corner.x()).arg(corner.y())));
+    }
+    // Just inside the frame, near each corner, lies the pale green ground.
+    const int in = side / 8;
+    const int out = last - side / 8;
+    for (const QPoint inside :
+         {QPoint(in, in), QPoint(out, in), QPoint(in, out), QPoint(out, out)}) {
+        const QRgb ground = pixels.pixel(inside);
+        QVERIFY2(
+            qGreen(ground) > 200 && qGreen(ground) > qRed(ground) && qGreen(ground) > qBlue(ground),
+            qPrintable(QStringLiteral("inside %1,%2").arg(inside.x()).arg(inside.y())));
+    }
+}
+
+void PictureSetTest::disabledProgramIconIsGreyed() {
+    const QIcon icon = design::ProgramIcon();
+    const QImage normal = icon.pixmap(QSize(32, 32)).toImage();
+    const QImage disabled = icon.pixmap(QSize(32, 32), QIcon::Disabled).toImage();
+    QCOMPARE(disabled.size(), QSize(32, 32));
+    QVERIFY(disabled != normal);
+    // The red figure loses its colour.
+    const QRgb figure = disabled.pixel(12, 18);
+    QVERIFY(qAbs(qRed(figure) - qGreen(figure)) < 40);
 }
 
 void PictureSetTest::highDensityKeepsTheLogicalSize_data() {
