@@ -131,7 +131,7 @@ SettingOutcome Shop::ApplyWalletSetting() {
         anyCount = anyCount || m_setting.Count(k) > 0;
     }
     SettingOutcome outcome;
-    m_state.lblshoki = anyCount ? "1" : "0";
+    m_state.lblshoki.assign(1, anyCount ? '1' : '0');
     outcome.ShowKaenai = !anyCount;
     outcome.Total = m_setting.Total();
     outcome.WarnCheapest = outcome.Total != 0 && outcome.Total < ReadNumber(m_state.Labsaiyasu);
