@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "coinrows.h"
 #include "form7design.h"
 #include "formbuilder.h"
 #include "imagecontrol.h"
@@ -18,21 +19,6 @@
 #include "shophost.h"
 
 namespace ui {
-namespace {
-
-// The coin rows in the order of the money kinds: 1000, 500, 100, 50, 10, 5, 1 yen.
-constexpr const char* kRowNames[shop::kKindCount] = {"Img1000", "Img500", "Img100", "Img50",
-                                                     "Img10",   "Img5",   "Img1"};
-
-// The 1000-yen note is a single picture; every other row is an array from element 0.
-design::ImageControl* Slot(const design::DesignedControls& controls, int kind, int slot) {
-    if (kind == shop::kNoteKind) {
-        return controls.Get<design::ImageControl>(QString::fromLatin1(kRowNames[kind]));
-    }
-    return controls.Element<design::ImageControl>(QString::fromLatin1(kRowNames[kind]), slot);
-}
-
-}  // namespace
 
 ExplanationWindow::ExplanationWindow(ShopHost& host)
     : QWidget(host.OwnerWindow(), Qt::Dialog), m_host(host) {
@@ -45,7 +31,7 @@ ExplanationWindow::ExplanationWindow(ShopHost& host)
 
     connect(m_controls.Get<QPushButton>(QStringLiteral("Command2")), &QPushButton::clicked, this,
             &ExplanationWindow::Command2_Click);
-    ToggleBordersOnClick(m_controls, shop::kExplanationSlots);
+    CoinRows(m_controls, shop::kExplanationSlots).ToggleBordersOnClick();
     auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
     help->setContext(Qt::WindowShortcut);
     connect(help, &QShortcut::activated, this, &ExplanationWindow::HelpKey);
@@ -53,49 +39,11 @@ ExplanationWindow::ExplanationWindow(ShopHost& host)
     Form_Load();
 }
 
-void ExplanationWindow::ShowCoinRows(const design::DesignedControls& controls,
-                                     const shop::RowSlots& rowSlots, const shop::ShownRows& shown) {
-    for (int kind = 0; kind < shop::kKindCount; ++kind) {
-        for (int slot = 0; slot < rowSlots[kind]; ++slot) {
-            if (design::ImageControl* image = Slot(controls, kind, slot)) {
-                image->setVisible(slot < shown[kind]);
-            }
-        }
-    }
-}
-
-void ExplanationWindow::TakeShopCoinPictures(const design::DesignedControls& controls,
-                                             const shop::RowSlots& rowSlots) {
-    // The shop window's Pic500, Pic100 and Pic10 hold the coin pictures of those kinds; the
-    // designs' second renderings never reach the screen.
-    for (const int kind : {1, 2, 4}) {
-        for (int slot = 0; slot < rowSlots[kind]; ++slot) {
-            if (design::ImageControl* image = Slot(controls, kind, slot)) {
-                image->setPicture(design::PictureId{design::Role::Money, kind, 0});
-            }
-        }
-    }
-}
-
-void ExplanationWindow::ToggleBordersOnClick(const design::DesignedControls& controls,
-                                             const shop::RowSlots& rowSlots) {
-    for (int kind = 0; kind < shop::kKindCount; ++kind) {
-        for (int slot = 0; slot < rowSlots[kind]; ++slot) {
-            design::ImageControl* image = Slot(controls, kind, slot);
-            if (!image) {
-                continue;
-            }
-            QObject::connect(image, &design::ImageControl::clicked, image,
-                             [image] { image->setFramed(!image->isFramed()); });
-        }
-    }
-}
-
 void ExplanationWindow::Form_Load() {
     const shop::ShopState& state = m_host.ShopModel().State();
     m_controls.Widget(QStringLiteral("Label2"))->setVisible(state.HintoFlag != 0);
     m_host.HideExplainButton();
-    TakeShopCoinPictures(m_controls, shop::kExplanationSlots);
+    CoinRows(m_controls, shop::kExplanationSlots).TakeShopCoinPictures();
     m_text1->setText(QString::fromStdString(shop::WriteNumber(state.Nedan)));
     m_text2->setText(QString::fromStdString(state.Labtmpkane));
     CoinBreakdown();
@@ -108,7 +56,7 @@ void ExplanationWindow::CoinBreakdown() {
                                  int{std::numeric_limits<std::int16_t>::max()});
     const shop::ShownRows shown =
         shop::CoinBreakdown(price, static_cast<std::int16_t>(price), shop::kExplanationSlots);
-    ShowCoinRows(m_controls, shop::kExplanationSlots, shown);
+    CoinRows(m_controls, shop::kExplanationSlots).Show(shown);
 }
 
 void ExplanationWindow::Command2_Click() {

@@ -3,7 +3,6 @@
 #include <QWidget>
 
 #include "designedcontrols.h"
-#include "shop/coinbreakdown.h"
 
 class QCloseEvent;
 class QLineEdit;
@@ -16,9 +15,6 @@ class ShopHost;
 // The explanation window (Form7, かいせつ): one right way to pay the current price, shown as coin
 // pictures beside the price and the money held at the start of the question. Owned by the shop
 // window, modeless, and unloaded on closing; every way of closing brings the tray (Frame6) back.
-//
-// It also keeps the coin rows that the hint window shows the same way: the rows' names, the shop
-// window's coin pictures they take on loading, and the border a click toggles.
 class ExplanationWindow final : public QWidget {
     Q_OBJECT
 public:
@@ -26,17 +22,6 @@ public:
     explicit ExplanationWindow(ShopHost& host);
 
     const design::DesignedControls& Controls() const { return m_controls; }
-
-    // The coin rows of a window: sets the shown state of every slot from the breakdown (rowSlots[k]
-    // pictures in row k), leaving the borders alone.
-    static void ShowCoinRows(const design::DesignedControls& controls,
-                             const shop::RowSlots& rowSlots, const shop::ShownRows& shown);
-    // The 500-, 100- and 10-yen rows take the shop window's pictures (Pic500, Pic100, Pic10).
-    static void TakeShopCoinPictures(const design::DesignedControls& controls,
-                                     const shop::RowSlots& rowSlots);
-    // A click on any coin picture toggles its border.
-    static void ToggleBordersOnClick(const design::DesignedControls& controls,
-                                     const shop::RowSlots& rowSlots);
 
 signals:
     // The window is being unloaded; it is deleted once control returns to the event loop.

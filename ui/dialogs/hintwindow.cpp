@@ -6,7 +6,7 @@
 #include <QPointer>
 #include <QPushButton>
 
-#include "explanationwindow.h"
+#include "coinrows.h"
 #include "form2design.h"
 #include "formbuilder.h"
 #include "shop/numbertext.h"
@@ -41,7 +41,7 @@ HintWindow::HintWindow(ShopHost& host) : QWidget(host.OwnerWindow(), Qt::Dialog)
             Command1_Click();
         }
     });
-    ExplanationWindow::ToggleBordersOnClick(m_controls, shop::kHintSlots);
+    CoinRows(m_controls, shop::kHintSlots).ToggleBordersOnClick();
 
     Form_Load();
 }
@@ -50,7 +50,7 @@ void HintWindow::Form_Load() {
     const shop::ShopState& state = m_host.ShopModel().State();
     m_command1->setVisible(state.HintoFlag != 1);
     m_host.HideExplainButton();
-    ExplanationWindow::TakeShopCoinPictures(m_controls, shop::kHintSlots);
+    CoinRows(m_controls, shop::kHintSlots).TakeShopCoinPictures();
     m_text1->setText(QString::fromStdString(shop::WriteNumber(state.Nedan)));
     Command1_Click();
     // The price stands ready to be typed over.
@@ -68,7 +68,7 @@ void HintWindow::Command1_Click() {
         }
         m_text1->setText(QStringLiteral("0"));
     }
-    ExplanationWindow::ShowCoinRows(m_controls, shop::kHintSlots, conversion.Shown);
+    CoinRows(m_controls, shop::kHintSlots).Show(conversion.Shown);
 }
 
 void HintWindow::ShowLimitMessage() {
