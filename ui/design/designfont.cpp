@@ -18,6 +18,8 @@ QFont DesignFont(double points, bool bold) {
     return font;
 }
 
-QFont DefaultUiFont() { return DesignFont(9, false); }
+QFont DefaultUiFont() {
+    return DesignFont(9, false);
+}
 
 }  // namespace design

@@ -26,23 +26,34 @@ constexpr DesignedSize kPictureSize[] = {
 
 // An image of a coin or note, no frame at first.
 constexpr Placement Img(const char* name, int kind, int left, int top) {
-    return {.name = name, .kind = ControlKind::Image, .left = left, .top = top,
-            .width = kPictureSize[kind].width, .height = kPictureSize[kind].height,
+    return {.name = name,
+            .kind = ControlKind::Image,
+            .left = left,
+            .top = top,
+            .width = kPictureSize[kind].width,
+            .height = kPictureSize[kind].height,
             .picture = PictureId{Role::Money, kind, 0}};
 }
 
 // A line between two rows, in the default line colour.
 constexpr Placement Line(const char* name, int x1, int y1, int x2, int y2) {
-    return {.name = name, .kind = ControlKind::Line, .left = x1, .top = y1, .width = x2,
-            .height = y2};
+    return {
+        .name = name, .kind = ControlKind::Line, .left = x1, .top = y1, .width = x2, .height = y2};
 }
 
 // とじる, first in the tab order so that it has the focus when the window opens.
 constexpr Placement Command1(int left, int top) {
-    return {.name = "Command1", .kind = ControlKind::Button, .left = left, .top = top,
-            .width = 975, .height = 615, .caption = "とじる", .tabOrder = 0};
+    return {.name = "Command1",
+            .kind = ControlKind::Button,
+            .left = left,
+            .top = top,
+            .width = 975,
+            .height = 615,
+            .caption = "とじる",
+            .tabOrder = 0};
 }
 
+// clang-format off
 constexpr Placement kForm3Controls[] = {
     Command1(5160, 120),
     // One 1000-yen note.
@@ -72,7 +83,9 @@ constexpr Placement kForm3Controls[] = {
     Img("Img100(6)", k100, 2760, 5280),
     Img("Img100(5)", k100, 3600, 5280),
 };
+// clang-format on
 
+// clang-format off
 constexpr Placement kForm4Controls[] = {
     Command1(3480, 120),
     // One 500-yen coin.
@@ -85,7 +98,9 @@ constexpr Placement kForm4Controls[] = {
     Img("Img100(11)", k100, 2760, 1320),
     Img("Img100(10)", k100, 3600, 1320),
 };
+// clang-format on
 
+// clang-format off
 constexpr Placement kForm5Controls[] = {
     Command1(3840, 120),
     // One 100-yen coin.
@@ -115,7 +130,9 @@ constexpr Placement kForm5Controls[] = {
     Img("Img10(8)", k10, 3000, 5040),
     Img("Img10(9)", k10, 3960, 5040),
 };
+// clang-format on
 
+// clang-format off
 constexpr Placement kForm9Controls[] = {
     Command1(3840, 120),
     // One 50-yen coin.
@@ -128,7 +145,9 @@ constexpr Placement kForm9Controls[] = {
     Img("Img10(3)", k10, 3000, 1080),
     Img("Img10(4)", k10, 3960, 1080),
 };
+// clang-format on
 
+// clang-format off
 constexpr Placement kForm10Controls[] = {
     Command1(3240, 240),
     // One 10-yen coin.
@@ -158,7 +177,9 @@ constexpr Placement kForm10Controls[] = {
     Img("Img1(13)", k1, 2640, 4800),
     Img("Img1(14)", k1, 3480, 4800),
 };
+// clang-format on
 
+// clang-format off
 constexpr Placement kForm11Controls[] = {
     Command1(3120, 120),
     // One 5-yen coin.
@@ -171,38 +192,69 @@ constexpr Placement kForm11Controls[] = {
     Img("Img1(3)", k1, 2640, 1080),
     Img("Img1(4)", k1, 3480, 1080),
 };
+// clang-format on
 
 // The 1000-, 500- and 100-yen windows have the fixed dialog frame and stay out of the taskbar;
 // the 50-, 10- and 5-yen windows have the fixed single frame and are shown in it.
 constexpr WindowDesign kForm3{
-    .name = "Form3", .caption = "りょうがえ：１０００円", .clientWidth = 6240,
-    .clientHeight = 6090, .border = WindowBorder::FixedDialog, .inTaskbar = false,
-    .back = kWhite, .controls = kForm3Controls,
+    .name = "Form3",
+    .caption = "りょうがえ：１０００円",
+    .clientWidth = 6240,
+    .clientHeight = 6090,
+    .border = WindowBorder::FixedDialog,
+    .inTaskbar = false,
+    .back = kWhite,
+    .controls = kForm3Controls,
 };
 constexpr WindowDesign kForm4{
-    .name = "Form4", .caption = "りょうがえ：５００円", .clientWidth = 4545,
-    .clientHeight = 2190, .border = WindowBorder::FixedDialog, .inTaskbar = false,
-    .back = kWhite, .controls = kForm4Controls,
+    .name = "Form4",
+    .caption = "りょうがえ：５００円",
+    .clientWidth = 4545,
+    .clientHeight = 2190,
+    .border = WindowBorder::FixedDialog,
+    .inTaskbar = false,
+    .back = kWhite,
+    .controls = kForm4Controls,
 };
 constexpr WindowDesign kForm5{
-    .name = "Form5", .caption = "りょうがえ：１００円", .clientWidth = 4905,
-    .clientHeight = 5985, .border = WindowBorder::FixedDialog, .inTaskbar = false,
-    .back = kWhite, .controls = kForm5Controls,
+    .name = "Form5",
+    .caption = "りょうがえ：１００円",
+    .clientWidth = 4905,
+    .clientHeight = 5985,
+    .border = WindowBorder::FixedDialog,
+    .inTaskbar = false,
+    .back = kWhite,
+    .controls = kForm5Controls,
 };
 constexpr WindowDesign kForm9{
-    .name = "Form9", .caption = "りょうがえ：５０円", .clientWidth = 4950,
-    .clientHeight = 2040, .border = WindowBorder::FixedSingle, .inTaskbar = true,
-    .back = kWhite, .controls = kForm9Controls,
+    .name = "Form9",
+    .caption = "りょうがえ：５０円",
+    .clientWidth = 4950,
+    .clientHeight = 2040,
+    .border = WindowBorder::FixedSingle,
+    .inTaskbar = true,
+    .back = kWhite,
+    .controls = kForm9Controls,
 };
 constexpr WindowDesign kForm10{
-    .name = "Form10", .caption = "りょうがえ：１０円", .clientWidth = 4335,
-    .clientHeight = 5625, .border = WindowBorder::FixedSingle, .inTaskbar = true,
-    .back = kWhite, .controls = kForm10Controls,
+    .name = "Form10",
+    .caption = "りょうがえ：１０円",
+    .clientWidth = 4335,
+    .clientHeight = 5625,
+    .border = WindowBorder::FixedSingle,
+    .inTaskbar = true,
+    .back = kWhite,
+    .controls = kForm10Controls,
 };
 constexpr WindowDesign kForm11{
-    .name = "Form11", .caption = "りょうがえ：５円", .clientWidth = 4305,
-    .clientHeight = 1935, .border = WindowBorder::FixedSingle, .inTaskbar = true,
-    .back = kWhite, .controls = kForm11Controls,
+    .name = "Form11",
+    .caption = "りょうがえ：５円",
+    .clientWidth = 4305,
+    .clientHeight = 1935,
+    .border = WindowBorder::FixedSingle,
+    .inTaskbar = true,
+    .back = kWhite,
+    .controls = kForm11Controls,
 };
 
 constexpr const WindowDesign* kByKind[kExchangeKinds] = {&kForm3, &kForm4,  &kForm5,
@@ -210,12 +262,24 @@ constexpr const WindowDesign* kByKind[kExchangeKinds] = {&kForm3, &kForm4,  &kFo
 
 }  // namespace
 
-const WindowDesign& Form3Design() { return kForm3; }
-const WindowDesign& Form4Design() { return kForm4; }
-const WindowDesign& Form5Design() { return kForm5; }
-const WindowDesign& Form9Design() { return kForm9; }
-const WindowDesign& Form10Design() { return kForm10; }
-const WindowDesign& Form11Design() { return kForm11; }
+const WindowDesign& Form3Design() {
+    return kForm3;
+}
+const WindowDesign& Form4Design() {
+    return kForm4;
+}
+const WindowDesign& Form5Design() {
+    return kForm5;
+}
+const WindowDesign& Form9Design() {
+    return kForm9;
+}
+const WindowDesign& Form10Design() {
+    return kForm10;
+}
+const WindowDesign& Form11Design() {
+    return kForm11;
+}
 
 const WindowDesign& ExchangeDesign(int kind) {
     assert(kind >= 0 && kind < kExchangeKinds);

@@ -5,10 +5,15 @@ namespace {
 
 using enum ControlKind;
 
-constexpr PictureId Money(int kind) { return {Role::Money, kind, 0}; }
-constexpr PictureId Stack(int kind, int count) { return {Role::Stack, kind, count}; }
+constexpr PictureId Money(int kind) {
+    return {Role::Money, kind, 0};
+}
+constexpr PictureId Stack(int kind, int count) {
+    return {Role::Stack, kind, count};
+}
 
 // Listed per container in stacking order, the first on top; containers before their contents.
+// clang-format off
 constexpr Placement kControls[] = {
     // Top level of the client area.
     {.name = "Frame8", .kind = Frame, .left = 3240, .top = 3360, .width = 2415, .height = 1935,
@@ -161,6 +166,7 @@ constexpr Placement kControls[] = {
     RUSKAPO_LIST_PLACE(1), RUSKAPO_LIST_PLACE(0),
 #undef RUSKAPO_LIST_PLACE
 };
+// clang-format on
 
 constexpr WindowDesign kForm1{
     .name = "Form1",
@@ -173,6 +179,7 @@ constexpr WindowDesign kForm1{
     .controls = kControls,
 };
 
+// clang-format off
 constexpr MenuPlacement kMenu[] = {
     {.name = "Mnu1", .caption = "レベル"},
     {.name = "MnuLv(10)", .caption = "10円きざみ", .parent = "Mnu1", .checkable = true,
@@ -187,10 +194,15 @@ constexpr MenuPlacement kMenu[] = {
     {.name = "mnuhelptmp", .caption = "ヘルプ"},
     {.name = "mnuhelp", .caption = "ルスカポのヘルプ", .parent = "mnuhelptmp", .enabled = false},
 };
+// clang-format on
 
 }  // namespace
 
-const WindowDesign& Form1Design() { return kForm1; }
-std::span<const MenuPlacement> Form1Menu() { return kMenu; }
+const WindowDesign& Form1Design() {
+    return kForm1;
+}
+std::span<const MenuPlacement> Form1Menu() {
+    return kMenu;
+}
 
 }  // namespace design

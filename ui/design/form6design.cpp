@@ -5,10 +5,13 @@ namespace {
 
 using enum ControlKind;
 
-constexpr PictureId Money(int kind) { return {Role::Money, kind, 0}; }
+constexpr PictureId Money(int kind) {
+    return {Role::Money, kind, 0};
+}
 constexpr Colour kWhite = Rgb(255, 255, 255);
 
 // The note and the 500- and 100-yen coins in the upper row, the 50-, 10- and 5-yen coins below.
+// clang-format off
 constexpr Placement kControls[] = {
     {.name = "Command1", .kind = Button, .left = 120, .top = 240, .width = 2415, .height = 1215,
      .style = kGraphical, .back = kWhite, .picture = Money(0), .tabOrder = 0},
@@ -23,6 +26,7 @@ constexpr Placement kControls[] = {
     {.name = "Command6", .kind = Button, .left = 3480, .top = 1680, .width = 855, .height = 855,
      .style = kGraphical, .back = kWhite, .picture = Money(5), .tabOrder = 5},
 };
+// clang-format on
 
 constexpr WindowDesign kForm6{
     .name = "Form6",
@@ -37,6 +41,8 @@ constexpr WindowDesign kForm6{
 
 }  // namespace
 
-const WindowDesign& Form6Design() { return kForm6; }
+const WindowDesign& Form6Design() {
+    return kForm6;
+}
 
 }  // namespace design

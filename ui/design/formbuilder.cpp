@@ -29,7 +29,9 @@ QRect PixelRect(const Placement& p) {
             TwipsToPixels(p.height)};
 }
 
-bool Has(const Placement& p, Style style) { return (p.style & style) != 0; }
+bool Has(const Placement& p, Style style) {
+    return (p.style & style) != 0;
+}
 
 // Labels, images and lines are drawn by their container, beneath its windowed controls.
 bool IsLightweight(ControlKind kind) {
@@ -134,9 +136,8 @@ QWidget* MakeControl(const Placement& p, QWidget* parent) {
     }
     const QLine line(TwipsToPixels(p.left), TwipsToPixels(p.top), TwipsToPixels(p.width),
                      TwipsToPixels(p.height));
-    const QColor colour = p.fore.role == ColourRole::Unset
-                              ? QColor(Qt::black)
-                              : FormBuilder::ColourOf(p.fore, parent);
+    const QColor colour = p.fore.role == ColourRole::Unset ? QColor(Qt::black)
+                                                           : FormBuilder::ColourOf(p.fore, parent);
     return new LineControl(parent, line, colour);
 }
 
@@ -247,8 +248,8 @@ void FormBuilder::ApplyWindow(const WindowDesign& design, QWidget* window, QWidg
 
     // Not resizable, no minimize or maximize button, a close box.
     Qt::WindowFlags flags = window->windowFlags() & ~Qt::WindowType_Mask;
-    flags |= (design.border == WindowBorder::FixedDialog || !design.inTaskbar) ? Qt::Dialog
-                                                                               : Qt::Window;
+    flags |=
+        (design.border == WindowBorder::FixedDialog || !design.inTaskbar) ? Qt::Dialog : Qt::Window;
     flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
     flags &= ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
     window->setWindowFlags(flags);
@@ -270,8 +271,8 @@ QHash<QString, QAction*> FormBuilder::BuildMenu(std::span<const MenuPlacement> m
         }
         QMenu* heading = headings.value(QString::fromUtf8(entry.parent));
         Q_ASSERT(heading);
-        QAction* action = caption == QLatin1String("-") ? heading->addSeparator()
-                                                         : heading->addAction(caption);
+        QAction* action =
+            caption == QLatin1String("-") ? heading->addSeparator() : heading->addAction(caption);
         action->setObjectName(name);
         action->setCheckable(entry.checkable);
         action->setChecked(entry.checked);

@@ -7,8 +7,8 @@
 
 namespace design {
 
-// A picture box of a design: a container that paints its picture from the top-left corner, unscaled,
-// over its back colour. With auto-size it takes the picture's size plus its border.
+// A picture box of a design: a container that paints its picture from the top-left corner,
+// unscaled, over its back colour. With auto-size it takes the picture's size plus its border.
 class PictureBoxControl final : public QWidget {
     Q_OBJECT
 public:

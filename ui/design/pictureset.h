@@ -11,10 +11,10 @@ namespace design {
 // The roles of the pictures the windows show. Money kinds are numbered as the shop numbers them:
 // 0 = 1000-yen note, 1 = 500, 2 = 100, 3 = 50, 4 = 10, 5 = 5, 6 = 1 yen.
 enum class Role {
-    Money,          // kind 0..6: the note or coin picture
-    MoneySecond,    // kind 1 (500), 2 (100), 3 (50) or 4 (10): the second rendering
-    Stack,          // kind 0..6 and count 1..KindLimit(kind): count pieces side by side
-    Goods,          // kind = goods index 0..9
+    Money,        // kind 0..6: the note or coin picture
+    MoneySecond,  // kind 1 (500), 2 (100), 3 (50) or 4 (10): the second rendering
+    Stack,        // kind 0..6 and count 1..KindLimit(kind): count pieces side by side
+    Goods,        // kind = goods index 0..9
     CounterScene,
     WalletTexture,
     SpeechBalloon,

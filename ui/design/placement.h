@@ -12,7 +12,7 @@ namespace design {
 // relative to its container. Tables of placements list each container's controls in stacking
 // order, the first on top.
 enum class ControlKind : std::uint8_t {
-    Button,      // a push button; a graphical one paints its back colour and may show a picture
+    Button,  // a push button; a graphical one paints its back colour and may show a picture
     Label,
     TextBox,
     Frame,       // a container; with a border it draws its caption in the border line
@@ -22,7 +22,7 @@ enum class ControlKind : std::uint8_t {
 };
 
 enum class ColourRole : std::uint8_t {
-    Unset,       // the toolkit's standard colour for the control
+    Unset,  // the toolkit's standard colour for the control
     Rgb,
     WindowBackground,
     WindowText,
@@ -48,13 +48,13 @@ inline constexpr Colour kHighlight3D{ColourRole::Highlight3D};
 // Switches of a control; the defaults are those of a visible, bordered, left-aligned control.
 enum Style : std::uint32_t {
     kHidden = 1u << 0,
-    kNoBorder = 1u << 1,     // frames, text boxes, picture boxes
-    kBorder = 1u << 2,       // images and labels: a thin single line
-    kStretch = 1u << 3,      // images: scale the picture into the designed size
-    kAutoSize = 1u << 4,     // picture boxes: take the picture's size (plus the border)
+    kNoBorder = 1u << 1,  // frames, text boxes, picture boxes
+    kBorder = 1u << 2,    // images and labels: a thin single line
+    kStretch = 1u << 3,   // images: scale the picture into the designed size
+    kAutoSize = 1u << 4,  // picture boxes: take the picture's size (plus the border)
     kRightAlign = 1u << 5,
-    kOpaque = 1u << 6,       // labels: paint the back colour (labels are transparent otherwise)
-    kGraphical = 1u << 7,    // buttons: paint the back colour and the picture
+    kOpaque = 1u << 6,     // labels: paint the back colour (labels are transparent otherwise)
+    kGraphical = 1u << 7,  // buttons: paint the back colour and the picture
     kMultiLine = 1u << 8,
     kReadOnly = 1u << 9,
     kNoTabStop = 1u << 10,
@@ -63,18 +63,18 @@ enum Style : std::uint32_t {
 };
 
 struct Placement {
-    const char* name = "";       // the design's name; array elements carry their index: "Image1(5)"
+    const char* name = "";  // the design's name; array elements carry their index: "Image1(5)"
     ControlKind kind = ControlKind::Label;
-    const char* container = "";  // "" is the window's client area
+    const char* container = "";                    // "" is the window's client area
     int left = 0, top = 0, width = 0, height = 0;  // twips
-    const char* caption = "";    // UTF-8, exactly as designed
-    double fontPoints = 0;       // 0: the default user-interface font
+    const char* caption = "";                      // UTF-8, exactly as designed
+    double fontPoints = 0;                         // 0: the default user-interface font
     std::uint32_t style = 0;
     Colour back{};
     Colour fore{};
     std::optional<PictureId> picture{};
-    int helpTopic = 0;           // 0: none
-    int tabOrder = -1;           // -1: as created
+    int helpTopic = 0;  // 0: none
+    int tabOrder = -1;  // -1: as created
 };
 
 enum class WindowBorder : std::uint8_t { FixedSingle, FixedDialog };

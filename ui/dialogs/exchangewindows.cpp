@@ -89,7 +89,9 @@ void ExchangeWindows::OpenWindow(int kind) {
     BringToFront(slot);
 }
 
-ExchangeMenu* ExchangeWindows::Menu() const { return m_menu; }
+ExchangeMenu* ExchangeWindows::Menu() const {
+    return m_menu;
+}
 
 ExchangeWindow* ExchangeWindows::Window(int kind) const {
     if (kind < 0 || kind >= design::kExchangeKinds) {

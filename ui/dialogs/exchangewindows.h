@@ -25,7 +25,7 @@ public:
     // showing the existing one unchanged.
     void OpenWindow(int kind);
 
-    ExchangeMenu* Menu() const;  // null when the menu is not open
+    ExchangeMenu* Menu() const;              // null when the menu is not open
     ExchangeWindow* Window(int kind) const;  // null when it does not exist
 
     void CloseAll();

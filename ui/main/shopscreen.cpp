@@ -84,7 +84,9 @@ ShopScreen::ShopScreen(shop::RandomSource& random, speech::Speaker& speaker,
     StartUp(programFolder);
 }
 
-ShopScreen::~ShopScreen() { m_shop.SetCountListener({}); }
+ShopScreen::~ShopScreen() {
+    m_shop.SetCountListener({});
+}
 
 void ShopScreen::FindControls() {
     using design::FrameControl;
@@ -195,7 +197,8 @@ void ShopScreen::SetUpKeyboard() {
         QWidget::setTabOrder(chain[i - 1], chain[i]);
     }
     for (int k = 0; k < shop::kKindCount; ++k) {
-        m_image1[k]->setAccessibleName(QStringLiteral("だす　おかね %1").arg(CountDescription(k, 0)));
+        m_image1[k]->setAccessibleName(
+            QStringLiteral("だす　おかね %1").arg(CountDescription(k, 0)));
         if (m_imasaihu[k]) {
             m_imasaihu[k]->setAccessibleName(CountDescription(k, 0));
         }
@@ -245,7 +248,9 @@ void ShopScreen::closeEvent(QCloseEvent* event) {
 // ---------------------------------------------------------------------------------------------
 // Sentences
 
-void ShopScreen::Say(std::string_view shown) { m_text1->setPlainText(Text(shown)); }
+void ShopScreen::Say(std::string_view shown) {
+    m_text1->setPlainText(Text(shown));
+}
 
 void ShopScreen::SayAndSpeak(std::string_view shown) {
     Say(shown);
@@ -260,9 +265,15 @@ void ShopScreen::SayAndSpeak(std::string_view shown, std::string_view spoken) {
 // ---------------------------------------------------------------------------------------------
 // ShopHost
 
-void ShopScreen::HideExplainButton() { m_command6->hide(); }
-void ShopScreen::ShowTrayFrame() { m_frame6->show(); }
-void ShopScreen::ShowCannotBuyButton() { m_command9->show(); }
+void ShopScreen::HideExplainButton() {
+    m_command6->hide();
+}
+void ShopScreen::ShowTrayFrame() {
+    m_frame6->show();
+}
+void ShopScreen::ShowCannotBuyButton() {
+    m_command9->show();
+}
 
 void ShopScreen::OpenHelpTopic(int /*topic*/) {
     // The desktop's handler opens the help file as a whole; it knows no topic numbers.
@@ -304,8 +315,8 @@ void ShopScreen::RefreshWalletKind(int k) {
     const shop::Wallet& wallet = m_shop.GetWallet();
     m_imasaihu[k]->setPicture(StackPicture(k, wallet.Count(k)));
     m_imasaihu[k]->setAccessibleName(CountDescription(k, wallet.Count(k)));
-    m_command13->setText(Text(
-        shop::WalletTotalButtonCaption(m_shop.State().ShowWalletTotal, m_shop.WalletTotal())));
+    m_command13->setText(
+        Text(shop::WalletTotalButtonCaption(m_shop.State().ShowWalletTotal, m_shop.WalletTotal())));
     for (int i = shop::kFirstWalletKind; i <= shop::kLastKind; ++i) {
         m_imasaihu[i]->setToolTip(Text(shop::CountTooltip(i, wallet.Text(i))));
     }
@@ -325,9 +336,13 @@ void ShopScreen::Imasaihu_Click(int k) {
     m_shop.PutInTray(k);
 }
 
-void ShopScreen::Image1_Click(int k) { m_shop.TakeFromTray(k); }
+void ShopScreen::Image1_Click(int k) {
+    m_shop.TakeFromTray(k);
+}
 
-void ShopScreen::ComCls_Click() { m_shop.ClearTray(); }
+void ShopScreen::ComCls_Click() {
+    m_shop.ClearTray();
+}
 
 // ---------------------------------------------------------------------------------------------
 // Question flow
@@ -415,9 +430,13 @@ void ShopScreen::Command13_Click() {
     RefreshWalletKind(1);
 }
 
-void ShopScreen::Command14_Click() { m_frame8->show(); }
+void ShopScreen::Command14_Click() {
+    m_frame8->show();
+}
 
-void ShopScreen::Command15_Click() { m_frame8->hide(); }
+void ShopScreen::Command15_Click() {
+    m_frame8->hide();
+}
 
 void ShopScreen::Command8_Click() {
     m_label4->setText(Text(shop::kBubbleWelcome));
@@ -463,7 +482,9 @@ void ShopScreen::PayNotEnough() {
     m_frame6->hide();
 }
 
-void ShopScreen::PayTooMuch() { SayAndSpeak(shop::kTooMuchShown, shop::kTooMuchSpoken); }
+void ShopScreen::PayTooMuch() {
+    SayAndSpeak(shop::kTooMuchShown, shop::kTooMuchSpoken);
+}
 
 void ShopScreen::PayAccepted(std::int16_t change) {
     SayAndSpeak(shop::kThanksShown);

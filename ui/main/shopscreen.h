@@ -73,16 +73,16 @@ private:
     void StartUp(const QString& programFolder);
 
     // Reactions.
-    void Command3_Click();            // か　う, and かえない
-    void Command1_Click(int i);       // a goods button
-    void Command12_Click();           // えらびなおす
-    void Command11_Click();           // ほかのしなもの
-    void Command13_Click();           // もっているお金
-    void Command14_Click();           // ヒント: the price panel
-    void Command15_Click();           // x: closes the price panel
-    void Command8_Click();            // もういちど
-    void Comshiharai_Click();         // しはらう
-    void ComCls_Click();              // クリア
+    void Command3_Click();       // か　う, and かえない
+    void Command1_Click(int i);  // a goods button
+    void Command12_Click();      // えらびなおす
+    void Command11_Click();      // ほかのしなもの
+    void Command13_Click();      // もっているお金
+    void Command14_Click();      // ヒント: the price panel
+    void Command15_Click();      // x: closes the price panel
+    void Command8_Click();       // もういちど
+    void Comshiharai_Click();    // しはらう
+    void ComCls_Click();         // クリア
     void Imasaihu_Click(int k);
     void Image1_Click(int k);
     void MnuLv_Click(int step);
@@ -96,8 +96,8 @@ private:
 
     void RefreshWalletPictures();
     void ShowGoodsSlots();
-    void Say(std::string_view shown);                      // Text1 only
-    void SayAndSpeak(std::string_view shown);              // Text1, then the same with "\"
+    void Say(std::string_view shown);          // Text1 only
+    void SayAndSpeak(std::string_view shown);  // Text1, then the same with "\"
     void SayAndSpeak(std::string_view shown, std::string_view spoken);
 
     shop::Shop m_shop;

@@ -87,7 +87,8 @@ void ShopScreenClicksTest::randomClicksKeepTheMoney() {
             ++questions;
             sumHolds = trayPieces == 0;
         }
-        if (name == "ComCls" || (name == "Comshiharai" && !screen.Controls().Widget("Frame1")->isVisibleTo(&screen))) {
+        if (name == "ComCls" ||
+            (name == "Comshiharai" && !screen.Controls().Widget("Frame1")->isVisibleTo(&screen))) {
             sumHolds = true;  // クリア and a purchase empty the tray onto the question start
         }
         for (int k = 0; k < shop::kKindCount; ++k) {

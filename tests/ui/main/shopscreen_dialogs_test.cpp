@@ -18,7 +18,7 @@
 namespace {
 
 const std::vector<int> kRichWallet{1, 4, 1, 4, 1, 4};  // 999 yen
-const std::vector<int> kJuiceCakeSocks{0, 1, 6};        // 105, 126 and 945 yen
+const std::vector<int> kJuiceCakeSocks{0, 1, 6};       // 105, 126 and 945 yen
 
 void ClickButton(QWidget* window, const design::DesignedControls& controls, const char* name) {
     QWidget* button = controls.Widget(name);
@@ -98,8 +98,12 @@ void ShopScreenDialogsTest::setUpClosesHintAndExplanation() {
     QVERIFY(f.Screen().Dialogs().Explanation());
     QVERIFY(f.Screen().Dialogs().Hint());
     // The hint window opened after paying too little offers no conversion.
-    QVERIFY(!f.Screen().Dialogs().Hint()->Controls().Widget("Command1")->isVisibleTo(
-        f.Screen().Dialogs().Hint()));
+    QVERIFY(!f.Screen()
+                 .Dialogs()
+                 .Hint()
+                 ->Controls()
+                 .Widget("Command1")
+                 ->isVisibleTo(f.Screen().Dialogs().Hint()));
     f.StartQuestion(kJuiceCakeSocks, kRichWallet);  // a question set-up, from かえない's twin
     QVERIFY(!f.Screen().Dialogs().Explanation());
     QVERIFY(!f.Screen().Dialogs().Hint());
@@ -133,7 +137,7 @@ void ShopScreenDialogsTest::walletSettingFromTheMenu() {
     ui::WalletSettingWindow* setting = f.Screen().Dialogs().WalletSetting();
     QVERIFY(setting);
     QVERIFY(setting->isVisible());
-    QVERIFY(!setting->parentWidget());  // no owner: it may fall behind the shop
+    QVERIFY(!setting->parentWidget());                      // no owner: it may fall behind the shop
     ClickButton(setting, setting->Controls(), "Command3");  // 全種
     ClickButton(setting, setting->Controls(), "Command1");  // 設定
     QVERIFY(!setting->isVisible());

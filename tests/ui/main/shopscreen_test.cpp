@@ -52,7 +52,7 @@ char* Describe(const ScreenState& s) {
 }
 
 const std::vector<int> kRichWallet{1, 4, 1, 4, 1, 4};  // 999 yen
-const std::vector<int> kJuiceCakeSocks{0, 1, 6};        // 105, 126 and 945 yen at the lowest draw
+const std::vector<int> kJuiceCakeSocks{0, 1, 6};       // 105, 126 and 945 yen at the lowest draw
 
 }  // namespace
 
@@ -94,8 +94,8 @@ void ShopScreenTest::welcomeState() {
     QCOMPARE(f.Speaker().BringToFrontCount(), 1);
     QCOMPARE(f.Caption("Label4"), QStringLiteral("ようこそ"));
     QCOMPARE(f.Caption("Label1"), QStringLiteral("0円"));
-    for (const char* hidden : {"Frame1", "Frame5", "Picture1", "Frame6", "Frame8", "Command8",
-                               "Command6", "Command9"}) {
+    for (const char* hidden :
+         {"Frame1", "Frame5", "Picture1", "Frame6", "Frame8", "Command8", "Command6", "Command9"}) {
         QVERIFY2(!f.Shown(hidden), hidden);
     }
     QVERIFY(f.Shown("Command3"));
@@ -156,10 +156,10 @@ void ShopScreenTest::stackingFollowsTheDesign() {
         const QObjectList& siblings = f.Control(upper)->parentWidget()->children();
         return siblings.indexOf(f.Control(upper)) > siblings.indexOf(f.Control(lower));
     };
-    QVERIFY(above("Command3", "Command6"));     // the first of a shared spot lies on top
+    QVERIFY(above("Command3", "Command6"));  // the first of a shared spot lies on top
     QVERIFY(above("Command12", "Command11"));
-    QVERIFY(above("Frame8", "Picture2"));       // the price panel pops up over the counter
-    QVERIFY(above("Frame5", "Picture1"));       // the wallet lies on its texture
+    QVERIFY(above("Frame8", "Picture2"));  // the price panel pops up over the counter
+    QVERIFY(above("Frame5", "Picture1"));  // the wallet lies on its texture
     QVERIFY(above("Command9", "Frame1"));
     QVERIFY(above("Command1(0)", "Label2(0)"));  // labels beneath buttons of their container
     QVERIFY(above("Command5", "Frame4"));
@@ -201,8 +201,8 @@ void ShopScreenTest::stateTable_data() {
     QTest::newRow("chosen -> chosen, tray shown by a coin")
         << QStringList{"kau", "goods0", "coin"}
         << ScreenState{true, false, true, true, false, true, true, false, false};
-    QTest::newRow("chosen -> choosing again") << QStringList{"kau", "goods0", "rechoose"}
-                                              << choosingAgain;
+    QTest::newRow("chosen -> choosing again")
+        << QStringList{"kau", "goods0", "rechoose"} << choosingAgain;
     QTest::newRow("choosing again -> choosing again")
         << QStringList{"kau", "goods0", "rechoose", "other"} << choosingAgain;
     QTest::newRow("choosing again -> chosen")
@@ -243,8 +243,8 @@ void ShopScreenTest::stateTable() {
     }
     const ScreenState actual = Read(f);
     if (!(actual == expected)) {
-        QFAIL(qPrintable(QStringLiteral("was %1, expected %2")
-                             .arg(Describe(actual), Describe(expected))));
+        QFAIL(qPrintable(
+            QStringLiteral("was %1, expected %2").arg(Describe(actual), Describe(expected))));
     }
     QVERIFY(!f.Random().RanDry());
 }
@@ -542,7 +542,8 @@ void ShopScreenTest::levelMenu() {
 void ShopScreenTest::accessibleTexts() {
     ShopScreenFixture f;
     auto name = [&](const QString& control) {
-        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(f.Control(control));
+        QAccessibleInterface* accessible =
+            QAccessible::queryAccessibleInterface(f.Control(control));
         return accessible ? accessible->text(QAccessible::Name) : QString();
     };
     f.StartQuestion(kJuiceCakeSocks, kRichWallet);

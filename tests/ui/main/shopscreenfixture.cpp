@@ -9,7 +9,8 @@
 #include "imagecontrol.h"
 
 ShopScreenFixture::ShopScreenFixture()
-    : m_screen(std::make_unique<ui::ShopScreen>(m_random, m_speaker, QStringLiteral("/nonexistent"))) {
+    : m_screen(
+          std::make_unique<ui::ShopScreen>(m_random, m_speaker, QStringLiteral("/nonexistent"))) {
     m_screen->show();
     if (!QTest::qWaitForWindowExposed(m_screen.get())) {
         qWarning("the shop window was not exposed");
@@ -48,7 +49,9 @@ bool ShopScreenFixture::Shown(const QString& name) const {
     return Control(name)->isVisibleTo(m_screen.get());
 }
 
-bool ShopScreenFixture::Enabled(const QString& name) const { return Control(name)->isEnabled(); }
+bool ShopScreenFixture::Enabled(const QString& name) const {
+    return Control(name)->isEnabled();
+}
 
 void ShopScreenFixture::Click(const QString& name) {
     QWidget* control = Control(name);

@@ -35,8 +35,8 @@ public:
     bool Shown(const QString& name) const;       // visible on screen: itself and every container
     bool Enabled(const QString& name) const;
 
-    void Click(const QString& name);             // a left click in the middle of the control
-    void Menu(const QString& name);              // chooses a menu entry
+    void Click(const QString& name);  // a left click in the middle of the control
+    void Menu(const QString& name);   // chooses a menu entry
 
     // Scripts the draws of the next set-up: each slot's goods index and price fraction (slot 2
     // takes 6 or 7), then a random wallet of the given counts for kinds 1 to 6.
