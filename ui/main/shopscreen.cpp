@@ -190,7 +190,8 @@ void ShopScreen::SetUpKeyboard() {
           << m_controls.Widget("Command4");
     for (QWidget* control : chain) {
         if (qobject_cast<design::ImageControl*>(control)) {
-            control->setFocusPolicy(Qt::StrongFocus);
+            // Tab reaches the pictures; a mouse click leaves the focus where it was (on しはらう).
+            control->setFocusPolicy(Qt::TabFocus);
         }
     }
     for (qsizetype i = 1; i < chain.size(); ++i) {

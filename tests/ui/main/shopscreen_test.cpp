@@ -306,6 +306,8 @@ void ShopScreenTest::tooMuch() {
     f.StartQuestion(kJuiceCakeSocks, kRichWallet);
     f.Click("Command1(0)");
     f.PutInTray({{2, 1}, {5, 1}, {6, 1}});  // 106 for 105: the 1-yen coin would come back
+    // Clicking coins leaves the focus on the pay button, ready for Enter.
+    QCOMPARE(f.Screen().focusWidget(), f.Control("Comshiharai"));
     f.Speaker().Clear();
     f.Click("Comshiharai");
     QCOMPARE(f.Caption("Text1"), QStringLiteral("おかねが多すぎます"));
