@@ -14,13 +14,12 @@
 #include "shop/shoptexts.h"
 #include "shop/typedamount.h"
 #include "shophost.h"
+#include "shoptext.h"
 
 namespace ui {
 namespace {
 
-QString Text(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
+using design::ShopText;
 
 }  // namespace
 
@@ -74,8 +73,8 @@ void HintWindow::Command1_Click() {
 void HintWindow::ShowLimitMessage() {
     // Modal: every window of the program waits until the child has read it. The box goes with
     // the window should the window be unloaded meanwhile.
-    auto* box = new QMessageBox(QMessageBox::NoIcon, Text(shop::kHintLimitTitle),
-                                Text(shop::kHintLimitMessage), QMessageBox::Ok, this);
+    auto* box = new QMessageBox(QMessageBox::NoIcon, ShopText(shop::kHintLimitTitle),
+                                ShopText(shop::kHintLimitMessage), QMessageBox::Ok, this);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setObjectName(QStringLiteral("HintLimitMessage"));
     box->exec();

@@ -18,13 +18,12 @@
 #include "shop/shoptexts.h"
 #include "shop/walletsetting.h"
 #include "shophost.h"
+#include "shoptext.h"
 
 namespace ui {
 namespace {
 
-QString Text(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
+using design::ShopText;
 
 }  // namespace
 
@@ -55,7 +54,7 @@ void WalletSettingWindow::Form_Load() {
     const QFontMetrics metrics(label1->font());
     const int lineHeight = 100 * QFontInfo(label1->font()).pixelSize() / metrics.lineSpacing();
     QString html;
-    for (const QString& line : Text(shop::kWalletSettingInstruction).split(QLatin1Char('\r'))) {
+    for (const QString& line : ShopText(shop::kWalletSettingInstruction).split(QLatin1Char('\r'))) {
         html +=
             QStringLiteral("<p style=\"margin:0; white-space:pre-wrap; line-height:%1%\">%2</p>")
                 .arg(std::min(lineHeight, 100))
@@ -107,7 +106,7 @@ bool WalletSettingWindow::KeepSettingDespiteWarning() {
         QString::fromStdString(shop::CheapestWarning(m_host.ShopModel().State().Labsaiyasu));
     for (;;) {
         auto* box =
-            new QMessageBox(QMessageBox::NoIcon, Text(shop::kCheapestWarningTitle), text,
+            new QMessageBox(QMessageBox::NoIcon, ShopText(shop::kCheapestWarningTitle), text,
                             QMessageBox::Ok | QMessageBox::Cancel | QMessageBox::Help, this);
         box->setAttribute(Qt::WA_DeleteOnClose);
         box->setObjectName(QStringLiteral("CheapestWarning"));

@@ -25,14 +25,13 @@
 #include "pictureboxcontrol.h"
 #include "shop/goods.h"
 #include "shop/shoptexts.h"
+#include "shoptext.h"
 #include "speech/speaker.h"
 
 namespace ui {
 namespace {
 
-QString Text(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
+using design::ShopText;
 
 std::optional<design::PictureId> StackPicture(int kind, int count) {
     if (count <= 0) {
@@ -250,7 +249,7 @@ void ShopScreen::closeEvent(QCloseEvent* event) {
 // Sentences
 
 void ShopScreen::Say(std::string_view shown) {
-    m_text1->setPlainText(Text(shown));
+    m_text1->setPlainText(ShopText(shown));
 }
 
 void ShopScreen::SayAndSpeak(std::string_view shown) {
@@ -301,25 +300,25 @@ void ShopScreen::ShowWalletPanel(bool show) {
 void ShopScreen::RefreshTrayKind(int k) {
     const shop::Tray& tray = m_shop.GetTray();
     const std::int16_t total = tray.Total();
-    m_labDasu->setText(Text(shop::YenText(total)));
+    m_labDasu->setText(ShopText(shop::YenText(total)));
     m_image1[k]->setPicture(StackPicture(k, tray.Count(k)));
     m_image1[k]->setAccessibleName(
         QStringLiteral("だす　おかね %1").arg(CountDescription(k, tray.Count(k))));
     const bool help = m_shop.State().MoneyHelp == 1;
     for (int i = 0; i < shop::kKindCount; ++i) {
-        m_image1[i]->setToolTip(help ? Text(shop::CountTooltip(i, tray.Text(i))) : QString());
+        m_image1[i]->setToolTip(help ? ShopText(shop::CountTooltip(i, tray.Text(i))) : QString());
     }
-    m_frame6->setToolTip(help ? Text(shop::TrayFrameTooltip(total)) : QString());
+    m_frame6->setToolTip(help ? ShopText(shop::TrayFrameTooltip(total)) : QString());
 }
 
 void ShopScreen::RefreshWalletKind(int k) {
     const shop::Wallet& wallet = m_shop.GetWallet();
     m_imasaihu[k]->setPicture(StackPicture(k, wallet.Count(k)));
     m_imasaihu[k]->setAccessibleName(CountDescription(k, wallet.Count(k)));
-    m_command13->setText(
-        Text(shop::WalletTotalButtonCaption(m_shop.State().ShowWalletTotal, m_shop.WalletTotal())));
+    m_command13->setText(ShopText(
+        shop::WalletTotalButtonCaption(m_shop.State().ShowWalletTotal, m_shop.WalletTotal())));
     for (int i = shop::kFirstWalletKind; i <= shop::kLastKind; ++i) {
-        m_imasaihu[i]->setToolTip(Text(shop::CountTooltip(i, wallet.Text(i))));
+        m_imasaihu[i]->setToolTip(ShopText(shop::CountTooltip(i, wallet.Text(i))));
     }
 }
 
@@ -352,11 +351,11 @@ void ShopScreen::ShowGoodsSlots() {
     const shop::ShopState& state = m_shop.State();
     for (int j = 0; j < shop::kSlotCount; ++j) {
         const shop::Goods& goods = shop::GoodsTable[state.Slots[j].Goods];
-        m_command1[j]->setText(Text(goods.Name));
+        m_command1[j]->setText(ShopText(goods.Name));
         m_command1[j]->setPicture(GoodsPicture(state.Slots[j].Goods));
-        m_command1[j]->setToolTip(Text(goods.Phrase));
-        m_label2[j]->setText(Text(state.Slots[j].PriceText));
-        m_label2[j + 3]->setText(Text(state.UnitText));
+        m_command1[j]->setToolTip(ShopText(goods.Phrase));
+        m_label2[j]->setText(ShopText(state.Slots[j].PriceText));
+        m_label2[j + 3]->setText(ShopText(state.UnitText));
         DescribeGoodsSlot(j);
     }
 }
@@ -365,15 +364,15 @@ void ShopScreen::DescribeGoodsSlot(int j) {
     const shop::GoodsSlot& slot = m_shop.State().Slots[j];
     const shop::Goods& goods = shop::GoodsTable[slot.Goods];
     m_command1[j]->setAccessibleName(QStringLiteral("%1 %2%3").arg(
-        Text(goods.Name), Text(slot.PriceText), Text(m_shop.State().UnitText)));
-    m_command1[j]->setAccessibleDescription(Text(goods.Phrase));
+        ShopText(goods.Name), ShopText(slot.PriceText), ShopText(m_shop.State().UnitText)));
+    m_command1[j]->setAccessibleDescription(ShopText(goods.Phrase));
 }
 
 void ShopScreen::Command3_Click() {
     m_speaker.BringToFront();
     m_labDasu->setText(QString());
-    m_label4->setText(Text(shop::kBubbleWelcome));
-    m_label1->setText(Text(shop::kBubbleZero));
+    m_label4->setText(ShopText(shop::kBubbleWelcome));
+    m_label1->setText(ShopText(shop::kBubbleZero));
     m_command8->hide();
     m_command6->hide();
     m_command3->hide();
@@ -406,8 +405,8 @@ void ShopScreen::Command1_Click(int i) {
     m_command1[i]->setEnabled(true);
     m_command12->show();
     const std::int16_t nedan = m_shop.ChooseGoods(i);
-    m_label4->setText(Text(shop::kBubblePrice));
-    m_label1->setText(Text(shop::YenText(nedan)));
+    m_label4->setText(ShopText(shop::kBubblePrice));
+    m_label1->setText(ShopText(shop::YenText(nedan)));
     m_labdaikin->setText(m_label1->text());
     SayAndSpeak(shop::PriceSentence(nedan));
 }
@@ -440,8 +439,8 @@ void ShopScreen::Command15_Click() {
 }
 
 void ShopScreen::Command8_Click() {
-    m_label4->setText(Text(shop::kBubbleWelcome));
-    m_label1->setText(Text(shop::kBubbleZeroFullWidth));
+    m_label4->setText(ShopText(shop::kBubbleWelcome));
+    m_label1->setText(ShopText(shop::kBubbleZeroFullWidth));
     m_shop.ResetList();
     for (int position = 0; position < shop::kListPlaces; ++position) {
         m_imgLst[position]->setPicture(std::nullopt);
@@ -499,15 +498,15 @@ void ShopScreen::PayAccepted(std::int16_t change) {
     if (placement.HasPicture) {
         design::ImageControl* place = m_imgLst[placement.Position];
         place->setPicture(GoodsPicture(placement.Goods));
-        place->setToolTip(Text(shop::GoodsTable[placement.Goods].Phrase));
+        place->setToolTip(ShopText(shop::GoodsTable[placement.Goods].Phrase));
         place->setAccessibleName(QStringLiteral("リスト %1 %2")
                                      .arg(placement.Position + 1)
-                                     .arg(Text(shop::GoodsTable[placement.Goods].Name)));
-        place->setAccessibleDescription(Text(shop::GoodsTable[placement.Goods].Phrase));
+                                     .arg(ShopText(shop::GoodsTable[placement.Goods].Name)));
+        place->setAccessibleDescription(ShopText(shop::GoodsTable[placement.Goods].Phrase));
     }
     m_shop.AdvanceListCount();
-    m_label4->setText(Text(shop::kBubbleChange));
-    m_label1->setText(Text(shop::YenText(change)));
+    m_label4->setText(ShopText(shop::kBubbleChange));
+    m_label1->setText(ShopText(shop::YenText(change)));
     m_frame6->hide();
     if (m_shop.SeriesOver()) {
         SayAndSpeak(shop::kSeriesEndShown, shop::kSeriesEndSpoken);
