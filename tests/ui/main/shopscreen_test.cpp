@@ -2,8 +2,12 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QDesktopServices>
+#include <QFile>
 #include <QMenuBar>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 
 #include "imagecontrol.h"
 #include "shop/goods.h"
@@ -83,6 +87,7 @@ private slots:
     void taxMenuKeepsShownPrices();
     void levelMenu();
     void accessibleTexts();
+    void helpKeyOpensTheHelpFile();
     void keyboardOnlyQuestion();
 };
 
@@ -592,6 +597,44 @@ void ShopScreenTest::keyboardOnlyQuestion() {
     press(Qt::Key_Space);
     QCOMPARE(f.Caption("Text1"), QStringLiteral("ありがとうございました。"));
     QCOMPARE(QApplication::focusWidget(), f.Control("Command3"));
+}
+
+// Records the file the shop asks the desktop to open.
+class UrlRecorder final : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public slots:
+    void open(const QUrl& url) { opened << url; }
+};
+
+void ShopScreenTest::helpKeyOpensTheHelpFile() {
+    UrlRecorder desktop;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &desktop, "open");
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    {
+        // No help file beside the program: F1 does nothing.
+        ShopScreenFixture f(folder.path());
+        f.Control("Command3")->setFocus();
+        QTest::keyClick(&f.Screen(), Qt::Key_F1);
+        QVERIFY(desktop.opened.isEmpty());
+    }
+    QFile help(folder.filePath(QStringLiteral("ruskapo.chm")));
+    QVERIFY(help.open(QIODevice::WriteOnly));
+    help.close();
+    ShopScreenFixture f(folder.path());
+    QCOMPARE(f.Screen().HelpFile(), folder.filePath(QStringLiteral("ruskapo.chm")));
+    f.Control("Command3")->setFocus();  // help topic 10
+    QTest::keyClick(&f.Screen(), Qt::Key_F1);
+    QCOMPARE(desktop.opened, QList<QUrl>{QUrl::fromLocalFile(f.Screen().HelpFile())});
+    // A control without a help topic opens nothing.
+    desktop.opened.clear();
+    f.Control("Command8")->show();
+    f.Control("Command8")->setFocus();
+    QTest::keyClick(&f.Screen(), Qt::Key_F1);
+    QVERIFY(desktop.opened.isEmpty());
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
 }
 
 QTEST_MAIN(ShopScreenTest)

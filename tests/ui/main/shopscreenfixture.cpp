@@ -8,9 +8,8 @@
 
 #include "imagecontrol.h"
 
-ShopScreenFixture::ShopScreenFixture()
-    : m_screen(
-          std::make_unique<ui::ShopScreen>(m_random, m_speaker, QStringLiteral("/nonexistent"))) {
+ShopScreenFixture::ShopScreenFixture(const QString& programFolder)
+    : m_screen(std::make_unique<ui::ShopScreen>(m_random, m_speaker, programFolder)) {
     m_screen->show();
     if (!QTest::qWaitForWindowExposed(m_screen.get())) {
         qWarning("the shop window was not exposed");

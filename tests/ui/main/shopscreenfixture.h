@@ -21,7 +21,8 @@ class ImageControl;
 // and the clicks a child makes, by the design's control names.
 class ShopScreenFixture final {
 public:
-    ShopScreenFixture();
+    // programFolder: where the shop looks for its help file.
+    explicit ShopScreenFixture(const QString& programFolder = QStringLiteral("/nonexistent"));
     ~ShopScreenFixture();
 
     ui::ShopScreen& Screen() { return *m_screen; }
