@@ -32,7 +32,7 @@ constexpr Placement Img(const char* name, int kind, int left, int top) {
             .top = top,
             .width = kPictureSize[kind].width,
             .height = kPictureSize[kind].height,
-            .picture = PictureId{Role::Money, kind, 0}};
+            .picture = MoneyPicture(kind)};
 }
 
 // A line between two rows, in the default line colour.

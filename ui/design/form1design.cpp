@@ -5,13 +5,6 @@ namespace {
 
 using enum ControlKind;
 
-constexpr PictureId Money(int kind) {
-    return {Role::Money, kind, 0};
-}
-constexpr PictureId Stack(int kind, int count) {
-    return {Role::Stack, kind, count};
-}
-
 // Listed per container in stacking order, the first on top; containers before their contents.
 // clang-format off
 constexpr Placement kControls[] = {
@@ -52,19 +45,19 @@ constexpr Placement kControls[] = {
 
     // The tray. Element i shows money kind i.
     {.name = "Image1(5)", .kind = Image, .container = "Frame6", .left = 3720, .top = 1200,
-     .width = 705, .height = 720, .picture = Money(5)},
+     .width = 705, .height = 720, .picture = MoneyPicture(5)},
     {.name = "Image1(3)", .kind = Image, .container = "Frame6", .left = 3720, .top = 240,
-     .width = 720, .height = 735, .picture = Money(3)},
+     .width = 720, .height = 735, .picture = MoneyPicture(3)},
     {.name = "Image1(1)", .kind = Image, .container = "Frame6", .left = 2160, .top = 120,
-     .width = 1500, .height = 1035, .picture = Stack(1, 2)},
+     .width = 1500, .height = 1035, .picture = StackPicture(1, 2)},
     {.name = "Image1(0)", .kind = Image, .container = "Frame6", .left = 120, .top = 240,
-     .width = 1965, .height = 915, .style = kStretch, .picture = Money(0)},
+     .width = 1965, .height = 915, .style = kStretch, .picture = MoneyPicture(0)},
     {.name = "Image1(6)", .kind = Image, .container = "Frame6", .left = 4800, .top = 1200,
-     .width = 3270, .height = 705, .picture = Stack(6, 10)},
+     .width = 3270, .height = 705, .picture = StackPicture(6, 10)},
     {.name = "Image1(4)", .kind = Image, .container = "Frame6", .left = 4800, .top = 240,
-     .width = 3765, .height = 795, .picture = Stack(4, 10)},
+     .width = 3765, .height = 795, .picture = StackPicture(4, 10)},
     {.name = "Image1(2)", .kind = Image, .container = "Frame6", .left = 120, .top = 1200,
-     .width = 3390, .height = 705, .picture = Stack(2, 10)},
+     .width = 3390, .height = 705, .picture = StackPicture(2, 10)},
 
     // The speech balloon's sentence box.
     {.name = "Text1", .kind = TextBox, .container = "Picture3", .left = 240, .top = 1080,
@@ -129,17 +122,17 @@ constexpr Placement kControls[] = {
 
     // The wallet. Element i shows money kind i; there is no 1000-yen slot.
     {.name = "Imasaihu(6)", .kind = Image, .container = "Frame5", .left = 120, .top = 2880,
-     .width = 3270, .height = 705, .picture = Stack(6, 10)},
+     .width = 3270, .height = 705, .picture = StackPicture(6, 10)},
     {.name = "Imasaihu(5)", .kind = Image, .container = "Frame5", .left = 2640, .top = 240,
-     .width = 705, .height = 720, .picture = Money(5)},
+     .width = 705, .height = 720, .picture = MoneyPicture(5)},
     {.name = "Imasaihu(4)", .kind = Image, .container = "Frame5", .left = 120, .top = 1920,
-     .width = 3765, .height = 795, .picture = Stack(4, 10)},
+     .width = 3765, .height = 795, .picture = StackPicture(4, 10)},
     {.name = "Imasaihu(3)", .kind = Image, .container = "Frame5", .left = 1680, .top = 240,
-     .width = 720, .height = 735, .picture = Money(3)},
+     .width = 720, .height = 735, .picture = MoneyPicture(3)},
     {.name = "Imasaihu(2)", .kind = Image, .container = "Frame5", .left = 120, .top = 1080,
-     .width = 3390, .height = 705, .picture = Stack(2, 10)},
+     .width = 3390, .height = 705, .picture = StackPicture(2, 10)},
     {.name = "Imasaihu(1)", .kind = Image, .container = "Frame5", .left = 120, .top = 0,
-     .width = 1500, .height = 1035, .picture = Stack(1, 2)},
+     .width = 1500, .height = 1035, .picture = StackPicture(1, 2)},
 
     // The price panel.
     {.name = "Command15", .kind = Button, .container = "Frame8", .left = 2040, .top = 120,

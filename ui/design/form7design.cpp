@@ -5,13 +5,6 @@ namespace {
 
 using enum ControlKind;
 
-constexpr PictureId Money(int kind) {
-    return {Role::Money, kind, 0};
-}
-constexpr PictureId Second(int kind) {
-    return {Role::MoneySecond, kind, 0};
-}
-
 // Listed per container in stacking order, the first on top; containers before their contents.
 // Every coin picture starts without its frame; the 500-, 100- and 10-yen pictures are replaced
 // when the window loads.
@@ -29,43 +22,43 @@ constexpr Placement kControls[] = {
     {.name = "Frame3", .kind = Frame, .container = "Frame2", .left = 120, .top = 120, .width = 4815,
      .height = 1455, .back = Rgb(255, 255, 255)},
     {.name = "Img1(4)", .kind = Image, .container = "Frame2", .left = 4080, .top = 3720,
-     .width = 675, .height = 705, .picture = Money(6)},
+     .width = 675, .height = 705, .picture = MoneyPicture(6)},
     {.name = "Img500(0)", .kind = Image, .container = "Frame2", .left = 120, .top = 1680,
-     .width = 1050, .height = 1065, .picture = Second(1)},
+     .width = 1050, .height = 1065, .picture = SecondRendering(1)},
     {.name = "Img100(4)", .kind = Image, .container = "Frame2", .left = 4080, .top = 2880,
-     .width = 750, .height = 690, .picture = Second(2)},
+     .width = 750, .height = 690, .picture = SecondRendering(2)},
     {.name = "Img100(3)", .kind = Image, .container = "Frame2", .left = 3120, .top = 2880,
-     .width = 750, .height = 690, .picture = Second(2)},
+     .width = 750, .height = 690, .picture = SecondRendering(2)},
     {.name = "Img100(2)", .kind = Image, .container = "Frame2", .left = 2160, .top = 2880,
-     .width = 750, .height = 690, .picture = Second(2)},
+     .width = 750, .height = 690, .picture = SecondRendering(2)},
     {.name = "Img100(1)", .kind = Image, .container = "Frame2", .left = 1200, .top = 2880,
-     .width = 750, .height = 690, .picture = Second(2)},
+     .width = 750, .height = 690, .picture = SecondRendering(2)},
     {.name = "Img100(0)", .kind = Image, .container = "Frame2", .left = 240, .top = 2880,
-     .width = 750, .height = 690, .picture = Second(2)},
+     .width = 750, .height = 690, .picture = SecondRendering(2)},
     {.name = "Img10(4)", .kind = Image, .container = "Frame2", .left = 4080, .top = 4800,
-     .width = 825, .height = 825, .picture = Second(4)},
+     .width = 825, .height = 825, .picture = SecondRendering(4)},
     {.name = "Img10(3)", .kind = Image, .container = "Frame2", .left = 3120, .top = 4800,
-     .width = 825, .height = 825, .picture = Second(4)},
+     .width = 825, .height = 825, .picture = SecondRendering(4)},
     {.name = "Img10(2)", .kind = Image, .container = "Frame2", .left = 2160, .top = 4800,
-     .width = 825, .height = 825, .picture = Second(4)},
+     .width = 825, .height = 825, .picture = SecondRendering(4)},
     {.name = "Img10(1)", .kind = Image, .container = "Frame2", .left = 1200, .top = 4800,
-     .width = 825, .height = 825, .picture = Second(4)},
+     .width = 825, .height = 825, .picture = SecondRendering(4)},
     {.name = "Img10(0)", .kind = Image, .container = "Frame2", .left = 240, .top = 4800,
-     .width = 825, .height = 825, .picture = Second(4)},
+     .width = 825, .height = 825, .picture = SecondRendering(4)},
     {.name = "Img50(0)", .kind = Image, .container = "Frame2", .left = 240, .top = 3840,
-     .width = 720, .height = 735, .picture = Money(3)},
+     .width = 720, .height = 735, .picture = MoneyPicture(3)},
     {.name = "Img1000", .kind = Image, .container = "Frame2", .left = 1320, .top = 1680,
-     .width = 2250, .height = 1155, .picture = Money(0)},
+     .width = 2250, .height = 1155, .picture = MoneyPicture(0)},
     {.name = "Img5(0)", .kind = Image, .container = "Frame2", .left = 240, .top = 5760,
-     .width = 705, .height = 720, .picture = Money(5)},
+     .width = 705, .height = 720, .picture = MoneyPicture(5)},
     {.name = "Img1(1)", .kind = Image, .container = "Frame2", .left = 2280, .top = 5760,
-     .width = 675, .height = 705, .picture = Money(6)},
+     .width = 675, .height = 705, .picture = MoneyPicture(6)},
     {.name = "Img1(0)", .kind = Image, .container = "Frame2", .left = 1320, .top = 5760,
-     .width = 675, .height = 705, .picture = Money(6)},
+     .width = 675, .height = 705, .picture = MoneyPicture(6)},
     {.name = "Img1(2)", .kind = Image, .container = "Frame2", .left = 3240, .top = 5760,
-     .width = 675, .height = 705, .picture = Money(6)},
+     .width = 675, .height = 705, .picture = MoneyPicture(6)},
     {.name = "Img1(3)", .kind = Image, .container = "Frame2", .left = 4200, .top = 5760,
-     .width = 675, .height = 705, .picture = Money(6)},
+     .width = 675, .height = 705, .picture = MoneyPicture(6)},
 
     // Inside Frame3: the money held and the price.
     {.name = "Text2", .kind = TextBox, .container = "Frame3", .left = 2400, .top = 240,

@@ -5,10 +5,6 @@ namespace {
 
 using enum ControlKind;
 
-constexpr PictureId Money(int kind) {
-    return {Role::Money, kind, 0};
-}
-
 // Listed per container in stacking order, the first on top. Element k of Picture1 and Text1
 // belongs to money kind k (1 = 500 yen ... 6 = 1 yen); each picture box takes its coin's size
 // plus its border.
@@ -34,17 +30,17 @@ constexpr Placement kControls[] = {
     {.name = "Text1(1)", .kind = TextBox, .left = 1320, .top = 1800, .width = 735, .height = 450,
      .caption = "0", .fontPoints = 15.75, .style = kReadOnly | kRightAlign},
     {.name = "Picture1(6)", .kind = PictureBox, .left = 2520, .top = 2880, .width = 705,
-     .height = 735, .style = kAutoSize, .back = kWindowBackground, .picture = Money(6)},
+     .height = 735, .style = kAutoSize, .back = kWindowBackground, .picture = MoneyPicture(6)},
     {.name = "Picture1(5)", .kind = PictureBox, .left = 2520, .top = 1440, .width = 735,
-     .height = 750, .style = kAutoSize, .back = kWindowBackground, .picture = Money(5)},
+     .height = 750, .style = kAutoSize, .back = kWindowBackground, .picture = MoneyPicture(5)},
     {.name = "Picture1(4)", .kind = PictureBox, .left = 120, .top = 4920, .width = 855,
-     .height = 855, .style = kAutoSize, .back = kWindowBackground, .picture = Money(4)},
+     .height = 855, .style = kAutoSize, .back = kWindowBackground, .picture = MoneyPicture(4)},
     {.name = "Picture1(3)", .kind = PictureBox, .left = 120, .top = 3840, .width = 750,
-     .height = 765, .style = kAutoSize, .back = kWindowBackground, .picture = Money(3)},
+     .height = 765, .style = kAutoSize, .back = kWindowBackground, .picture = MoneyPicture(3)},
     {.name = "Picture1(2)", .kind = PictureBox, .left = 120, .top = 2760, .width = 825,
-     .height = 765, .style = kAutoSize, .back = kWindowBackground, .picture = Money(2)},
+     .height = 765, .style = kAutoSize, .back = kWindowBackground, .picture = MoneyPicture(2)},
     {.name = "Picture1(1)", .kind = PictureBox, .left = 120, .top = 1200, .width = 1080,
-     .height = 1095, .style = kAutoSize, .back = kWindowBackground, .picture = Money(1)},
+     .height = 1095, .style = kAutoSize, .back = kWindowBackground, .picture = MoneyPicture(1)},
 
     // The instruction; its two lines are written when the window loads.
     {.name = "Label1", .kind = Label, .container = "Frame1", .left = 120, .top = 240, .width = 3975,

@@ -4,6 +4,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "pictureclick.h"
+
 namespace design {
 
 ImageControl::ImageControl(QWidget* parent, bool stretch) : QWidget(parent), m_stretch(stretch) {}
@@ -38,29 +40,22 @@ void ImageControl::paintEvent(QPaintEvent*) {
         painter.drawRect(rect().adjusted(0, 0, -1, -1));
     }
     if (hasFocus()) {
-        QPen pen(palette().color(QPalette::Highlight), 2, Qt::DotLine);
-        painter.setPen(pen);
-        painter.drawRect(rect().adjusted(1, 1, -2, -2));
+        DrawFocusMark(painter, *this, 1);
     }
 }
 
 void ImageControl::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
+    if (CompletesClick(*event, *this)) {
         emit clicked();
     }
 }
 
 void ImageControl::keyPressEvent(QKeyEvent* event) {
-    // A focused picture acts on Space and Enter like a click, so the shop plays by keyboard.
-    switch (event->key()) {
-        case Qt::Key_Space:
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            emit clicked();
-            return;
-        default:
-            QWidget::keyPressEvent(event);
+    if (IsClickKey(*event)) {
+        emit clicked();
+        return;
     }
+    QWidget::keyPressEvent(event);
 }
 
 }  // namespace design

@@ -4,6 +4,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "pictureclick.h"
+
 namespace design {
 
 PictureBoxControl::PictureBoxControl(QWidget* parent, bool bordered, bool autoSize)
@@ -30,27 +32,22 @@ void PictureBoxControl::paintEvent(QPaintEvent*) {
         painter.drawRect(rect().adjusted(0, 0, -1, -1));
     }
     if (hasFocus()) {
-        painter.setPen(QPen(palette().color(QPalette::Highlight), 2, Qt::DotLine));
-        painter.drawRect(rect().adjusted(2, 2, -3, -3));
+        DrawFocusMark(painter, *this, 2);
     }
 }
 
 void PictureBoxControl::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
+    if (CompletesClick(*event, *this)) {
         emit clicked();
     }
 }
 
 void PictureBoxControl::keyPressEvent(QKeyEvent* event) {
-    switch (event->key()) {
-        case Qt::Key_Space:
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            emit clicked();
-            return;
-        default:
-            QWidget::keyPressEvent(event);
+    if (IsClickKey(*event)) {
+        emit clicked();
+        return;
     }
+    QWidget::keyPressEvent(event);
 }
 
 }  // namespace design

@@ -175,7 +175,7 @@ QIcon ProgramIcon() {
 std::vector<PictureId> AllPictures() {
     std::vector<PictureId> all;
     for (int kind = 0; kind < sizes::kMoneyKinds; ++kind) {
-        all.push_back(PictureId{Role::Money, kind, 0});
+        all.push_back(MoneyPicture(kind));
     }
     for (int kind = 0; kind < sizes::kMoneyKinds; ++kind) {
         if (HasSecond(kind)) {

@@ -28,6 +28,20 @@ struct PictureId {
     friend bool operator==(const PictureId&, const PictureId&) = default;
 };
 
+// The pictures by role, as the window designs and the windows name them.
+constexpr PictureId MoneyPicture(int kind) {
+    return {Role::Money, kind, 0};
+}
+constexpr PictureId SecondRendering(int kind) {
+    return {Role::MoneySecond, kind, 0};
+}
+constexpr PictureId StackPicture(int kind, int count) {
+    return {Role::Stack, kind, count};
+}
+constexpr PictureId GoodsPicture(int goods) {
+    return {Role::Goods, goods, 0};
+}
+
 // The logical pixel size of a picture (the size a window lays it out at).
 QSize PictureSize(PictureId id);
 

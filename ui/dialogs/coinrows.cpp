@@ -38,7 +38,7 @@ void CoinRows::TakeShopCoinPictures() const {
     for (const int kind : {1, 2, 4}) {
         for (int slot = 0; slot < m_rowSlots[kind]; ++slot) {
             if (design::ImageControl* image = Slot(m_controls, kind, slot)) {
-                image->setPicture(design::PictureId{design::Role::Money, kind, 0});
+                image->setPicture(design::MoneyPicture(kind));
             }
         }
     }

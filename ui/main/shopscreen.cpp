@@ -33,15 +33,12 @@ namespace {
 
 using design::ShopText;
 
-std::optional<design::PictureId> StackPicture(int kind, int count) {
+// The picture rule of the wallet and the tray: n pieces show the stack of n, none the blank.
+std::optional<design::PictureId> StackOrBlank(int kind, int count) {
     if (count <= 0) {
-        return std::nullopt;  // the blank picture
+        return std::nullopt;
     }
-    return design::PictureId{design::Role::Stack, kind, count};
-}
-
-std::optional<design::PictureId> GoodsPicture(int goods) {
-    return design::PictureId{design::Role::Goods, goods, 0};
+    return design::StackPicture(kind, count);
 }
 
 // What a screen reader says of a piece of money: "100円玉", "1000円さつ".
@@ -301,7 +298,7 @@ void ShopScreen::RefreshTrayKind(int k) {
     const shop::Tray& tray = m_shop.GetTray();
     const std::int16_t total = tray.Total();
     m_labDasu->setText(ShopText(shop::YenText(total)));
-    m_image1[k]->setPicture(StackPicture(k, tray.Count(k)));
+    m_image1[k]->setPicture(StackOrBlank(k, tray.Count(k)));
     m_image1[k]->setAccessibleName(
         QStringLiteral("だす　おかね %1").arg(CountDescription(k, tray.Count(k))));
     const bool help = m_shop.State().MoneyHelp == 1;
@@ -313,7 +310,7 @@ void ShopScreen::RefreshTrayKind(int k) {
 
 void ShopScreen::RefreshWalletKind(int k) {
     const shop::Wallet& wallet = m_shop.GetWallet();
-    m_imasaihu[k]->setPicture(StackPicture(k, wallet.Count(k)));
+    m_imasaihu[k]->setPicture(StackOrBlank(k, wallet.Count(k)));
     m_imasaihu[k]->setAccessibleName(CountDescription(k, wallet.Count(k)));
     m_command13->setText(ShopText(
         shop::WalletTotalButtonCaption(m_shop.State().ShowWalletTotal, m_shop.WalletTotal())));
@@ -352,7 +349,7 @@ void ShopScreen::ShowGoodsSlots() {
     for (int j = 0; j < shop::kSlotCount; ++j) {
         const shop::Goods& goods = shop::GoodsTable[state.Slots[j].Goods];
         m_command1[j]->setText(ShopText(goods.Name));
-        m_command1[j]->setPicture(GoodsPicture(state.Slots[j].Goods));
+        m_command1[j]->setPicture(design::GoodsPicture(state.Slots[j].Goods));
         m_command1[j]->setToolTip(ShopText(goods.Phrase));
         m_label2[j]->setText(ShopText(state.Slots[j].PriceText));
         m_label2[j + 3]->setText(ShopText(state.UnitText));
@@ -497,7 +494,7 @@ void ShopScreen::PayAccepted(std::int16_t change) {
     const shop::ListPlacement placement = m_shop.PurchasePlacement();
     if (placement.HasPicture) {
         design::ImageControl* place = m_imgLst[placement.Position];
-        place->setPicture(GoodsPicture(placement.Goods));
+        place->setPicture(design::GoodsPicture(placement.Goods));
         place->setToolTip(ShopText(shop::GoodsTable[placement.Goods].Phrase));
         place->setAccessibleName(QStringLiteral("リスト %1 %2")
                                      .arg(placement.Position + 1)
