@@ -7,7 +7,6 @@
 #include "shop/numbertext.h"
 #include "shop/randomsource.h"
 #include "shop/shopstate.h"
-#include "shop/shoptexts.h"
 #include "shop/walletsetting.h"
 #include "shop/wallettray.h"
 
@@ -32,31 +31,27 @@ void DrawSlot(int j, DrawMode mode, ShopState& state, RandomSource& random) {
     }
     random.Reseed();
     const int g = (mode == DrawMode::SetUp && j == 2) ? Pick(random, 2) + 6 : Pick(random, 10);
-    state.DrawnGoods = static_cast<std::int16_t>(g);
-    state.Slots[j].Goods = static_cast<std::int16_t>(g);
+    state.drawnGoods = static_cast<std::int16_t>(g);
+    state.goodsSlots[j].goods = static_cast<std::int16_t>(g);
 
     const Goods& goods = GoodsTable[g];
     const int value = Pick(random, goods.HighPrice - goods.LowPrice) + goods.LowPrice;
-    const int step = state.PriceStep > 0 ? state.PriceStep : 10;
+    const int step = state.priceStep > 0 ? state.priceStep : 10;
     int price = value / step * step;
     if (price == 0) {
         price = 100;
     }
-    state.Nedan = static_cast<std::int16_t>(price);
+    state.price = static_cast<std::int16_t>(price);
 
-    if (state.TaxMode == 1) {
-        state.Slots[j].PriceText = WriteNumber(TaxedPrice(static_cast<std::int16_t>(price)));
-        state.UnitText = std::string(kYenTaxed);
-    } else {
-        state.Slots[j].PriceText = WriteNumber(price);
-        state.UnitText = std::string(kYen);
-    }
+    const auto untaxed = static_cast<std::int16_t>(price);
+    state.goodsSlots[j].shownPrice = state.taxOn ? TaxedPrice(untaxed) : untaxed;
+    state.pricesTaxed = state.taxOn;
 }
 
 void DealWallet(ShopState& state, WalletTray& money, const WalletSetting& setting,
                 RandomSource& random) {
     random.Reseed();
-    const bool fromSetting = ReadNumber(state.lblshoki) != 0;
+    const bool fromSetting = state.dealFromSetting;
     int total = 0;
     for (int k = kFirstWalletKind; k <= kLastKind; ++k) {
         if (fromSetting) {
@@ -82,20 +77,20 @@ void DealWallet(ShopState& state, WalletTray& money, const WalletSetting& settin
         money.WriteStart(k, text);
         total += count * DenominationTable[k];
     }
-    state.Labtmpkane = WriteNumber(total);
+    state.questionStartTotal = static_cast<std::int16_t>(total);
 }
 
 QuestionSignals ComputeSignals(const ShopState& state, std::int16_t walletTotal) {
     QuestionSignals signals;
-    signals.OfferRechoose = std::all_of(
-        state.Slots.begin(), state.Slots.end(),
-        [walletTotal](const GoodsSlot& slot) { return ReadNumber(slot.PriceText) > walletTotal; });
-    signals.CannotBuy = CheapestShownPrice(state.TaxMode) > walletTotal;
+    signals.OfferRechoose =
+        std::all_of(state.goodsSlots.begin(), state.goodsSlots.end(),
+                    [walletTotal](const GoodsSlot& slot) { return slot.shownPrice > walletTotal; });
+    signals.CannotBuy = CheapestShownPrice(state.taxOn) > walletTotal;
     return signals;
 }
 
-std::int16_t CheapestShownPrice(std::int16_t taxMode) {
-    return taxMode == 1 ? TaxedPrice(CheapestPrice) : CheapestPrice;
+std::int16_t CheapestShownPrice(bool taxOn) {
+    return taxOn ? TaxedPrice(CheapestPrice) : CheapestPrice;
 }
 
 }  // namespace shop

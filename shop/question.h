@@ -24,8 +24,8 @@ struct QuestionSignals {
     bool CannotBuy = false;      // even the cheapest goods is above the wallet: show かえない
 };
 
-// Draws goods slot j (0 to 2): goods index, price for the current level and tax, unit texts.
-// Leaves DrawnGoods and Nedan at the drawn goods and its price before tax.
+// Draws goods slot j (0 to 2): goods index and shown price for the current level and tax.
+// Leaves drawnGoods and price at the drawn goods and its price before tax.
 void DrawSlot(int j, DrawMode mode, ShopState& state, RandomSource& random);
 
 // Deals the wallet (random, or the wallet setting when the flag reads non-zero) and takes the
@@ -36,6 +36,6 @@ void DealWallet(ShopState& state, WalletTray& money, const WalletSetting& settin
 QuestionSignals ComputeSignals(const ShopState& state, std::int16_t walletTotal);
 
 // The price below which nothing can be bought: 63 with the tax on, 60 off, at either level.
-std::int16_t CheapestShownPrice(std::int16_t taxMode);
+std::int16_t CheapestShownPrice(bool taxOn);
 
 }  // namespace shop

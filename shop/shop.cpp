@@ -4,126 +4,128 @@
 #include <utility>
 
 #include "shop/goods.h"
-#include "shop/numbertext.h"
 #include "shop/randomsource.h"
 
 namespace shop {
 
 Shop::Shop(RandomSource& random) : m_random(random) {}
 
-void Shop::SetCountListener(CountListener listener) {
+void Shop::setCountListener(CountListener listener) {
     m_money.SetCountListener(std::move(listener));
 }
 
-void Shop::SetPriceStep(std::int16_t step) {
-    m_state.PriceStep = step;
+void Shop::setPriceStep(std::int16_t step) {
+    m_state.priceStep = step;
 }
 
-void Shop::SetTaxMode(std::int16_t mode) {
-    m_state.TaxMode = mode;
-    m_state.Labsaiyasu = WriteNumber(CheapestShownPrice(mode));
+void Shop::setTaxOn(bool on) {
+    m_state.taxOn = on;
+    m_state.cheapestPrice = CheapestShownPrice(on);
 }
 
-void Shop::SetMoneyHelp(std::int16_t on) {
-    m_state.MoneyHelp = on;
+void Shop::setMoneyHelp(bool on) {
+    m_state.moneyHelp = on;
 }
 
-void Shop::ToggleShowWalletTotal() {
-    m_state.ShowWalletTotal = static_cast<std::int16_t>(1 - m_state.ShowWalletTotal);
+void Shop::toggleShowWalletTotal() {
+    m_state.showWalletTotal = !m_state.showWalletTotal;
 }
 
-void Shop::ResetHinto() {
-    m_state.HintoFlag = 0;
-}
-
-QuestionSignals Shop::SetUpQuestion() {
+QuestionSignals Shop::startQuestion() {
+    m_state.paidTooLittle = false;
     for (int j = 0; j < kSlotCount; ++j) {
-        DrawSlot(j, DrawMode::SetUp);
+        drawSlot(j, DrawMode::SetUp);
     }
-    DealWallet();
-    return Signals();
+    dealWallet();
+    return ComputeSignals(m_state, walletTotal());
 }
 
-void Shop::DrawSlot(int j, DrawMode mode) {
-    shop::DrawSlot(j, mode, m_state, m_random);
+void Shop::drawSlot(int j, DrawMode mode) {
+    DrawSlot(j, mode, m_state, m_random);
 }
 
-void Shop::DealWallet() {
-    shop::DealWallet(m_state, m_money, m_setting, m_random);
+void Shop::dealWallet() {
+    DealWallet(m_state, m_money, m_setting, m_random);
 }
 
-QuestionSignals Shop::Signals() const {
-    return ComputeSignals(m_state, WalletTotal());
-}
-
-void Shop::RedrawGoods() {
+void Shop::redrawGoods() {
     for (int j = 0; j < kSlotCount; ++j) {
-        DrawSlot(j, DrawMode::Redraw);
+        drawSlot(j, DrawMode::Redraw);
     }
 }
 
-std::int16_t Shop::ChooseGoods(int i) {
-    if (i < 0 || i >= kSlotCount) {
-        return m_state.Nedan;
+std::int16_t Shop::choose(int slot) {
+    if (slot < 0 || slot >= kSlotCount) {
+        return m_state.price;
     }
-    m_state.Nedan = static_cast<std::int16_t>(ReadNumber(m_state.Slots[i].PriceText));
-    m_state.ChosenSlot = static_cast<std::int16_t>(i);
-    return m_state.Nedan;
+    m_state.price = m_state.goodsSlots[slot].shownPrice;
+    m_state.chosenSlot = static_cast<std::int16_t>(slot);
+    return m_state.price;
 }
 
-void Shop::PutInTray(int k) {
-    m_money.PutInTray(k);
+void Shop::putInTray(int kind) {
+    m_money.PutInTray(kind);
 }
 
-void Shop::TakeFromTray(int k) {
-    m_money.TakeFromTray(k);
+void Shop::takeFromTray(int kind) {
+    m_money.TakeFromTray(kind);
 }
 
-void Shop::ClearTray() {
+void Shop::clearTray() {
     m_money.ClearTray();
 }
 
-std::int16_t Shop::WalletTotal() const {
+std::int16_t Shop::walletTotal() const {
     return m_money.GetWallet().Total();
 }
 
-std::int16_t Shop::TrayTotal() const {
+std::int16_t Shop::trayTotal() const {
     return m_money.GetTray().Total();
 }
 
-Judgement Shop::JudgePayment() const {
-    return shop::JudgePayment(m_state.Nedan, m_money.GetTray().Counts());
-}
-
-void Shop::SetHintoFlag() {
-    m_state.HintoFlag = 1;
-}
-
-void Shop::AdvanceListCount() {
+void Shop::advanceListCount() {
     // A child who keeps paying too little must not wrap the count round to a negative place.
-    if (m_state.ListCount < std::numeric_limits<std::int16_t>::max()) {
-        ++m_state.ListCount;
+    if (m_state.listCount < std::numeric_limits<std::int16_t>::max()) {
+        ++m_state.listCount;
     }
 }
 
-ListPlacement Shop::PurchasePlacement() const {
-    ListPlacement placement;
-    placement.Position = m_state.ListCount;
-    placement.Goods = m_state.Slots[m_state.ChosenSlot].Goods;
-    placement.HasPicture =
-        placement.Position >= 0 && placement.Position < kListPlaces && IsGoods(placement.Goods);
-    return placement;
+Payment Shop::pay() {
+    const Judgement judgement = JudgePayment(m_state.price, m_money.GetTray().Counts());
+    Payment payment;
+    payment.outcome = judgement.Result;
+    payment.change = judgement.Change;
+    switch (judgement.Result) {
+        case Outcome::TooMuch:
+            break;
+        case Outcome::NotEnough:
+            // A too small payment still uses up a place of the series.
+            m_state.paidTooLittle = true;
+            advanceListCount();
+            break;
+        case Outcome::Accepted: {
+            m_money.ClearTray();
+            ListPlacement& placement = payment.placement;
+            placement.position = m_state.listCount;
+            placement.goods = m_state.goodsSlots[m_state.chosenSlot].goods;
+            placement.hasPicture = placement.position >= 0 && placement.position < kListPlaces &&
+                                   IsGoods(placement.goods);
+            advanceListCount();
+            payment.seriesOver = m_state.listCount >= kListPlaces;
+            if (payment.seriesOver) {
+                m_money.ClearTray();
+            }
+            break;
+        }
+    }
+    return payment;
 }
 
-bool Shop::SeriesOver() const {
-    return m_state.ListCount >= kListPlaces;
+void Shop::restartSeries() {
+    m_state.listCount = 0;
 }
 
-void Shop::ResetList() {
-    m_state.ListCount = 0;
-}
-
-SettingOutcome Shop::ApplyWalletSetting() {
+SettingOutcome Shop::applyWalletSetting() {
     bool anyCount = false;
     for (int k = kFirstWalletKind; k <= kLastKind; ++k) {
         m_money.WriteWallet(k, m_setting.Text(k));
@@ -131,10 +133,10 @@ SettingOutcome Shop::ApplyWalletSetting() {
         anyCount = anyCount || m_setting.Count(k) > 0;
     }
     SettingOutcome outcome;
-    m_state.lblshoki.assign(1, anyCount ? '1' : '0');
+    m_state.dealFromSetting = anyCount;
     outcome.ShowKaenai = !anyCount;
     outcome.Total = m_setting.Total();
-    outcome.WarnCheapest = outcome.Total != 0 && outcome.Total < ReadNumber(m_state.Labsaiyasu);
+    outcome.WarnCheapest = outcome.Total != 0 && outcome.Total < m_state.cheapestPrice;
     return outcome;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
-// The shop as the main window drives it: it owns the state, the wallet and tray and the wallet
-// setting, and offers one call per model step of the window's reactions, so that a reaction
-// reads like its list of steps. It never decides what the screen does between the calls.
+// The shop as the shop window plays it: it owns the state, the wallet and tray and the wallet
+// setting, and offers the game's actions. Each action makes every change of the rules at once
+// and returns what happened, so the window only shows the result, in the order the child sees it.
 
 #include <cstdint>
 
@@ -16,64 +16,75 @@ namespace shop {
 
 class RandomSource;
 
-// Where an accepted purchase goes in the purchase list.
+// Where an accepted purchase went in the purchase list.
 struct ListPlacement {
-    std::int16_t Position = 0;  // ListCount before it advances
-    std::int16_t Goods = 0;     // goods index of the chosen slot
-    bool HasPicture = false;    // positions 0 to 9 only; from 10 on nothing is shown
+    std::int16_t position = 0;  // 0 for the first purchase of the series
+    std::int16_t goods = 0;     // the goods bought
+    bool hasPicture = false;    // positions 0 to 9 only; from 10 on nothing is shown
+};
+
+// What a payment led to. The tray has already been emptied when the payment was accepted.
+struct Payment {
+    Outcome outcome = Outcome::NotEnough;
+    std::int16_t change = 0;    // tray total minus price (too much or accepted)
+    ListPlacement placement{};  // accepted: the purchase's place in the list
+    bool seriesOver = false;    // accepted: that was the last purchase of the series
 };
 
 class Shop final {
 public:
     explicit Shop(RandomSource& random);
 
-    const ShopState& State() const { return m_state; }
-    const WalletTray& Money() const { return m_money; }
-    const Wallet& GetWallet() const { return m_money.GetWallet(); }
-    const Tray& GetTray() const { return m_money.GetTray(); }
-    WalletSetting& Setting() { return m_setting; }
-    const WalletSetting& Setting() const { return m_setting; }
+    const ShopState& state() const { return m_state; }
+    const WalletTray& money() const { return m_money; }
+    const Wallet& wallet() const { return m_money.GetWallet(); }
+    const Tray& tray() const { return m_money.GetTray(); }
+    WalletSetting& setting() { return m_setting; }
+    const WalletSetting& setting() const { return m_setting; }
 
-    void SetCountListener(CountListener listener);
+    void setCountListener(CountListener listener);
 
-    // Menus and buttons.
-    void SetPriceStep(std::int16_t step);
-    void SetTaxMode(std::int16_t mode);  // also writes the cheapest-price text
-    void SetMoneyHelp(std::int16_t on);
-    void ToggleShowWalletTotal();
+    // Settings from the menus and the wallet total button.
+    void setPriceStep(std::int16_t step);
+    void setTaxOn(bool on);
+    void setMoneyHelp(bool on);
+    void toggleShowWalletTotal();
 
-    // Question set-up.
-    void ResetHinto();                // HintoFlag = 0
-    QuestionSignals SetUpQuestion();  // DrawSlot 0..2 (set-up), DealWallet, signals
-    void DrawSlot(int j, DrawMode mode);
-    void DealWallet();
-    QuestionSignals Signals() const;
-    void RedrawGoods();  // ほかのしなもの: DrawSlot 0..2, redraw mode
+    // A new question: three goods are drawn and the wallet dealt; the answer tells the window
+    // whether the child can buy anything at all.
+    QuestionSignals startQuestion();
+    // Three other goods for the same wallet.
+    void redrawGoods();
+    // The child picks goods slot 0 to 2; returns the price to pay.
+    std::int16_t choose(int slot);
 
-    // Goods button i: Nedan = the whole number of the slot's price text, ChosenSlot = i.
-    std::int16_t ChooseGoods(int i);
+    // Money moves, each announced to the count listener.
+    void putInTray(int kind);
+    void takeFromTray(int kind);
+    void clearTray();
 
-    // Moves (announced to the count listener).
-    void PutInTray(int k);
-    void TakeFromTray(int k);
-    void ClearTray();
+    std::int16_t walletTotal() const;
+    std::int16_t trayTotal() const;
 
-    std::int16_t WalletTotal() const;
-    std::int16_t TrayTotal() const;
+    // The tray is handed over for the chosen goods.
+    Payment pay();
+    // Ten purchases make a series; then only もういちど goes on.
+    bool seriesOver() const { return m_state.listCount >= kListPlaces; }
+    // もういちど: a new series of purchases.
+    void restartSeries();
 
-    // Paying: the judgement, then the outcome's state changes in the caller's order.
-    Judgement JudgePayment() const;
-    void SetHintoFlag();  // a payment of this question was too small
-    void AdvanceListCount();
-    ListPlacement PurchasePlacement() const;  // read before AdvanceListCount
-    bool SeriesOver() const;                  // ListCount has reached 10
-    void ResetList();                         // もういちど: ListCount = 0
+    // 設定 of the wallet setting window: wallet and question-start counts (each wallet write
+    // announced), then whether the warning about the cheapest price is due.
+    SettingOutcome applyWalletSetting();
 
-    // 設定 of the wallet setting window, steps 1 to 4: wallet and question-start counts (each
-    // wallet write announced), the flag, the total and whether the warning is due.
-    SettingOutcome ApplyWalletSetting();
+    // Test and preview support: the state after a payment too small, without playing one.
+    void markPaidTooLittle() { m_state.paidTooLittle = true; }
 
 private:
+    void drawSlot(int j, DrawMode mode);
+    void dealWallet();
+    void advanceListCount();
+
     RandomSource& m_random;
     ShopState m_state;
     WalletTray m_money;

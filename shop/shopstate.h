@@ -1,44 +1,43 @@
 #pragma once
 
-// The shop's settings and the values of the current question, as the main window keeps them for
-// the whole run. Texts are held in the form the screen and the other windows read them.
+// The shop's settings and the values of the current question, as the shop keeps them for the
+// whole run. Everything is a number or a switch; texts are made where they are shown or spoken.
 
 #include <array>
 #include <cstdint>
-#include <string>
 
 namespace shop {
 
 inline constexpr int kSlotCount = 3;
 inline constexpr std::int16_t kListPlaces = 10;
 
-// One of the three goods offered by a question (goods button Command1(j) and price row Label2(j)).
+// One of the three goods a question offers: a goods button and its price row.
 struct GoodsSlot {
-    std::int16_t Goods = 0;  // GoodsTable index (Syotmp(j))
-    std::string PriceText;   // the price as shown, tax included when the tax is on
+    std::int16_t goods = 0;       // index into GoodsTable
+    std::int16_t shownPrice = 0;  // the price as shown, tax included when the tax is on
 };
 
 struct ShopState {
-    // Settings, changed only through the menus and the もっているお金 button.
-    std::int16_t PriceStep = 10;  // 10 or 100
-    std::int16_t TaxMode = 1;     // 1 = tax on
-    std::int16_t MoneyHelp = 0;
-    std::int16_t ShowWalletTotal = 0;
+    // Settings, changed only through the menus and the wallet total button.
+    std::int16_t priceStep = 10;  // 10 or 100
+    bool taxOn = true;
+    bool moneyHelp = false;
+    bool showWalletTotal = false;
 
     // Read by the hint and explanation windows.
-    std::int16_t Nedan = 0;
-    std::int16_t HintoFlag = 0;
+    std::int16_t price = 0;      // what the child has to pay
+    bool paidTooLittle = false;  // a payment of this question was too small
 
-    std::int16_t DrawnGoods = 0;
-    std::int16_t ChosenSlot = 0;
-    std::int16_t ListCount = 0;
+    std::int16_t drawnGoods = 0;
+    std::int16_t chosenSlot = 0;
+    std::int16_t listCount = 0;  // purchases (and too small payments) of this series
 
-    std::array<GoodsSlot, kSlotCount> Slots{};
-    std::string UnitText;  // Label2(3..5): "円" or "円(税込)", the same for all three rows
+    std::array<GoodsSlot, kSlotCount> goodsSlots{};
+    bool pricesTaxed = true;  // the slots were drawn with the tax on: "円(税込)" beneath them
 
-    std::string Labtmpkane;         // question-start wallet total, decimal text
-    std::string lblshoki;           // wallet-setting flag: holds no number until the first 設定
-    std::string Labsaiyasu = "63";  // cheapest price as text: "63" with the tax on, "60" off
+    std::int16_t questionStartTotal = 0;  // the wallet's total when the question began
+    bool dealFromSetting = false;         // the wallet setting has counts: deal those
+    std::int16_t cheapestPrice = 63;      // the price below which nothing can be bought
 };
 
 }  // namespace shop

@@ -5,18 +5,16 @@
 
 namespace shop {
 
-std::string Spoken(std::string_view shown) {
-    std::string sentence(shown);
-    sentence += kSpokenEnd;
-    return sentence;
-}
-
 std::string YenText(int amount) {
     return WriteNumber(amount) + std::string(kYen);
 }
 
-std::string PriceSentence(int nedan) {
-    return WriteNumber(nedan) + std::string(kPriceSuffix);
+std::string PriceSentence(int price) {
+    return WriteNumber(price) + std::string(kPriceSuffix);
+}
+
+std::string_view PriceUnit(bool taxed) {
+    return taxed ? kYenTaxed : kYen;
 }
 
 std::string TrayCountText(int count) {
@@ -36,8 +34,8 @@ std::string TrayFrameTooltip(int trayTotal) {
     return "合計　" + YenText(trayTotal);
 }
 
-std::string WalletTotalButtonCaption(int showWalletTotal, int walletTotal) {
-    return showWalletTotal != 0 ? YenText(walletTotal) : std::string(kWalletTotalCaption);
+std::string WalletTotalButtonCaption(bool showWalletTotal, int walletTotal) {
+    return showWalletTotal ? YenText(walletTotal) : std::string(kWalletTotalCaption);
 }
 
 std::string_view ShownSentence(Outcome outcome) {

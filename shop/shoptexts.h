@@ -1,7 +1,7 @@
 #pragma once
 
 // The shop's sentences and the texts built from numbers, exactly as the child sees and hears
-// them. A spoken sentence ends with the end mark "\" that the speech link strips.
+// them. A sentence is spoken as it is shown unless the table gives it a spoken form of its own.
 
 #include <string>
 #include <string_view>
@@ -10,23 +10,21 @@
 
 namespace shop {
 
-inline constexpr std::string_view kSpokenEnd = "\\";
-
-// Sentence box (Text1) and speech.
+// The shop's sentence box and speech.
 inline constexpr std::string_view kWelcome = "いらっしゃいませ";
 inline constexpr std::string_view kChooseGoodsShown = "しなものを、えらんでください";
-inline constexpr std::string_view kChooseGoodsSpoken = "品物を、選んでください。\\";
+inline constexpr std::string_view kChooseGoodsSpoken = "品物を、選んでください。";
 inline constexpr std::string_view kPriceSuffix = "円になります";
 inline constexpr std::string_view kNotEnoughShown = "おかねがたりません";
-inline constexpr std::string_view kNotEnoughSpoken = "お金が足りません。\\";
+inline constexpr std::string_view kNotEnoughSpoken = "お金が足りません。";
 inline constexpr std::string_view kTooMuchShown = "おかねが多すぎます";
-inline constexpr std::string_view kTooMuchSpoken = "お金が多すぎます\\";
+inline constexpr std::string_view kTooMuchSpoken = "お金が多すぎます";
 inline constexpr std::string_view kThanksShown = "ありがとうございました。";
-inline constexpr std::string_view kThanksSpoken = "ありがとうございました。\\";
+inline constexpr std::string_view kThanksSpoken = "ありがとうございました。";
 inline constexpr std::string_view kSeriesEndShown = "おかいあげありがとうございました。";
-inline constexpr std::string_view kSeriesEndSpoken = "お買いあげ、ありがとうございました。\\";
+inline constexpr std::string_view kSeriesEndSpoken = "お買いあげ、ありがとうございました。";
 
-// The shop's bubble (Label4 heading, Label1 amount).
+// The shop's bubble: a heading and an amount.
 inline constexpr std::string_view kBubbleWelcome = "ようこそ";
 inline constexpr std::string_view kBubblePrice = "だいきん";
 inline constexpr std::string_view kBubbleChange = "おつり";
@@ -49,13 +47,12 @@ inline constexpr std::string_view kWalletSettingInstruction =
 inline constexpr std::string_view kExplanationAdvice =
     "かいせつを　さんこうに　もういちど　　えらんでみましょう。";
 
-// The sentence followed by the end mark.
-std::string Spoken(std::string_view shown);
-
 // "150円".
 std::string YenText(int amount);
 // "150円になります".
-std::string PriceSentence(int nedan);
+std::string PriceSentence(int price);
+// The unit beneath the prices: "円(税込)" for prices drawn with the tax on, else "円".
+std::string_view PriceUnit(bool taxed);
 // A tray count after a move: "3まい".
 std::string TrayCountText(int count);
 // Money-help tooltip of a wallet or tray picture: "100円×3まい＝300円", the count text as held.
@@ -63,7 +60,7 @@ std::string CountTooltip(int kind, std::string_view countText);
 // Money-help tooltip of the tray frame: "合計　730円".
 std::string TrayFrameTooltip(int trayTotal);
 // Caption of the もっているお金 button: the total ("523円") while it is shown, else the name.
-std::string WalletTotalButtonCaption(int showWalletTotal, int walletTotal);
+std::string WalletTotalButtonCaption(bool showWalletTotal, int walletTotal);
 
 std::string_view ShownSentence(Outcome outcome);
 std::string_view SpokenSentence(Outcome outcome);

@@ -49,8 +49,8 @@ std::int16_t WalletSetting::Total() const {
     return static_cast<std::int16_t>(total);
 }
 
-std::string CheapestWarning(std::string_view labsaiyasu) {
-    return "品物の最安値は" + std::string(labsaiyasu) +
+std::string CheapestWarning(int cheapestPrice) {
+    return "品物の最安値は" + WriteNumber(cheapestPrice) +
            "円になっています。設定した金額では購入できず問題が進まないおそれがあります。";
 }
 

@@ -44,7 +44,7 @@ struct SettingOutcome {
     bool WarnCheapest = false;  // total not 0 and below the cheapest price: show the warning
 };
 
-// The text of the cheapest-price warning, with the cheapest-price text character for character.
-std::string CheapestWarning(std::string_view labsaiyasu);
+// The text of the warning that the set wallet cannot buy even the cheapest goods.
+std::string CheapestWarning(int cheapestPrice);
 
 }  // namespace shop

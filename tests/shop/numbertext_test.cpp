@@ -48,30 +48,27 @@ TEST(ShopTexts, NumbersInTheirScreenForms) {
     EXPECT_EQ(CountTooltip(2, "3まい"), "100円×3まい＝300円");
     EXPECT_EQ(CountTooltip(6, "10"), "1円×10＝10円");
     EXPECT_EQ(TrayFrameTooltip(730), "合計　730円");
-    EXPECT_EQ(WalletTotalButtonCaption(1, 999), "999円");
-    EXPECT_EQ(WalletTotalButtonCaption(0, 999), "もっているお金");
+    EXPECT_EQ(WalletTotalButtonCaption(true, 999), "999円");
+    EXPECT_EQ(WalletTotalButtonCaption(false, 999), "もっているお金");
 }
 
-TEST(ShopTexts, EverySpokenSentenceEndsWithExactlyOneEndMark) {
+TEST(ShopTexts, SpokenSentencesCarryNoMarkTheServiceWouldReadOut) {
     const std::string_view spoken[] = {kChooseGoodsSpoken, kNotEnoughSpoken, kTooMuchSpoken,
                                        kThanksSpoken, kSeriesEndSpoken};
     for (const std::string_view sentence : spoken) {
-        ASSERT_GE(sentence.size(), 2u);
-        EXPECT_EQ(sentence.back(), '\\') << sentence;
-        EXPECT_NE(sentence[sentence.size() - 2], '\\') << sentence;
+        ASSERT_FALSE(sentence.empty());
+        EXPECT_EQ(sentence.find('\\'), std::string_view::npos) << sentence;
     }
-    EXPECT_EQ(Spoken(kWelcome), "いらっしゃいませ\\");
-    EXPECT_EQ(Spoken(PriceSentence(105)), "105円になります\\");
-    EXPECT_EQ(kThanksSpoken, Spoken(kThanksShown));
+    EXPECT_EQ(kThanksSpoken, kThanksShown);
 }
 
 TEST(ShopTexts, OutcomeSentences) {
     EXPECT_EQ(ShownSentence(Outcome::NotEnough), "おかねがたりません");
-    EXPECT_EQ(SpokenSentence(Outcome::NotEnough), "お金が足りません。\\");
+    EXPECT_EQ(SpokenSentence(Outcome::NotEnough), "お金が足りません。");
     EXPECT_EQ(ShownSentence(Outcome::TooMuch), "おかねが多すぎます");
-    EXPECT_EQ(SpokenSentence(Outcome::TooMuch), "お金が多すぎます\\");
+    EXPECT_EQ(SpokenSentence(Outcome::TooMuch), "お金が多すぎます");
     EXPECT_EQ(ShownSentence(Outcome::Accepted), "ありがとうございました。");
-    EXPECT_EQ(SpokenSentence(Outcome::Accepted), "ありがとうございました。\\");
+    EXPECT_EQ(SpokenSentence(Outcome::Accepted), "ありがとうございました。");
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "shop/goods.h"
 #include "shop/numbertext.h"
 #include "shop/shop.h"
+#include "shop/shoptexts.h"
 
 namespace shop {
 namespace {
@@ -21,31 +22,31 @@ TEST(QuestionSetUp, TakesRandomNumbersInOrderReseedGoodsPriceThenTheDeal) {
                           // deal: 500 (a, b), 100 (a, b), 50, 10, 5, 1
                           0.2, 0.7, 0.7, 0.95, 0.9, 0.99, 0.1, 0.5};
     Shop shop(random);
-    const QuestionSignals signals = shop.SetUpQuestion();
+    const QuestionSignals signals = shop.startQuestion();
 
     EXPECT_EQ(random.Reseeds(), 4u);
     EXPECT_EQ(random.Left(), 0u);
     EXPECT_FALSE(random.RanDry());
 
-    const ShopState& state = shop.State();
-    EXPECT_EQ(state.Slots[0].Goods, 3);
-    EXPECT_EQ(state.Slots[0].PriceText, "105");  // 105 drawn, 100 at step 10, taxed
-    EXPECT_EQ(state.Slots[1].Goods, 9);
-    EXPECT_EQ(state.Slots[1].PriceText, "157");  // 159 drawn, 150, taxed
-    EXPECT_EQ(state.Slots[2].Goods, 7);
-    EXPECT_EQ(state.Slots[2].PriceText, "399");  // 380, taxed
-    EXPECT_EQ(state.UnitText, "円(税込)");
-    // Until a goods button is pressed, Nedan is slot 2's price before tax.
-    EXPECT_EQ(state.Nedan, 380);
-    EXPECT_EQ(state.DrawnGoods, 7);
+    const ShopState& state = shop.state();
+    EXPECT_EQ(state.goodsSlots[0].goods, 3);
+    EXPECT_EQ(state.goodsSlots[0].shownPrice, 105);  // 105 drawn, 100 at step 10, taxed
+    EXPECT_EQ(state.goodsSlots[1].goods, 9);
+    EXPECT_EQ(state.goodsSlots[1].shownPrice, 157);  // 159 drawn, 150, taxed
+    EXPECT_EQ(state.goodsSlots[2].goods, 7);
+    EXPECT_EQ(state.goodsSlots[2].shownPrice, 399);  // 380, taxed
+    EXPECT_TRUE(state.pricesTaxed);
+    // Until a goods button is pressed, the price is slot 2's price before tax.
+    EXPECT_EQ(state.price, 380);
+    EXPECT_EQ(state.drawnGoods, 7);
 
     const char* const expected[] = {"", "1", "5", "1", "10", "0", "5"};
     for (int k = 1; k <= 6; ++k) {
-        EXPECT_EQ(shop.GetWallet().Text(k), expected[k]) << k;
-        EXPECT_EQ(shop.Money().StartText(k), expected[k]) << k;
+        EXPECT_EQ(shop.wallet().Text(k), expected[k]) << k;
+        EXPECT_EQ(shop.money().StartText(k), expected[k]) << k;
     }
-    EXPECT_EQ(shop.WalletTotal(), 1155);
-    EXPECT_EQ(state.Labtmpkane, "1155");
+    EXPECT_EQ(shop.walletTotal(), 1155);
+    EXPECT_EQ(state.questionStartTotal, 1155);
     EXPECT_FALSE(signals.OfferRechoose);
     EXPECT_FALSE(signals.CannotBuy);
 }
@@ -54,8 +55,8 @@ TEST(QuestionSetUp, DealWritesEachWalletKindOnceInOrder) {
     SeededRandom random(7);
     Shop shop(random);
     std::vector<std::pair<Side, int>> writes;
-    shop.SetCountListener([&writes](Side side, int kind) { writes.emplace_back(side, kind); });
-    shop.SetUpQuestion();
+    shop.setCountListener([&writes](Side side, int kind) { writes.emplace_back(side, kind); });
+    shop.startQuestion();
     std::vector<std::pair<Side, int>> expected;
     for (int k = 1; k <= 6; ++k) {
         expected.emplace_back(Side::Wallet, k);
@@ -86,11 +87,11 @@ TEST(DrawSlot, PriceForLevelAndTax) {
     for (const PriceCase& c : cases) {
         ScriptedRandom random{c.goodsDraw, c.priceDraw};
         ShopState state;
-        state.PriceStep = c.step;
-        state.TaxMode = c.tax;
+        state.priceStep = c.step;
+        state.taxOn = c.tax == 1;
         DrawSlot(0, DrawMode::SetUp, state, random);
-        EXPECT_EQ(state.Slots[0].PriceText, c.priceText) << c.what;
-        EXPECT_EQ(state.UnitText, c.unit) << c.what;
+        EXPECT_EQ(WriteNumber(state.goodsSlots[0].shownPrice), c.priceText) << c.what;
+        EXPECT_EQ(PriceUnit(state.pricesTaxed), c.unit) << c.what;
         EXPECT_EQ(random.Reseeds(), 1u) << c.what;
     }
 }
@@ -135,24 +136,23 @@ TEST(DrawSlot, ManySeededDrawsStayInRangeOnTheStepAndReachBothEnds) {
     for (const LevelRanges& level : kLevelRanges) {
         for (const std::int16_t tax : {std::int16_t{0}, std::int16_t{1}}) {
             SeededRandom random(1000u + static_cast<unsigned>(level.step) + tax);
-            Shop shop(random);
-            shop.SetPriceStep(level.step);
-            shop.SetTaxMode(tax);
+            ShopState state;
+            state.priceStep = level.step;
+            state.taxOn = tax == 1;
             int lowest[10];
             int dearest[10];
             std::fill(std::begin(lowest), std::end(lowest), 1 << 20);
             std::fill(std::begin(dearest), std::end(dearest), -1);
             for (int draw = 0; draw < 6000; ++draw) {
                 const int j = draw % 3;
-                shop.DrawSlot(j, DrawMode::Redraw);
-                const ShopState& state = shop.State();
-                const int g = state.Slots[j].Goods;
+                DrawSlot(j, DrawMode::Redraw, state, random);
+                const int g = state.goodsSlots[j].goods;
                 ASSERT_TRUE(IsGoods(g));
-                ASSERT_EQ(state.DrawnGoods, g);
-                const std::int16_t p = state.Nedan;
+                ASSERT_EQ(state.drawnGoods, g);
+                const std::int16_t p = state.price;
                 ASSERT_EQ(p % level.step, 0) << p;
                 ASSERT_LT(p, GoodsTable[g].HighPrice);
-                ASSERT_EQ(state.Slots[j].PriceText, WriteNumber(tax == 1 ? TaxedPrice(p) : p));
+                ASSERT_EQ(state.goodsSlots[j].shownPrice, tax == 1 ? TaxedPrice(p) : p);
                 lowest[g] = std::min<int>(lowest[g], p);
                 dearest[g] = std::max<int>(dearest[g], p);
             }
@@ -171,13 +171,13 @@ TEST(DrawSlot, SetUpOffersSocksOrBookInSlotTwoAndRedrawOffersAllGoodsEverywhere)
     std::set<int> setUp[3];
     std::set<int> redraw[3];
     for (int i = 0; i < 600; ++i) {
-        shop.SetUpQuestion();
+        shop.startQuestion();
         for (int j = 0; j < 3; ++j) {
-            setUp[j].insert(shop.State().Slots[j].Goods);
+            setUp[j].insert(shop.state().goodsSlots[j].goods);
         }
-        shop.RedrawGoods();
+        shop.redrawGoods();
         for (int j = 0; j < 3; ++j) {
-            redraw[j].insert(shop.State().Slots[j].Goods);
+            redraw[j].insert(shop.state().goodsSlots[j].goods);
         }
     }
     EXPECT_EQ(setUp[2], (std::set<int>{6, 7}));
@@ -191,41 +191,43 @@ TEST(DrawSlot, SetUpOffersSocksOrBookInSlotTwoAndRedrawOffersAllGoodsEverywhere)
 TEST(DrawSlot, RedrawLeavesWalletSnapshotAndHintoFlagAlone) {
     SeededRandom random(5);
     Shop shop(random);
-    shop.SetUpQuestion();
-    shop.ChooseGoods(0);
-    shop.SetHintoFlag();
-    const std::string walletBefore = shop.GetWallet().Text(2);
-    const std::string totalBefore = shop.State().Labtmpkane;
+    shop.startQuestion();
+    shop.choose(0);
+    ASSERT_EQ(shop.pay().outcome, Outcome::NotEnough);  // an empty tray
+    const std::string walletBefore = shop.wallet().Text(2);
+    const std::int16_t totalBefore = shop.state().questionStartTotal;
     const std::size_t reseedsBefore = random.Reseeds();
 
-    shop.RedrawGoods();
+    shop.redrawGoods();
     EXPECT_EQ(random.Reseeds(), reseedsBefore + 3);
-    EXPECT_EQ(shop.GetWallet().Text(2), walletBefore);
-    EXPECT_EQ(shop.State().Labtmpkane, totalBefore);
-    EXPECT_EQ(shop.State().HintoFlag, 1);
+    EXPECT_EQ(shop.wallet().Text(2), walletBefore);
+    EXPECT_EQ(shop.state().questionStartTotal, totalBefore);
+    EXPECT_TRUE(shop.state().paidTooLittle);
     // A goods button pressed afterwards charges the new price.
-    EXPECT_EQ(shop.ChooseGoods(1), ReadNumber(shop.State().Slots[1].PriceText));
+    EXPECT_EQ(shop.choose(1), shop.state().goodsSlots[1].shownPrice);
 }
 
 TEST(DealWallet, RandomWalletStaysInItsLimitsAndGivesA500CoinOnceInFour) {
     SeededRandom random(31337);
-    Shop shop(random);
+    ShopState state;
+    WalletTray money;
+    const WalletSetting setting;
     constexpr int kDeals = 20000;
     int with500 = 0;
     int hundredsSum = 0;
     std::array<int, 7> highest{};
     for (int i = 0; i < kDeals; ++i) {
-        shop.DealWallet();
+        DealWallet(state, money, setting, random);
         for (int k = 1; k <= 6; ++k) {
-            const int count = shop.GetWallet().Count(k);
+            const int count = money.GetWallet().Count(k);
             ASSERT_GE(count, 0);
             highest[k] = std::max(highest[k], count);
-            ASSERT_EQ(shop.Money().StartText(k), shop.GetWallet().Text(k));
+            ASSERT_EQ(money.StartText(k), money.GetWallet().Text(k));
         }
-        ASSERT_LE(shop.WalletTotal(), 1665);
-        ASSERT_EQ(shop.State().Labtmpkane, WriteNumber(shop.WalletTotal()));
-        with500 += shop.GetWallet().Count(1);
-        hundredsSum += shop.GetWallet().Count(2);
+        ASSERT_LE(money.GetWallet().Total(), 1665);
+        ASSERT_EQ(state.questionStartTotal, money.GetWallet().Total());
+        with500 += money.GetWallet().Count(1);
+        hundredsSum += money.GetWallet().Count(2);
     }
     EXPECT_EQ(highest, (std::array<int, 7>{0, 1, 10, 1, 10, 1, 10}));
     // 1 in 4, five standard deviations either side.
@@ -236,40 +238,41 @@ TEST(DealWallet, RandomWalletStaysInItsLimitsAndGivesA500CoinOnceInFour) {
 
 TEST(DealWallet, FromTheWalletSettingOnceTheFlagIsSet) {
     ScriptedRandom random;
-    Shop shop(random);
-    shop.Setting().AllKinds();
-    shop.ApplyWalletSetting();
-    shop.ClearTray();
-    shop.Setting().Click(1);  // counts of the window are read when the question is dealt
-    shop.DealWallet();
+    ShopState state;
+    WalletTray money;
+    WalletSetting setting;
+    setting.AllKinds();
+    state.dealFromSetting = true;
+    setting.Click(1);  // counts of the window are read when the question is dealt
+    DealWallet(state, money, setting, random);
     EXPECT_EQ(random.Reseeds(), 1u);
     EXPECT_EQ(random.Draws(), 0u);
     const char* const expected[] = {"", "2", "4", "1", "4", "1", "4"};
     for (int k = 1; k <= 6; ++k) {
-        EXPECT_EQ(shop.GetWallet().Text(k), expected[k]);
-        EXPECT_EQ(shop.Money().StartText(k), expected[k]);
+        EXPECT_EQ(money.GetWallet().Text(k), expected[k]);
+        EXPECT_EQ(money.StartText(k), expected[k]);
     }
-    EXPECT_EQ(shop.State().Labtmpkane, "1499");
-    EXPECT_EQ(shop.WalletTotal(), 1499);
+    EXPECT_EQ(state.questionStartTotal, 1499);
+    EXPECT_EQ(money.GetWallet().Total(), 1499);
 }
 
 TEST(DealWallet, AllZeroSettingBringsBackTheRandomWallet) {
     SeededRandom random(3);
     Shop shop(random);
-    shop.Setting().Clear();
-    shop.ApplyWalletSetting();
-    EXPECT_EQ(shop.State().lblshoki, "0");
+    shop.setting().Clear();
+    shop.applyWalletSetting();
+    EXPECT_FALSE(shop.state().dealFromSetting);
     int nonZero = 0;
     for (int i = 0; i < 20; ++i) {
-        shop.DealWallet();
-        nonZero += shop.WalletTotal() > 0 ? 1 : 0;
+        shop.startQuestion();
+        nonZero += shop.walletTotal() > 0 ? 1 : 0;
     }
     EXPECT_GT(nonZero, 15);
 }
 
 struct SignalCase {
     std::int16_t tax;
-    const char* prices[3];
+    std::int16_t prices[3];
     std::int16_t wallet;
     bool offerRechoose;
     bool cannotBuy;
@@ -277,21 +280,17 @@ struct SignalCase {
 
 TEST(Signals, Boundaries) {
     const SignalCase cases[] = {
-        {1, {"105", "210", "1050"}, 104, true, false},
-        {1, {"105", "210", "1050"}, 105, false, false},
-        {1, {"63", "63", "945"}, 62, true, true},
-        {1, {"63", "63", "945"}, 63, false, false},
-        {0, {"60", "60", "900"}, 59, true, true},
-        {0, {"60", "60", "900"}, 60, false, false},
-        {0, {"100", "100", "900"}, 60, true, false},
-        {1, {"105", "105", "945"}, 0, true, true},
-        {1, {"1995", "1984", "945"}, 945, false, false},
+        {1, {105, 210, 1050}, 104, true, false},   {1, {105, 210, 1050}, 105, false, false},
+        {1, {63, 63, 945}, 62, true, true},        {1, {63, 63, 945}, 63, false, false},
+        {0, {60, 60, 900}, 59, true, true},        {0, {60, 60, 900}, 60, false, false},
+        {0, {100, 100, 900}, 60, true, false},     {1, {105, 105, 945}, 0, true, true},
+        {1, {1995, 1984, 945}, 945, false, false},
     };
     for (const SignalCase& c : cases) {
         ShopState state;
-        state.TaxMode = c.tax;
+        state.taxOn = c.tax == 1;
         for (int j = 0; j < 3; ++j) {
-            state.Slots[j].PriceText = c.prices[j];
+            state.goodsSlots[j].shownPrice = c.prices[j];
         }
         const QuestionSignals signals = ComputeSignals(state, c.wallet);
         EXPECT_EQ(signals.OfferRechoose, c.offerRechoose) << "wallet " << c.wallet;
@@ -301,28 +300,28 @@ TEST(Signals, Boundaries) {
 
 TEST(Signals, CheapestPriceIgnoresTheLevel) {
     ShopState state;
-    state.PriceStep = 100;
-    state.TaxMode = 1;
+    state.priceStep = 100;
+    state.taxOn = true;
     EXPECT_FALSE(ComputeSignals(state, 63).CannotBuy);
-    state.TaxMode = 0;
+    state.taxOn = false;
     EXPECT_FALSE(ComputeSignals(state, 60).CannotBuy);
 }
 
-TEST(Settings, TaxSwitchRewritesTheCheapestPriceTextButNoShownPrice) {
-    ScriptedRandom random{0.35, 0.0, 0.35, 0.0, 0.0, 0.0};
+TEST(Settings, TaxSwitchChangesTheCheapestPriceButNoShownPrice) {
+    ScriptedRandom random{0.35, 0.0, 0.35, 0.0, 0.0, 0.0, 0.35, 0.0, 0.35, 0.0, 0.0, 0.0};
     Shop shop(random);
-    EXPECT_EQ(shop.State().Labsaiyasu, "63");
-    shop.DrawSlot(0, DrawMode::SetUp);
-    EXPECT_EQ(shop.State().Slots[0].PriceText, "63");
-    shop.SetTaxMode(0);
-    EXPECT_EQ(shop.State().Labsaiyasu, "60");
-    EXPECT_EQ(shop.State().Slots[0].PriceText, "63");
-    EXPECT_EQ(shop.State().UnitText, "円(税込)");
-    shop.DrawSlot(1, DrawMode::SetUp);
-    EXPECT_EQ(shop.State().Slots[1].PriceText, "60");
-    EXPECT_EQ(shop.State().UnitText, "円");
-    shop.SetTaxMode(1);
-    EXPECT_EQ(shop.State().Labsaiyasu, "63");
+    EXPECT_EQ(shop.state().cheapestPrice, 63);
+    shop.redrawGoods();
+    EXPECT_EQ(shop.state().goodsSlots[0].shownPrice, 63);
+    shop.setTaxOn(false);
+    EXPECT_EQ(shop.state().cheapestPrice, 60);
+    EXPECT_EQ(shop.state().goodsSlots[0].shownPrice, 63);
+    EXPECT_EQ(PriceUnit(shop.state().pricesTaxed), "円(税込)");
+    shop.redrawGoods();
+    EXPECT_EQ(shop.state().goodsSlots[1].shownPrice, 60);
+    EXPECT_EQ(PriceUnit(shop.state().pricesTaxed), "円");
+    shop.setTaxOn(true);
+    EXPECT_EQ(shop.state().cheapestPrice, 63);
 }
 
 }  // namespace

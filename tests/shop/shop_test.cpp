@@ -9,7 +9,6 @@
 #include "seededrandom.h"
 #include "shop/judgement.h"
 #include "shop/money.h"
-#include "shop/numbertext.h"
 #include "shop/shoptexts.h"
 
 namespace shop {
@@ -20,19 +19,19 @@ class ShopPlay : public ::testing::Test {
 protected:
     // The 全種 wallet (999 yen) for every question, so that any price below 1000 can be paid.
     static void UseAllKindsWallet(Shop& shop) {
-        shop.Setting().AllKinds();
-        shop.ApplyWalletSetting();
+        shop.setting().AllKinds();
+        shop.applyWalletSetting();
     }
 
     // Every count at its highest (2220 yen): any price the shop draws can be paid exactly.
     static void UseFullWallet(Shop& shop) {
-        shop.Setting().Clear();
+        shop.setting().Clear();
         for (int k = 1; k <= 6; ++k) {
             for (int i = 0; i < WalletSetting::HighestCount(k); ++i) {
-                shop.Setting().Click(k);
+                shop.setting().Click(k);
             }
         }
-        shop.ApplyWalletSetting();
+        shop.applyWalletSetting();
     }
 
     // The pieces of the full wallet that pay the price exactly, largest first.
@@ -47,39 +46,23 @@ protected:
         return pieces;
     }
 
-    static QuestionSignals SetUp(Shop& shop) {
-        shop.ResetHinto();
-        return shop.SetUpQuestion();
-    }
+    static QuestionSignals SetUp(Shop& shop) { return shop.startQuestion(); }
 
     static void Put(Shop& shop, const KindCounts& pieces) {
         for (int k = 1; k <= 6; ++k) {
             for (int i = 0; i < pieces[k]; ++i) {
-                shop.PutInTray(k);
+                shop.putInTray(k);
             }
         }
     }
 
-    // The model side of the pay button; returns the placement of an accepted purchase.
-    static Judgement Pay(Shop& shop, std::vector<ListPlacement>& placements) {
-        const Judgement judgement = shop.JudgePayment();
-        switch (judgement.Result) {
-            case Outcome::NotEnough:
-                shop.SetHintoFlag();
-                shop.AdvanceListCount();
-                break;
-            case Outcome::TooMuch:
-                break;
-            case Outcome::Accepted:
-                shop.ClearTray();
-                placements.push_back(shop.PurchasePlacement());
-                shop.AdvanceListCount();
-                if (shop.SeriesOver()) {
-                    shop.ClearTray();
-                }
-                break;
+    // The pay button; keeps the placement of an accepted purchase.
+    static Payment Pay(Shop& shop, std::vector<ListPlacement>& placements) {
+        const Payment payment = shop.pay();
+        if (payment.outcome == Outcome::Accepted) {
+            placements.push_back(payment.placement);
         }
-        return judgement;
+        return payment;
     }
 
     std::vector<ListPlacement> placements;
@@ -92,57 +75,57 @@ TEST_F(ShopPlay, NotEnoughThenTooMuchThenAccepted) {
     const QuestionSignals signals = SetUp(shop);
     EXPECT_FALSE(signals.OfferRechoose);
     EXPECT_FALSE(signals.CannotBuy);
-    EXPECT_EQ(shop.State().Slots[2].PriceText, "945");
+    EXPECT_EQ(shop.state().goodsSlots[2].shownPrice, 945);
 
-    EXPECT_EQ(shop.ChooseGoods(2), 945);
-    EXPECT_EQ(shop.State().ChosenSlot, 2);
-    EXPECT_EQ(PriceSentence(shop.State().Nedan), "945円になります");
+    EXPECT_EQ(shop.choose(2), 945);
+    EXPECT_EQ(shop.state().chosenSlot, 2);
+    EXPECT_EQ(PriceSentence(shop.state().price), "945円になります");
 
     Put(shop, {0, 1, 4, 0, 0, 0, 0});
-    EXPECT_EQ(Pay(shop, placements).Result, Outcome::NotEnough);
-    EXPECT_EQ(shop.State().HintoFlag, 1);
-    EXPECT_EQ(shop.State().ListCount, 1);
-    EXPECT_EQ(shop.TrayTotal(), 900);
-    EXPECT_EQ(shop.WalletTotal(), 99);
+    EXPECT_EQ(Pay(shop, placements).outcome, Outcome::NotEnough);
+    EXPECT_EQ(shop.state().paidTooLittle, true);
+    EXPECT_EQ(shop.state().listCount, 1);
+    EXPECT_EQ(shop.trayTotal(), 900);
+    EXPECT_EQ(shop.walletTotal(), 99);
 
     Put(shop, {0, 0, 0, 1, 4, 0, 0});
-    const Judgement tooMuch = Pay(shop, placements);
-    EXPECT_EQ(tooMuch.Result, Outcome::TooMuch);
-    EXPECT_EQ(tooMuch.Change, 45);
-    EXPECT_EQ(shop.State().ListCount, 1);
-    EXPECT_EQ(shop.TrayTotal(), 990);
+    const Payment tooMuch = Pay(shop, placements);
+    EXPECT_EQ(tooMuch.outcome, Outcome::TooMuch);
+    EXPECT_EQ(tooMuch.change, 45);
+    EXPECT_EQ(shop.state().listCount, 1);
+    EXPECT_EQ(shop.trayTotal(), 990);
 
     for (int i = 0; i < 4; ++i) {
-        shop.TakeFromTray(4);
+        shop.takeFromTray(4);
     }
-    const Judgement accepted = Pay(shop, placements);
-    EXPECT_EQ(accepted.Result, Outcome::Accepted);
-    EXPECT_EQ(accepted.Change, 5);
+    const Payment accepted = Pay(shop, placements);
+    EXPECT_EQ(accepted.outcome, Outcome::Accepted);
+    EXPECT_EQ(accepted.change, 5);
     ASSERT_EQ(placements.size(), 1u);
-    EXPECT_EQ(placements[0].Position,
+    EXPECT_EQ(placements[0].position,
               1);  // the place of the payment that was too small stays empty
-    EXPECT_EQ(placements[0].Goods, 6);
-    EXPECT_TRUE(placements[0].HasPicture);
-    EXPECT_EQ(shop.State().ListCount, 2);
+    EXPECT_EQ(placements[0].goods, 6);
+    EXPECT_TRUE(placements[0].hasPicture);
+    EXPECT_EQ(shop.state().listCount, 2);
     // The change is shown, never added: the wallet is back at the question-start wallet.
-    EXPECT_EQ(shop.WalletTotal(), 999);
-    EXPECT_EQ(shop.TrayTotal(), 0);
-    EXPECT_FALSE(shop.SeriesOver());
+    EXPECT_EQ(shop.walletTotal(), 999);
+    EXPECT_EQ(shop.trayTotal(), 0);
+    EXPECT_FALSE(shop.seriesOver());
 }
 
 TEST_F(ShopPlay, ChangeIsNotAddedToTheWallet) {
     ScriptedRandom random{0.15, 0.0, 0.0, 0.0, 0.0, 0.0};  // cake 1 at 120, tax off
     Shop shop(random);
-    shop.SetTaxMode(0);
+    shop.setTaxOn(false);
     UseAllKindsWallet(shop);
     SetUp(shop);
-    EXPECT_EQ(shop.ChooseGoods(0), 120);
+    EXPECT_EQ(shop.choose(0), 120);
     Put(shop, {0, 0, 2, 0, 0, 0, 0});
-    const Judgement judgement = Pay(shop, placements);
-    EXPECT_EQ(judgement.Result, Outcome::Accepted);
-    EXPECT_EQ(judgement.Change, 80);
-    EXPECT_EQ(YenText(judgement.Change), "80円");
-    EXPECT_EQ(shop.WalletTotal(), 999);
+    const Payment judgement = Pay(shop, placements);
+    EXPECT_EQ(judgement.outcome, Outcome::Accepted);
+    EXPECT_EQ(judgement.change, 80);
+    EXPECT_EQ(YenText(judgement.change), "80円");
+    EXPECT_EQ(shop.walletTotal(), 999);
 }
 
 TEST_F(ShopPlay, RedrawAfterChoosingChargesSlotTwosNewPriceBeforeTax) {
@@ -152,13 +135,14 @@ TEST_F(ShopPlay, RedrawAfterChoosingChargesSlotTwosNewPriceBeforeTax) {
     Shop shop(random);
     UseAllKindsWallet(shop);
     SetUp(shop);
-    EXPECT_EQ(shop.ChooseGoods(0), 105);
-    shop.RedrawGoods();
-    EXPECT_EQ(shop.State().Slots[2].PriceText, "126");
-    EXPECT_EQ(shop.State().Nedan, 120);
+    EXPECT_EQ(shop.choose(0), 105);
+    shop.redrawGoods();
+    EXPECT_EQ(shop.state().goodsSlots[2].shownPrice, 126);
+    EXPECT_EQ(shop.state().price, 120);
     Put(shop, {0, 0, 1, 0, 2, 0, 0});
-    EXPECT_EQ(shop.JudgePayment().Result, Outcome::Accepted);
-    EXPECT_EQ(shop.JudgePayment().Change, 0);
+    const Payment payment = shop.pay();
+    EXPECT_EQ(payment.outcome, Outcome::Accepted);
+    EXPECT_EQ(payment.change, 0);
 }
 
 TEST_F(ShopPlay, TenPurchasesEndTheSeries) {
@@ -166,21 +150,21 @@ TEST_F(ShopPlay, TenPurchasesEndTheSeries) {
     Shop shop(random);
     UseFullWallet(shop);
     for (int question = 0; question < 10; ++question) {
-        ASSERT_FALSE(shop.SeriesOver());
+        ASSERT_FALSE(shop.seriesOver());
         SetUp(shop);
-        const std::int16_t price = shop.ChooseGoods(question % 3);
+        const std::int16_t price = shop.choose(question % 3);
         Put(shop, ExactPieces(price));
-        ASSERT_EQ(Pay(shop, placements).Result, Outcome::Accepted) << price;
-        EXPECT_EQ(placements.back().Position, question);
-        EXPECT_EQ(placements.back().Goods, shop.State().Slots[question % 3].Goods);
-        EXPECT_TRUE(placements.back().HasPicture);
+        ASSERT_EQ(Pay(shop, placements).outcome, Outcome::Accepted) << price;
+        EXPECT_EQ(placements.back().position, question);
+        EXPECT_EQ(placements.back().goods, shop.state().goodsSlots[question % 3].goods);
+        EXPECT_TRUE(placements.back().hasPicture);
     }
-    EXPECT_TRUE(shop.SeriesOver());
-    EXPECT_EQ(shop.State().ListCount, 10);
-    EXPECT_EQ(shop.TrayTotal(), 0);
-    shop.ResetList();
-    EXPECT_EQ(shop.State().ListCount, 0);
-    EXPECT_FALSE(shop.SeriesOver());
+    EXPECT_TRUE(shop.seriesOver());
+    EXPECT_EQ(shop.state().listCount, 10);
+    EXPECT_EQ(shop.trayTotal(), 0);
+    shop.restartSeries();
+    EXPECT_EQ(shop.state().listCount, 0);
+    EXPECT_FALSE(shop.seriesOver());
 }
 
 TEST_F(ShopPlay, PaymentsThatWereTooSmallEndTheSeriesSooner) {
@@ -188,26 +172,26 @@ TEST_F(ShopPlay, PaymentsThatWereTooSmallEndTheSeriesSooner) {
     Shop shop(random);
     UseFullWallet(shop);
     int purchases = 0;
-    for (int question = 0; !shop.SeriesOver(); ++question) {
+    for (int question = 0; !shop.seriesOver(); ++question) {
         ASSERT_LT(question, 10);
         SetUp(shop);
-        EXPECT_EQ(shop.State().HintoFlag, 0);
-        const std::int16_t price = shop.ChooseGoods(1);
+        EXPECT_EQ(shop.state().paidTooLittle, false);
+        const std::int16_t price = shop.choose(1);
         if (question < 3) {
             // An empty tray pays too little, twice in the first question.
-            ASSERT_EQ(Pay(shop, placements).Result, Outcome::NotEnough);
+            ASSERT_EQ(Pay(shop, placements).outcome, Outcome::NotEnough);
             if (question == 0) {
-                ASSERT_EQ(Pay(shop, placements).Result, Outcome::NotEnough);
+                ASSERT_EQ(Pay(shop, placements).outcome, Outcome::NotEnough);
             }
         }
         Put(shop, ExactPieces(price));
-        ASSERT_EQ(Pay(shop, placements).Result, Outcome::Accepted);
+        ASSERT_EQ(Pay(shop, placements).outcome, Outcome::Accepted);
         ++purchases;
     }
     EXPECT_EQ(purchases, 6);
     std::vector<int> positions;
     for (const ListPlacement& placement : placements) {
-        positions.push_back(placement.Position);
+        positions.push_back(placement.position);
     }
     EXPECT_EQ(positions, (std::vector<int>{2, 4, 6, 7, 8, 9}));
 }
@@ -215,41 +199,53 @@ TEST_F(ShopPlay, PaymentsThatWereTooSmallEndTheSeriesSooner) {
 TEST_F(ShopPlay, PlacesBeyondTheListHaveNoPictureButStillCount) {
     ScriptedRandom random;
     Shop shop(random);
+    UseFullWallet(shop);
+    SetUp(shop);
+    const std::int16_t price = shop.choose(0);
     for (int i = 0; i < 11; ++i) {
-        shop.AdvanceListCount();
+        ASSERT_EQ(shop.pay().outcome, Outcome::NotEnough);  // an empty tray
     }
-    const ListPlacement placement = shop.PurchasePlacement();
-    EXPECT_EQ(placement.Position, 11);
-    EXPECT_FALSE(placement.HasPicture);
-    shop.AdvanceListCount();
-    EXPECT_EQ(shop.State().ListCount, 12);
-    EXPECT_TRUE(shop.SeriesOver());
+    Put(shop, ExactPieces(price));
+    const Payment payment = shop.pay();
+    ASSERT_EQ(payment.outcome, Outcome::Accepted);
+    EXPECT_EQ(payment.placement.position, 11);
+    EXPECT_FALSE(payment.placement.hasPicture);
+    EXPECT_TRUE(payment.seriesOver);
+    EXPECT_EQ(shop.state().listCount, 12);
+    EXPECT_TRUE(shop.seriesOver());
 }
 
 TEST_F(ShopPlay, ListCountNeverWrapsRound) {
     ScriptedRandom random;
     Shop shop(random);
+    UseFullWallet(shop);
+    SetUp(shop);
+    const std::int16_t price = shop.choose(0);
     for (int i = 0; i < 40000; ++i) {
-        shop.AdvanceListCount();
+        shop.pay();  // an empty tray pays too little
     }
-    EXPECT_EQ(shop.State().ListCount, 32767);
-    EXPECT_FALSE(shop.PurchasePlacement().HasPicture);
+    EXPECT_EQ(shop.state().listCount, 32767);
+    Put(shop, ExactPieces(price));
+    const Payment payment = shop.pay();
+    ASSERT_EQ(payment.outcome, Outcome::Accepted);
+    EXPECT_FALSE(payment.placement.hasPicture);
+    EXPECT_EQ(shop.state().listCount, 32767);
 }
 
 TEST_F(ShopPlay, StartUpValues) {
     ScriptedRandom random;
     const Shop shop(random);
-    const ShopState& state = shop.State();
-    EXPECT_EQ(state.PriceStep, 10);
-    EXPECT_EQ(state.TaxMode, 1);
-    EXPECT_EQ(state.MoneyHelp, 0);
-    EXPECT_EQ(state.ShowWalletTotal, 0);
-    EXPECT_EQ(state.Nedan, 0);
-    EXPECT_EQ(state.HintoFlag, 0);
-    EXPECT_EQ(state.ListCount, 0);
-    EXPECT_EQ(state.Labsaiyasu, "63");
-    EXPECT_EQ(ReadNumber(state.lblshoki), 0);
-    EXPECT_EQ(shop.TrayTotal(), 0);
+    const ShopState& state = shop.state();
+    EXPECT_EQ(state.priceStep, 10);
+    EXPECT_TRUE(state.taxOn);
+    EXPECT_FALSE(state.moneyHelp);
+    EXPECT_FALSE(state.showWalletTotal);
+    EXPECT_EQ(state.price, 0);
+    EXPECT_FALSE(state.paidTooLittle);
+    EXPECT_EQ(state.listCount, 0);
+    EXPECT_EQ(state.cheapestPrice, 63);
+    EXPECT_FALSE(state.dealFromSetting);
+    EXPECT_EQ(shop.trayTotal(), 0);
     EXPECT_EQ(random.Draws(), 0u);
 }
 

@@ -68,18 +68,18 @@ protected:
 
 TEST_F(ApplyTest, AllKindsSetsTheWalletAndTheFlagWithoutWarning) {
     std::vector<std::pair<Side, int>> writes;
-    shop.SetCountListener([&writes](Side side, int kind) { writes.emplace_back(side, kind); });
-    EXPECT_EQ(shop.State().lblshoki, "");
-    shop.Setting().AllKinds();
-    const SettingOutcome outcome = shop.ApplyWalletSetting();
+    shop.setCountListener([&writes](Side side, int kind) { writes.emplace_back(side, kind); });
+    EXPECT_FALSE(shop.state().dealFromSetting);
+    shop.setting().AllKinds();
+    const SettingOutcome outcome = shop.applyWalletSetting();
     EXPECT_EQ(outcome.Total, 999);
     EXPECT_FALSE(outcome.WarnCheapest);
     EXPECT_FALSE(outcome.ShowKaenai);
-    EXPECT_EQ(shop.State().lblshoki, "1");
-    EXPECT_EQ(shop.WalletTotal(), 999);
+    EXPECT_TRUE(shop.state().dealFromSetting);
+    EXPECT_EQ(shop.walletTotal(), 999);
     for (int k = 1; k <= 6; ++k) {
-        EXPECT_EQ(shop.GetWallet().Text(k), shop.Setting().Text(k));
-        EXPECT_EQ(shop.Money().StartText(k), shop.Setting().Text(k));
+        EXPECT_EQ(shop.wallet().Text(k), shop.setting().Text(k));
+        EXPECT_EQ(shop.money().StartText(k), shop.setting().Text(k));
     }
     std::vector<std::pair<Side, int>> expected;
     for (int k = 1; k <= 6; ++k) {
@@ -87,19 +87,19 @@ TEST_F(ApplyTest, AllKindsSetsTheWalletAndTheFlagWithoutWarning) {
     }
     EXPECT_EQ(writes, expected);
     // The question-start total belongs to the question set-up alone.
-    EXPECT_EQ(shop.State().Labtmpkane, "");
+    EXPECT_EQ(shop.state().questionStartTotal, 0);
 }
 
 TEST_F(ApplyTest, AllZeroGoesBackToRandomAndShowsKaenai) {
-    shop.Setting().AllKinds();
-    shop.ApplyWalletSetting();
-    shop.Setting().Clear();
-    const SettingOutcome outcome = shop.ApplyWalletSetting();
+    shop.setting().AllKinds();
+    shop.applyWalletSetting();
+    shop.setting().Clear();
+    const SettingOutcome outcome = shop.applyWalletSetting();
     EXPECT_TRUE(outcome.ShowKaenai);
     EXPECT_FALSE(outcome.WarnCheapest);
     EXPECT_EQ(outcome.Total, 0);
-    EXPECT_EQ(shop.State().lblshoki, "0");
-    EXPECT_EQ(shop.WalletTotal(), 0);
+    EXPECT_FALSE(shop.state().dealFromSetting);
+    EXPECT_EQ(shop.walletTotal(), 0);
 }
 
 struct WarningCase {
@@ -119,43 +119,43 @@ TEST_F(ApplyTest, CheapestPriceWarning) {
         {0, {1}, 500, false},
     };
     for (const WarningCase& c : cases) {
-        shop.SetTaxMode(c.tax);
-        shop.Setting().Clear();
+        shop.setTaxOn(c.tax == 1);
+        shop.setting().Clear();
         for (const int k : c.clicks) {
-            shop.Setting().Click(k);
+            shop.setting().Click(k);
         }
-        const SettingOutcome outcome = shop.ApplyWalletSetting();
+        const SettingOutcome outcome = shop.applyWalletSetting();
         EXPECT_EQ(outcome.Total, c.total);
         EXPECT_EQ(outcome.WarnCheapest, c.warn) << c.total;
         // The setting is in force whether or not the warning is shown.
-        EXPECT_EQ(shop.WalletTotal(), c.total);
-        EXPECT_EQ(shop.State().lblshoki, "1");
+        EXPECT_EQ(shop.walletTotal(), c.total);
+        EXPECT_TRUE(shop.state().dealFromSetting);
     }
 }
 
 TEST(CheapestWarning, NamesTheCheapestPriceText) {
-    EXPECT_EQ(CheapestWarning("63"),
+    EXPECT_EQ(CheapestWarning(63),
               "品物の最安値は63円になっています。設定した金額では購入できず問題が進まないおそれがあ"
               "ります。");
-    EXPECT_EQ(CheapestWarning("60").substr(0, std::string("品物の最安値は60円").size()),
+    EXPECT_EQ(CheapestWarning(60).substr(0, std::string("品物の最安値は60円").size()),
               "品物の最安値は60円");
 }
 
 TEST_F(ApplyTest, SettingWithMoneyInTheTrayLeavesTheTrayAlone) {
-    shop.Setting().Click(1);
-    shop.Setting().Click(1);
-    shop.ApplyWalletSetting();
-    shop.PutInTray(1);
-    shop.PutInTray(1);
-    shop.ApplyWalletSetting();
-    EXPECT_EQ(shop.GetTray().Count(1), 2);
-    EXPECT_EQ(shop.GetWallet().Count(1), 2);
-    shop.PutInTray(1);
-    EXPECT_EQ(shop.GetTray().Text(1), "2まい");
-    EXPECT_EQ(shop.GetWallet().Count(1), 2);
-    shop.ClearTray();
-    EXPECT_EQ(shop.GetTray().Count(1), 0);
-    EXPECT_EQ(shop.GetWallet().Count(1), 2);
+    shop.setting().Click(1);
+    shop.setting().Click(1);
+    shop.applyWalletSetting();
+    shop.putInTray(1);
+    shop.putInTray(1);
+    shop.applyWalletSetting();
+    EXPECT_EQ(shop.tray().Count(1), 2);
+    EXPECT_EQ(shop.wallet().Count(1), 2);
+    shop.putInTray(1);
+    EXPECT_EQ(shop.tray().Text(1), "2まい");
+    EXPECT_EQ(shop.wallet().Count(1), 2);
+    shop.clearTray();
+    EXPECT_EQ(shop.tray().Count(1), 0);
+    EXPECT_EQ(shop.wallet().Count(1), 2);
 }
 
 }  // namespace

@@ -40,12 +40,12 @@ ExplanationWindow::ExplanationWindow(ShopHost& host)
 }
 
 void ExplanationWindow::Form_Load() {
-    const shop::ShopState& state = m_host.ShopModel().State();
-    m_controls.Widget(QStringLiteral("Label2"))->setVisible(state.HintoFlag != 0);
+    const shop::ShopState& state = m_host.ShopModel().state();
+    m_controls.Widget(QStringLiteral("Label2"))->setVisible(state.paidTooLittle);
     m_host.HideExplainButton();
     CoinRows(m_controls, shop::kExplanationSlots).TakeShopCoinPictures();
-    m_text1->setText(QString::fromStdString(shop::WriteNumber(state.Nedan)));
-    m_text2->setText(QString::fromStdString(state.Labtmpkane));
+    m_text1->setText(QString::number(state.price));
+    m_text2->setText(QString::number(state.questionStartTotal));
     CoinBreakdown();
 }
 

@@ -46,11 +46,11 @@ HintWindow::HintWindow(ShopHost& host) : QWidget(host.OwnerWindow(), Qt::Dialog)
 }
 
 void HintWindow::Form_Load() {
-    const shop::ShopState& state = m_host.ShopModel().State();
-    m_command1->setVisible(state.HintoFlag != 1);
+    const shop::ShopState& state = m_host.ShopModel().state();
+    m_command1->setVisible(!state.paidTooLittle);
     m_host.HideExplainButton();
     CoinRows(m_controls, shop::kHintSlots).TakeShopCoinPictures();
-    m_text1->setText(QString::fromStdString(shop::WriteNumber(state.Nedan)));
+    m_text1->setText(QString::number(state.price));
     Command1_Click();
     // The price stands ready to be typed over.
     m_text1->selectAll();

@@ -66,31 +66,31 @@ void WalletSettingWindow::Form_Load() {
 }
 
 void WalletSettingWindow::ShowCounts() {
-    const shop::WalletSetting& setting = m_host.ShopModel().Setting();
+    const shop::WalletSetting& setting = m_host.ShopModel().setting();
     for (int k = shop::kFirstWalletKind; k <= shop::kLastKind; ++k) {
         m_text1[k]->setText(QString::fromStdString(setting.Text(k)));
     }
 }
 
 void WalletSettingWindow::Picture1_Click(int k) {
-    m_host.ShopModel().Setting().Click(k);
+    m_host.ShopModel().setting().Click(k);
     ShowCounts();
 }
 
 void WalletSettingWindow::Command3_Click() {
-    m_host.ShopModel().Setting().AllKinds();
+    m_host.ShopModel().setting().AllKinds();
     ShowCounts();
 }
 
 void WalletSettingWindow::Command2_Click() {
-    m_host.ShopModel().Setting().Clear();
+    m_host.ShopModel().setting().Clear();
     ShowCounts();
 }
 
 void WalletSettingWindow::Command1_Click() {
     // The wallet, the question-start counts and the flag take the setting before any warning, so
     // the setting is in force whatever the answer.
-    const shop::SettingOutcome outcome = m_host.ShopModel().ApplyWalletSetting();
+    const shop::SettingOutcome outcome = m_host.ShopModel().applyWalletSetting();
     if (outcome.ShowKaenai) {
         m_host.ShowCannotBuyButton();
     }
@@ -103,7 +103,7 @@ void WalletSettingWindow::Command1_Click() {
 bool WalletSettingWindow::KeepSettingDespiteWarning() {
     const QPointer<WalletSettingWindow> self(this);
     const QString text =
-        QString::fromStdString(shop::CheapestWarning(m_host.ShopModel().State().Labsaiyasu));
+        QString::fromStdString(shop::CheapestWarning(m_host.ShopModel().state().cheapestPrice));
     for (;;) {
         auto* box =
             new QMessageBox(QMessageBox::NoIcon, ShopText(shop::kCheapestWarningTitle), text,

@@ -70,7 +70,7 @@ ShopScreen::ShopScreen(shop::RandomSource& random, speech::Speaker& speaker,
     m_dialogs = new DialogWindows(*this, this);
     ConnectReactions();
     SetUpKeyboard();
-    m_shop.SetCountListener([this](shop::Side side, int kind) {
+    m_shop.setCountListener([this](shop::Side side, int kind) {
         if (side == shop::Side::Tray) {
             RefreshTrayKind(kind);
         } else {
@@ -81,7 +81,7 @@ ShopScreen::ShopScreen(shop::RandomSource& random, speech::Speaker& speaker,
 }
 
 ShopScreen::~ShopScreen() {
-    m_shop.SetCountListener({});
+    m_shop.setCountListener({});
 }
 
 void ShopScreen::FindControls() {
@@ -250,8 +250,7 @@ void ShopScreen::Say(std::string_view shown) {
 }
 
 void ShopScreen::SayAndSpeak(std::string_view shown) {
-    Say(shown);
-    m_speaker.SpeakText(shop::Spoken(m_text1->toPlainText().toStdString()));
+    SayAndSpeak(shown, shown);
 }
 
 void ShopScreen::SayAndSpeak(std::string_view shown, std::string_view spoken) {
@@ -295,13 +294,13 @@ void ShopScreen::ShowWalletPanel(bool show) {
 }
 
 void ShopScreen::RefreshTrayKind(int k) {
-    const shop::Tray& tray = m_shop.GetTray();
+    const shop::Tray& tray = m_shop.tray();
     const std::int16_t total = tray.Total();
     m_labDasu->setText(ShopText(shop::YenText(total)));
     m_image1[k]->setPicture(StackOrBlank(k, tray.Count(k)));
     m_image1[k]->setAccessibleName(
         QStringLiteral("だす　おかね %1").arg(CountDescription(k, tray.Count(k))));
-    const bool help = m_shop.State().MoneyHelp == 1;
+    const bool help = m_shop.state().moneyHelp;
     for (int i = 0; i < shop::kKindCount; ++i) {
         m_image1[i]->setToolTip(help ? ShopText(shop::CountTooltip(i, tray.Text(i))) : QString());
     }
@@ -309,11 +308,11 @@ void ShopScreen::RefreshTrayKind(int k) {
 }
 
 void ShopScreen::RefreshWalletKind(int k) {
-    const shop::Wallet& wallet = m_shop.GetWallet();
+    const shop::Wallet& wallet = m_shop.wallet();
     m_imasaihu[k]->setPicture(StackOrBlank(k, wallet.Count(k)));
     m_imasaihu[k]->setAccessibleName(CountDescription(k, wallet.Count(k)));
     m_command13->setText(ShopText(
-        shop::WalletTotalButtonCaption(m_shop.State().ShowWalletTotal, m_shop.WalletTotal())));
+        shop::WalletTotalButtonCaption(m_shop.state().showWalletTotal, m_shop.walletTotal())));
     for (int i = shop::kFirstWalletKind; i <= shop::kLastKind; ++i) {
         m_imasaihu[i]->setToolTip(ShopText(shop::CountTooltip(i, wallet.Text(i))));
     }
@@ -326,42 +325,43 @@ void ShopScreen::RefreshWalletPictures() {
 }
 
 void ShopScreen::Imasaihu_Click(int k) {
-    if (m_shop.GetWallet().Count(k) == 0) {
+    if (m_shop.wallet().Count(k) == 0) {
         return;
     }
     m_frame6->show();
-    m_shop.PutInTray(k);
+    m_shop.putInTray(k);
 }
 
 void ShopScreen::Image1_Click(int k) {
-    m_shop.TakeFromTray(k);
+    m_shop.takeFromTray(k);
 }
 
 void ShopScreen::ComCls_Click() {
-    m_shop.ClearTray();
+    m_shop.clearTray();
 }
 
 // ---------------------------------------------------------------------------------------------
 // Question flow
 
 void ShopScreen::ShowGoodsSlots() {
-    const shop::ShopState& state = m_shop.State();
+    const shop::ShopState& state = m_shop.state();
     for (int j = 0; j < shop::kSlotCount; ++j) {
-        const shop::Goods& goods = shop::GoodsTable[state.Slots[j].Goods];
+        const shop::Goods& goods = shop::GoodsTable[state.goodsSlots[j].goods];
         m_command1[j]->setText(ShopText(goods.Name));
-        m_command1[j]->setPicture(design::GoodsPicture(state.Slots[j].Goods));
+        m_command1[j]->setPicture(design::GoodsPicture(state.goodsSlots[j].goods));
         m_command1[j]->setToolTip(ShopText(goods.Phrase));
-        m_label2[j]->setText(ShopText(state.Slots[j].PriceText));
-        m_label2[j + 3]->setText(ShopText(state.UnitText));
+        m_label2[j]->setText(QString::number(state.goodsSlots[j].shownPrice));
+        m_label2[j + 3]->setText(ShopText(shop::PriceUnit(state.pricesTaxed)));
         DescribeGoodsSlot(j);
     }
 }
 
 void ShopScreen::DescribeGoodsSlot(int j) {
-    const shop::GoodsSlot& slot = m_shop.State().Slots[j];
-    const shop::Goods& goods = shop::GoodsTable[slot.Goods];
-    m_command1[j]->setAccessibleName(QStringLiteral("%1 %2%3").arg(
-        ShopText(goods.Name), ShopText(slot.PriceText), ShopText(m_shop.State().UnitText)));
+    const shop::GoodsSlot& slot = m_shop.state().goodsSlots[j];
+    const shop::Goods& goods = shop::GoodsTable[slot.goods];
+    m_command1[j]->setAccessibleName(
+        QStringLiteral("%1 %2%3").arg(ShopText(goods.Name), QString::number(slot.shownPrice),
+                                      ShopText(shop::PriceUnit(m_shop.state().pricesTaxed))));
     m_command1[j]->setAccessibleDescription(ShopText(goods.Phrase));
 }
 
@@ -376,7 +376,6 @@ void ShopScreen::Command3_Click() {
     m_dialogs->UnloadHint();
     m_dialogs->UnloadExplanation();
     Command12_Click();
-    m_shop.ResetHinto();
     m_frame6->hide();
     m_frame1->show();
     ShowWalletPanel(true);
@@ -384,7 +383,7 @@ void ShopScreen::Command3_Click() {
     m_command11->hide();
     m_command1[0]->setFocus();
     SayAndSpeak(shop::kChooseGoodsShown, shop::kChooseGoodsSpoken);
-    const shop::QuestionSignals offered = m_shop.SetUpQuestion();
+    const shop::QuestionSignals offered = m_shop.startQuestion();
     ShowGoodsSlots();
     RefreshWalletPictures();
     if (offered.OfferRechoose) {
@@ -401,11 +400,11 @@ void ShopScreen::Command1_Click(int i) {
     }
     m_command1[i]->setEnabled(true);
     m_command12->show();
-    const std::int16_t nedan = m_shop.ChooseGoods(i);
+    const std::int16_t price = m_shop.choose(i);
     m_label4->setText(ShopText(shop::kBubblePrice));
-    m_label1->setText(ShopText(shop::YenText(nedan)));
+    m_label1->setText(ShopText(shop::YenText(price)));
     m_labdaikin->setText(m_label1->text());
-    SayAndSpeak(shop::PriceSentence(nedan));
+    SayAndSpeak(shop::PriceSentence(price));
 }
 
 void ShopScreen::Command12_Click() {
@@ -418,12 +417,12 @@ void ShopScreen::Command12_Click() {
 }
 
 void ShopScreen::Command11_Click() {
-    m_shop.RedrawGoods();
+    m_shop.redrawGoods();
     ShowGoodsSlots();
 }
 
 void ShopScreen::Command13_Click() {
-    m_shop.ToggleShowWalletTotal();
+    m_shop.toggleShowWalletTotal();
     RefreshWalletKind(1);
 }
 
@@ -438,7 +437,7 @@ void ShopScreen::Command15_Click() {
 void ShopScreen::Command8_Click() {
     m_label4->setText(ShopText(shop::kBubbleWelcome));
     m_label1->setText(ShopText(shop::kBubbleZeroFullWidth));
-    m_shop.ResetList();
+    m_shop.restartSeries();
     for (int position = 0; position < shop::kListPlaces; ++position) {
         m_imgLst[position]->setPicture(std::nullopt);
         m_imgLst[position]->setToolTip(QString());
@@ -456,58 +455,45 @@ void ShopScreen::Comshiharai_Click() {
     m_frame8->hide();
     m_labdaikin->setText(QString());
     m_labDasu->setText(QString());
-    const shop::Judgement judgement = m_shop.JudgePayment();
-    switch (judgement.Result) {
+    const shop::Payment payment = m_shop.pay();
+    switch (payment.outcome) {
         case shop::Outcome::NotEnough:
-            PayNotEnough();
+            SayAndSpeak(shop::kNotEnoughShown, shop::kNotEnoughSpoken);
+            m_command6->show();
+            m_command6->setFocus();
+            m_frame6->hide();
             break;
         case shop::Outcome::TooMuch:
-            PayTooMuch();
+            SayAndSpeak(shop::kTooMuchShown, shop::kTooMuchSpoken);
             break;
         case shop::Outcome::Accepted:
-            PayAccepted(judgement.Change);
+            PayAccepted(payment);
             break;
     }
 }
 
-void ShopScreen::PayNotEnough() {
-    SayAndSpeak(shop::kNotEnoughShown, shop::kNotEnoughSpoken);
-    m_shop.SetHintoFlag();
-    m_command6->show();
-    m_command6->setFocus();
-    m_shop.AdvanceListCount();
-    m_frame6->hide();
-}
-
-void ShopScreen::PayTooMuch() {
-    SayAndSpeak(shop::kTooMuchShown, shop::kTooMuchSpoken);
-}
-
-void ShopScreen::PayAccepted(std::int16_t change) {
+void ShopScreen::PayAccepted(const shop::Payment& payment) {
     SayAndSpeak(shop::kThanksShown);
     m_frame1->hide();
     ShowWalletPanel(false);
-    m_shop.ClearTray();
     m_dialogs->UnloadHint();
     m_command3->show();
     m_command3->setFocus();
-    const shop::ListPlacement placement = m_shop.PurchasePlacement();
-    if (placement.HasPicture) {
-        design::ImageControl* place = m_imgLst[placement.Position];
-        place->setPicture(design::GoodsPicture(placement.Goods));
-        place->setToolTip(ShopText(shop::GoodsTable[placement.Goods].Phrase));
+    const shop::ListPlacement& placement = payment.placement;
+    if (placement.hasPicture) {
+        design::ImageControl* place = m_imgLst[placement.position];
+        place->setPicture(design::GoodsPicture(placement.goods));
+        place->setToolTip(ShopText(shop::GoodsTable[placement.goods].Phrase));
         place->setAccessibleName(QStringLiteral("リスト %1 %2")
-                                     .arg(placement.Position + 1)
-                                     .arg(ShopText(shop::GoodsTable[placement.Goods].Name)));
-        place->setAccessibleDescription(ShopText(shop::GoodsTable[placement.Goods].Phrase));
+                                     .arg(placement.position + 1)
+                                     .arg(ShopText(shop::GoodsTable[placement.goods].Name)));
+        place->setAccessibleDescription(ShopText(shop::GoodsTable[placement.goods].Phrase));
     }
-    m_shop.AdvanceListCount();
     m_label4->setText(ShopText(shop::kBubbleChange));
-    m_label1->setText(ShopText(shop::YenText(change)));
+    m_label1->setText(ShopText(shop::YenText(payment.change)));
     m_frame6->hide();
-    if (m_shop.SeriesOver()) {
+    if (payment.seriesOver) {
         SayAndSpeak(shop::kSeriesEndShown, shop::kSeriesEndSpoken);
-        m_shop.ClearTray();
         m_command8->show();
         m_command8->setFocus();
     }
@@ -520,16 +506,16 @@ void ShopScreen::MnuLv_Click(int step) {
     m_menu.value("MnuLv(10)")->setChecked(false);
     m_menu.value("MnuLv(100)")->setChecked(false);
     m_menu.value(QStringLiteral("MnuLv(%1)").arg(step))->setChecked(true);
-    m_shop.SetPriceStep(static_cast<std::int16_t>(step));
+    m_shop.setPriceStep(static_cast<std::int16_t>(step));
 }
 
 void ShopScreen::MnuTax_Click() {
     // The entry has already toggled its own check mark: it now shows the new setting.
-    m_shop.SetTaxMode(m_menu.value("MnuTax")->isChecked() ? 1 : 0);
+    m_shop.setTaxOn(m_menu.value("MnuTax")->isChecked());
 }
 
 void ShopScreen::MnuOkaneH_Click() {
-    m_shop.SetMoneyHelp(m_menu.value("MnuOkaneH")->isChecked() ? 1 : 0);
+    m_shop.setMoneyHelp(m_menu.value("MnuOkaneH")->isChecked());
     RefreshTrayKind(0);
 }
 

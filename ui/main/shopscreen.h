@@ -90,9 +90,7 @@ private:
     void MnuOkaneH_Click();
     void HelpKey();
 
-    void PayNotEnough();
-    void PayTooMuch();
-    void PayAccepted(std::int16_t change);
+    void PayAccepted(const shop::Payment& payment);
 
     void RefreshWalletPictures();
     void ShowGoodsSlots();

@@ -37,12 +37,12 @@ int main(int argc, char* argv[]) {
 
     FakeShopHost host;
     host.DealWallet({1, 3, 1, 2, 0, 7});
-    if (price > 0 && !host.SetNedan(price)) {
+    if (price > 0 && !host.SetPrice(price)) {
         std::fprintf(stderr, "no goods costs %d\n", price);
         return 2;
     }
     if (paidTooLittle) {
-        host.ShopModel().SetHintoFlag();
+        host.PayTooLittle();
     }
     ui::DialogWindows dialogs(host);
     QWidget* window = nullptr;
@@ -50,8 +50,8 @@ int main(int argc, char* argv[]) {
         dialogs.OpenExplanation();
         window = dialogs.Explanation();
     } else if (which == QLatin1String("setting")) {
-        host.ShopModel().Setting().AllKinds();
-        host.ShopModel().Setting().Click(2);
+        host.ShopModel().setting().AllKinds();
+        host.ShopModel().setting().Click(2);
         dialogs.OpenWalletSetting();
         window = dialogs.WalletSetting();
     } else {

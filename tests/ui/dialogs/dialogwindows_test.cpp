@@ -80,12 +80,12 @@ void DialogWindowsTest::hintOpensOwnedOverTheShop() {
 }
 
 void DialogWindowsTest::openHintTwiceKeepsTheWindow() {
-    QVERIFY(m_host->SetNedan(120));
+    QVERIFY(m_host->SetPrice(120));
     m_dialogs->OpenHint();
     ui::HintWindow* hint = m_dialogs->Hint();
     auto* text1 = hint->Controls().Get<QLineEdit>(QStringLiteral("Text1"));
     text1->setText(QStringLiteral("555"));
-    QVERIFY(m_host->SetNedan(300));
+    QVERIFY(m_host->SetPrice(300));
     m_dialogs->OpenHint();
     // The open window is brought forward as it is, not loaded again.
     QCOMPARE(m_dialogs->Hint(), hint);
@@ -107,7 +107,7 @@ void DialogWindowsTest::unloadHintForgetsAtOnce() {
 }
 
 void DialogWindowsTest::reopenedHintStartsAfresh() {
-    QVERIFY(m_host->SetNedan(120));
+    QVERIFY(m_host->SetPrice(120));
     m_dialogs->OpenHint();
     QPointer<ui::HintWindow> first = m_dialogs->Hint();
     auto* hundred = first->Controls().Get<design::ImageControl>(QStringLiteral("Img100(0)"));
@@ -115,7 +115,7 @@ void DialogWindowsTest::reopenedHintStartsAfresh() {
     QVERIFY(hundred->isFramed());
     m_dialogs->UnloadHint();
     // Opened again before the old window is gone: a new window, from the current price.
-    QVERIFY(m_host->SetNedan(300));
+    QVERIFY(m_host->SetPrice(300));
     m_dialogs->OpenHint();
     ui::HintWindow* second = m_dialogs->Hint();
     QVERIFY(second && second != first);
@@ -190,7 +190,7 @@ void DialogWindowsTest::closeAllWithNothingOpen() {
     QCOMPARE(m_host->showTrayFrame, 0);
     QCOMPARE(m_dialogs->WalletSetting(), nullptr);
     // The wallet setting window can still be opened afterwards, with the shop's counts.
-    m_host->ShopModel().Setting().AllKinds();
+    m_host->ShopModel().setting().AllKinds();
     m_dialogs->OpenWalletSetting();
     QVERIFY(m_dialogs->WalletSetting());
     QCOMPARE(

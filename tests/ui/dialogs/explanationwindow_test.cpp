@@ -211,8 +211,9 @@ void ExplanationWindowTest::load_data() {
     QTest::addColumn<Rows>("shown");
 
     // The wallet of every row: one 500, four 100, one 50, four 10, one 5 and four 1-yen coins.
-    QTest::newRow("nothing chosen") << -1 << false << "0"
-                                    << "999" << Rows{0, 0, 0, 0, 0, 0, 0};
+    // A question just started holds the third goods' price before tax (socks at 900 here).
+    QTest::newRow("nothing chosen") << -1 << false << "900"
+                                    << "999" << Rows{0, 1, 4, 0, 0, 0, 0};
     QTest::newRow("60") << 60 << true << "60"
                         << "999" << Rows{0, 0, 0, 1, 1, 0, 0};
     QTest::newRow("63") << 63 << true << "63"
@@ -235,10 +236,10 @@ void ExplanationWindowTest::load() {
     QFETCH(Rows, shown);
     m_host->DealWallet({1, 4, 1, 4, 1, 4});
     if (nedan >= 0) {
-        QVERIFY(m_host->SetNedan(nedan));
+        QVERIFY(m_host->SetPrice(nedan));
     }
     if (paidTooLittle) {
-        m_host->ShopModel().SetHintoFlag();
+        m_host->PayTooLittle();
     }
     Open();
     QCOMPARE(Text("Text1"), price);
@@ -277,7 +278,7 @@ void ExplanationWindowTest::borderToggles_data() {
 
 void ExplanationWindowTest::borderToggles() {
     QFETCH(QString, name);
-    QVERIFY(m_host->SetNedan(1899));
+    QVERIFY(m_host->SetPrice(1899));
     Open();
     auto* image = m_window->Controls().Get<ImageControl>(name);
     QVERIFY(image && image->isVisible());

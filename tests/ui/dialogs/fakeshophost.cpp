@@ -35,13 +35,13 @@ FakeShopHost::FakeShopHost() : m_shop(m_random), m_owner(std::make_unique<QWidge
 
 FakeShopHost::~FakeShopHost() = default;
 
-bool FakeShopHost::SetNedan(int nedan) {
-    int drawn = nedan;
+bool FakeShopHost::SetPrice(int price) {
+    int drawn = price;
     std::int16_t taxMode = 0;
-    if (nedan >= 1900) {
+    if (price >= 1900) {
         taxMode = 1;
         drawn = 1899;
-        while (shop::TaxedPrice(static_cast<std::int16_t>(drawn)) > nedan) {
+        while (shop::TaxedPrice(static_cast<std::int16_t>(drawn)) > price) {
             --drawn;
         }
     }
@@ -49,17 +49,19 @@ bool FakeShopHost::SetNedan(int nedan) {
     if (!draw) {
         return false;
     }
-    m_shop.SetTaxMode(taxMode);
-    m_shop.SetPriceStep(1);  // every yen can be drawn
-    m_random.Add({(draw->goods + 0.5) / 10, draw->priceFraction});
-    m_shop.DrawSlot(0, shop::DrawMode::Redraw);
-    m_shop.ChooseGoods(0);
-    m_shop.SetPriceStep(10);
-    m_shop.SetTaxMode(1);
-    return m_shop.State().Nedan == nedan;
+    m_shop.setTaxOn(taxMode == 1);
+    m_shop.setPriceStep(1);  // every yen can be drawn
+    // Slot 0 gets the goods and price; the other two slots take whatever is drawn.
+    m_random.Add({(draw->goods + 0.5) / 10, draw->priceFraction, 0.0, 0.0, 0.0, 0.0});
+    m_shop.redrawGoods();
+    m_shop.choose(0);
+    m_shop.setPriceStep(10);
+    m_shop.setTaxOn(true);
+    return m_shop.state().price == price;
 }
 
 void FakeShopHost::DealWallet(const std::array<int, 6>& counts) {
+    m_random.Add({0.0, 0.0, 0.0, 0.0, 0.0, 0.0});  // the three goods slots of the question
     // 500 and 100 yen are drawn as a divisor choice (a = 0 divides by 1) and a count.
     m_random.Add({0.25, (counts[0] + 0.5) / 2});
     m_random.Add({0.25, (counts[1] + 0.5) / 11});
@@ -67,7 +69,12 @@ void FakeShopHost::DealWallet(const std::array<int, 6>& counts) {
         const int choices = shop::KindLimit[k] == 2 ? 2 : 11;
         m_random.Add({(counts[k - 1] + 0.5) / choices});
     }
-    m_shop.DealWallet();
+    m_shop.startQuestion();
+}
+
+void FakeShopHost::PayTooLittle() {
+    // The tray is empty: any price is too much for it.
+    m_shop.pay();
 }
 
 QString SlotName(int kind, int slot) {

@@ -29,12 +29,15 @@ public:
     void ShowCannotBuyButton() override { ++showCannotBuyButton; }
     void OpenHelpTopic(int topic) override { helpTopics.push_back(topic); }
 
-    // Leaves Nedan at the given price the way a goods button does (60 to 1899 as drawn, up to
-    // 1993 with the tax); the tax setting is back on afterwards. False when no goods has that
+    // Leaves the price at the given one the way a goods button does (60 to 1899 as drawn, up
+    // to 1993 with the tax); the tax setting is back on afterwards. False when no goods has that
     // price.
-    [[nodiscard]] bool SetNedan(int nedan);
-    // Deals a random wallet of these counts for kinds 1 to 6, which sets Labtmpkane.
+    [[nodiscard]] bool SetPrice(int price);
+    // Starts a question whose random wallet has these counts for kinds 1 to 6, which sets the
+    // question-start total.
     void DealWallet(const std::array<int, 6>& counts);
+    // Pays with the empty tray, as a child who pays too little.
+    void PayTooLittle();
 
     int hideExplainButton = 0;
     int showTrayFrame = 0;

@@ -133,7 +133,7 @@ void HintWindowTest::controls() {
     QFETCH(QRect, twips);
     QFETCH(QString, caption);
     QFETCH(int, fontPixels);
-    QVERIFY(m_host->SetNedan(1234));
+    QVERIFY(m_host->SetPrice(1234));
     Open();
     QWidget* control = Control(name);
     QVERIFY2(control, qPrintable(name));
@@ -204,10 +204,10 @@ void HintWindowTest::loadShowsThePrice() {
     QFETCH(QString, text);
     QFETCH(Rows, shown);
     if (nedan >= 0) {
-        QVERIFY(m_host->SetNedan(nedan));
+        QVERIFY(m_host->SetPrice(nedan));
     }
     if (paidTooLittle) {
-        m_host->ShopModel().SetHintoFlag();
+        m_host->PayTooLittle();
     }
     ModalWatcher watcher;
     Open();
@@ -270,7 +270,7 @@ void HintWindowTest::convert() {
     QFETCH(bool, message);
     QFETCH(QString, textAfter);
     QFETCH(Rows, shown);
-    QVERIFY(m_host->SetNedan(1234));  // an earlier result that must not linger
+    QVERIFY(m_host->SetPrice(1234));  // an earlier result that must not linger
     Open();
     ModalWatcher watcher({QMessageBox::Ok});
     Text1()->setText(typed);
@@ -299,8 +299,8 @@ void HintWindowTest::enterConverts() {
 
 void HintWindowTest::enterWithoutConvertButton() {
     // Without the 変換 button the price stays as it is shown.
-    QVERIFY(m_host->SetNedan(60));
-    m_host->ShopModel().SetHintoFlag();
+    QVERIFY(m_host->SetPrice(60));
+    m_host->PayTooLittle();
     Open();
     Text1()->setText(QStringLiteral("1995"));
     QTest::keyClick(Text1(), Qt::Key_Return);
@@ -331,7 +331,7 @@ void HintWindowTest::borderToggles_data() {
 
 void HintWindowTest::borderToggles() {
     QFETCH(QString, name);
-    QVERIFY(m_host->SetNedan(1899));  // 1000 500 100x3 50 10x4 5 1x4: every row shows something
+    QVERIFY(m_host->SetPrice(1899));  // 1000 500 100x3 50 10x4 5 1x4: every row shows something
     Open();
     auto* image = m_window->Controls().Get<ImageControl>(name);
     QVERIFY(image);
@@ -345,7 +345,7 @@ void HintWindowTest::borderToggles() {
 }
 
 void HintWindowTest::conversionLeavesBorders() {
-    QVERIFY(m_host->SetNedan(150));
+    QVERIFY(m_host->SetPrice(150));
     Open();
     auto* hundred = m_window->Controls().Get<ImageControl>(QStringLiteral("Img100(0)"));
     QTest::mouseClick(hundred, Qt::LeftButton, {}, QPoint(5, 5));

@@ -99,7 +99,7 @@ ui::WalletSettingWindow& WalletSettingWindowTest::Open() {
 Counts WalletSettingWindowTest::Wallet() const {
     Counts counts{};
     for (int k = 1; k <= 6; ++k) {
-        counts[k - 1] = m_host->ShopModel().GetWallet().Count(k);
+        counts[k - 1] = m_host->ShopModel().wallet().Count(k);
     }
     return counts;
 }
@@ -107,7 +107,7 @@ Counts WalletSettingWindowTest::Wallet() const {
 Counts WalletSettingWindowTest::StartCounts() const {
     Counts counts{};
     for (int k = 1; k <= 6; ++k) {
-        counts[k - 1] = m_host->ShopModel().Money().StartCount(k);
+        counts[k - 1] = m_host->ShopModel().money().StartCount(k);
     }
     return counts;
 }
@@ -245,7 +245,7 @@ void WalletSettingWindowTest::countsStayInTheWindowUntilSet() {
     Click(QStringLiteral("Command2"));
     ClickCoin(6, 3);
     QCOMPARE(Wallet(), (Counts{0, 2, 0, 3, 0, 0}));
-    QCOMPARE(m_host->ShopModel().State().lblshoki, std::string());
+    QCOMPARE(m_host->ShopModel().state().dealFromSetting, false);
 }
 
 void WalletSettingWindowTest::allKindsThenSet() {
@@ -258,14 +258,14 @@ void WalletSettingWindowTest::allKindsThenSet() {
     }
     Click(QStringLiteral("Command1"));
     QCOMPARE(watcher.Sightings().size(), std::size_t{0});
-    QCOMPARE(m_host->ShopModel().State().lblshoki, std::string("1"));
+    QCOMPARE(m_host->ShopModel().state().dealFromSetting, true);
     QVERIFY(m_window->isHidden());
     QCOMPARE(Wallet(), (Counts{1, 4, 1, 4, 1, 4}));
     QCOMPARE(StartCounts(), (Counts{1, 4, 1, 4, 1, 4}));
-    QCOMPARE(m_host->ShopModel().WalletTotal(), 999);
+    QCOMPARE(m_host->ShopModel().walletTotal(), 999);
     QCOMPARE(m_host->showCannotBuyButton, 0);
     // The question-start total is the dealt one until the next question.
-    QCOMPARE(m_host->ShopModel().State().Labtmpkane, std::string("509"));
+    QCOMPARE(m_host->ShopModel().state().questionStartTotal, 509);
 }
 
 void WalletSettingWindowTest::clearThenSet() {
@@ -279,7 +279,7 @@ void WalletSettingWindowTest::clearThenSet() {
     }
     Click(QStringLiteral("Command1"));
     QCOMPARE(watcher.Sightings().size(), std::size_t{0});
-    QCOMPARE(m_host->ShopModel().State().lblshoki, std::string("0"));
+    QCOMPARE(m_host->ShopModel().state().dealFromSetting, false);
     QCOMPARE(m_host->showCannotBuyButton, 1);
     QVERIFY(m_window->isHidden());
     QCOMPARE(Wallet(), (Counts{}));
@@ -310,7 +310,7 @@ void WalletSettingWindowTest::warning() {
     QCOMPARE(m_window->isVisible(), staysOpen);
     // The setting is in force whatever the answer.
     QCOMPARE(Wallet(), (Counts{0, 0, 1, 0, 0, 0}));
-    QCOMPARE(m_host->ShopModel().State().lblshoki, std::string("1"));
+    QCOMPARE(m_host->ShopModel().state().dealFromSetting, true);
     QVERIFY(m_host->helpTopics.empty());
 }
 
@@ -324,7 +324,7 @@ void WalletSettingWindowTest::totalAtTheCheapestPassesSilently_data() {
 void WalletSettingWindowTest::totalAtTheCheapestPassesSilently() {
     QFETCH(bool, tax);
     QFETCH(Counts, clicks);
-    m_host->ShopModel().SetTaxMode(tax ? 1 : 0);
+    m_host->ShopModel().setTaxOn(tax);
     Open();
     for (int k = 1; k <= 6; ++k) {
         ClickCoin(k, clicks[k - 1]);
@@ -366,7 +366,7 @@ void WalletSettingWindowTest::closeBoxHidesAndKeepsTheCounts() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(m_window);
     QVERIFY(m_window->isHidden());
-    QCOMPARE(m_host->ShopModel().State().lblshoki, std::string("1"));
+    QCOMPARE(m_host->ShopModel().state().dealFromSetting, true);
 
     // Opened again it shows the counts it had; a question dealt now gets the set wallet.
     dialogs.OpenWalletSetting();
@@ -374,7 +374,7 @@ void WalletSettingWindowTest::closeBoxHidesAndKeepsTheCounts() {
     QVERIFY(m_window->isVisible());
     QCOMPARE(Count(1), QStringLiteral("2"));
     QCOMPARE(Count(2), QStringLiteral("4"));
-    m_host->ShopModel().DealWallet();
+    m_host->ShopModel().startQuestion();
     QCOMPARE(Wallet(), (Counts{2, 4, 1, 4, 1, 4}));
     m_window = nullptr;  // the keeper deletes it
 }

@@ -79,7 +79,7 @@ void ShopScreenClicksTest::randomClicksKeepTheMoney() {
         const bool setUp = name == "Command3" || name == "Command9";
         int trayPieces = 0;
         for (int k = 0; k < shop::kKindCount; ++k) {
-            trayPieces += model.GetTray().Count(k);
+            trayPieces += model.tray().Count(k);
         }
         QTest::mouseClick(target, Qt::LeftButton, {}, target->rect().center());
         ++clicks;
@@ -92,7 +92,7 @@ void ShopScreenClicksTest::randomClicksKeepTheMoney() {
             sumHolds = true;  // クリア and a purchase empty the tray onto the question start
         }
         for (int k = 0; k < shop::kKindCount; ++k) {
-            const int tray = model.GetTray().Count(k);
+            const int tray = model.tray().Count(k);
             QVERIFY2(tray >= 0 && tray <= shop::KindLimit[k], qPrintable(name));
             QCOMPARE(screen.Controls().Element<design::ImageControl>("Image1", k)->picture(),
                      StackFor(k, tray));
@@ -100,7 +100,7 @@ void ShopScreenClicksTest::randomClicksKeepTheMoney() {
                 QCOMPARE(tray, 0);
                 continue;
             }
-            const int wallet = model.GetWallet().Count(k);
+            const int wallet = model.wallet().Count(k);
             QVERIFY2(wallet >= 0 && wallet <= shop::KindLimit[k], qPrintable(name));
             if (questions == 0) {
                 continue;  // the wallet keeps its designed pictures until the first deal
@@ -108,10 +108,10 @@ void ShopScreenClicksTest::randomClicksKeepTheMoney() {
             QCOMPARE(screen.Controls().Element<design::ImageControl>("Imasaihu", k)->picture(),
                      StackFor(k, wallet));
             if (sumHolds) {
-                QCOMPARE(wallet + tray, static_cast<int>(model.Money().StartCount(k)));
+                QCOMPARE(wallet + tray, static_cast<int>(model.money().StartCount(k)));
             }
         }
-        QCOMPARE(model.WalletTotal(), model.GetWallet().Total());
+        QCOMPARE(model.walletTotal(), model.wallet().Total());
     }
     QVERIFY(clicks >= 4000);
     qInfo("%d clicks, %d questions", clicks, questions);

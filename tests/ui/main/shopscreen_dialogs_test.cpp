@@ -30,8 +30,8 @@ void ClickButton(QWidget* window, const design::DesignedControls& controls, cons
 std::vector<int> Counts(const shop::Shop& model) {
     std::vector<int> counts;
     for (int k = 0; k < shop::kKindCount; ++k) {
-        counts.push_back(model.GetWallet().Count(k));
-        counts.push_back(model.GetTray().Count(k));
+        counts.push_back(model.wallet().Count(k));
+        counts.push_back(model.tray().Count(k));
     }
     return counts;
 }
@@ -84,7 +84,7 @@ void ShopScreenDialogsTest::explanationAfterPayingTooLittle() {
              QStringLiteral("999"));
     ClickButton(explanation, explanation->Controls(), "Command2");
     QVERIFY(f.Shown("Frame6"));  // closing brings the tray back, with its money
-    QCOMPARE(f.Model().GetTray().Count(2), 1);
+    QCOMPARE(f.Model().tray().Count(2), 1);
     QTRY_VERIFY(!f.Screen().Dialogs().Explanation());
 }
 
@@ -141,11 +141,11 @@ void ShopScreenDialogsTest::walletSettingFromTheMenu() {
     ClickButton(setting, setting->Controls(), "Command3");  // 全種
     ClickButton(setting, setting->Controls(), "Command1");  // 設定
     QVERIFY(!setting->isVisible());
-    QCOMPARE(f.Model().WalletTotal(), 999);
+    QCOMPARE(f.Model().walletTotal(), 999);
     // Every later question deals the set wallet, without a random draw for it.
     f.Random().Add({0.05, 0, 0.15, 0, 0.25, 0});
     f.Click("Command3");
-    QCOMPARE(f.Model().WalletTotal(), 999);
+    QCOMPARE(f.Model().walletTotal(), 999);
     QCOMPARE(f.Image("Imasaihu(2)")->picture(), StackFor(2, 4));
     QVERIFY(!f.Random().RanDry());
 }

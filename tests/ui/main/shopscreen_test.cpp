@@ -95,7 +95,7 @@ void ShopScreenTest::welcomeState() {
     ShopScreenFixture f;
     QCOMPARE(f.Screen().windowTitle(), QStringLiteral("ルスカポ"));
     QCOMPARE(f.Caption("Text1"), QStringLiteral("いらっしゃいませ"));
-    QCOMPARE(f.Speaker().Sentences(), Said({"いらっしゃいませ\\"}));
+    QCOMPARE(f.Speaker().Sentences(), Said({"いらっしゃいませ"}));
     QCOMPARE(f.Speaker().BringToFrontCount(), 1);
     QCOMPARE(f.Caption("Label4"), QStringLiteral("ようこそ"));
     QCOMPARE(f.Caption("Label1"), QStringLiteral("0円"));
@@ -110,9 +110,9 @@ void ShopScreenTest::welcomeState() {
     for (int k = 0; k < 10; ++k) {
         QVERIFY(!f.Image(QStringLiteral("ImgLst(%1)").arg(k))->hasPicture());
     }
-    QCOMPARE(f.Model().State().Labsaiyasu, std::string("63"));
-    QCOMPARE(f.Model().State().PriceStep, 10);
-    QCOMPARE(f.Model().State().TaxMode, 1);
+    QCOMPARE(f.Model().state().cheapestPrice, 63);
+    QCOMPARE(f.Model().state().priceStep, 10);
+    QVERIFY(f.Model().state().taxOn);
     QCOMPARE(f.Screen().HelpFile(), QStringLiteral("/nonexistent/ruskapo.chm"));
 }
 
@@ -263,19 +263,19 @@ void ShopScreenTest::goodsButtonSaysThePrice() {
     QCOMPARE(f.Caption("Label2(0)"), QStringLiteral("105"));
     QCOMPARE(f.Caption("Label2(2)"), QStringLiteral("945"));
     QCOMPARE(f.Caption("Label2(4)"), QStringLiteral("円(税込)"));
-    QCOMPARE(f.Model().State().Nedan, 900);  // slot 2's price before tax until a goods is chosen
+    QCOMPARE(f.Model().state().price, 900);  // slot 2's price before tax until a goods is chosen
     f.Speaker().Clear();
     f.Click("Command1(1)");
-    QCOMPARE(f.Model().State().Nedan, 126);
+    QCOMPARE(f.Model().state().price, 126);
     QCOMPARE(f.Caption("Label4"), QStringLiteral("だいきん"));
     QCOMPARE(f.Caption("Label1"), QStringLiteral("126円"));
     QCOMPARE(f.Caption("Labdaikin"), QStringLiteral("126円"));
     QCOMPARE(f.Caption("Text1"), QStringLiteral("126円になります"));
-    QCOMPARE(f.Speaker().Sentences(), Said({"126円になります\\"}));
+    QCOMPARE(f.Speaker().Sentences(), Said({"126円になります"}));
     QCOMPARE(f.Screen().focusWidget(), f.Control("Comshiharai"));
     // Pressing the chosen button again repeats the price.
     f.Click("Command1(1)");
-    QCOMPARE(f.Speaker().Sentences(), Said({"126円になります\\", "126円になります\\"}));
+    QCOMPARE(f.Speaker().Sentences(), Said({"126円になります", "126円になります"}));
 }
 
 void ShopScreenTest::notEnough() {
@@ -289,17 +289,17 @@ void ShopScreenTest::notEnough() {
     f.Speaker().Clear();
     f.Click("Comshiharai");
     QCOMPARE(f.Caption("Text1"), QStringLiteral("おかねがたりません"));
-    QCOMPARE(f.Speaker().Sentences(), Said({"お金が足りません。\\"}));
+    QCOMPARE(f.Speaker().Sentences(), Said({"お金が足りません。"}));
     QVERIFY(!f.Shown("Frame8"));
     QCOMPARE(f.Caption("LabDasu"), QString());
     QCOMPARE(f.Caption("Labdaikin"), QString());
-    QCOMPARE(f.Model().State().HintoFlag, 1);
-    QCOMPARE(f.Model().State().ListCount, 1);
+    QVERIFY(f.Model().state().paidTooLittle);
+    QCOMPARE(f.Model().state().listCount, 1);
     QVERIFY(f.Shown("Command6"));
     QCOMPARE(f.Screen().focusWidget(), f.Control("Command6"));
     QVERIFY(!f.Shown("Frame6"));
     QVERIFY(f.Shown("Frame5"));
-    QCOMPARE(f.Model().GetTray().Count(2), 1);
+    QCOMPARE(f.Model().tray().Count(2), 1);
     // A coin click brings the tray back with its money.
     f.PutInTray({{5, 1}});
     QVERIFY(f.Shown("Frame6"));
@@ -316,11 +316,11 @@ void ShopScreenTest::tooMuch() {
     f.Speaker().Clear();
     f.Click("Comshiharai");
     QCOMPARE(f.Caption("Text1"), QStringLiteral("おかねが多すぎます"));
-    QCOMPARE(f.Speaker().Sentences(), Said({"お金が多すぎます\\"}));
+    QCOMPARE(f.Speaker().Sentences(), Said({"お金が多すぎます"}));
     QVERIFY(f.Shown("Frame6"));
     QCOMPARE(f.Image("Image1(6)")->picture(), StackFor(6, 1));
-    QCOMPARE(f.Model().State().ListCount, 0);
-    QCOMPARE(f.Model().State().HintoFlag, 0);
+    QCOMPARE(f.Model().state().listCount, 0);
+    QVERIFY(!f.Model().state().paidTooLittle);
     QCOMPARE(f.Caption("Label4"), QStringLiteral("だいきん"));
 }
 
@@ -332,16 +332,16 @@ void ShopScreenTest::acceptedWithChange() {
     f.Speaker().Clear();
     f.Click("Comshiharai");
     QCOMPARE(f.Caption("Text1"), QStringLiteral("ありがとうございました。"));
-    QCOMPARE(f.Speaker().Sentences(), Said({"ありがとうございました。\\"}));
+    QCOMPARE(f.Speaker().Sentences(), Said({"ありがとうございました。"}));
     QCOMPARE(f.Caption("Label4"), QStringLiteral("おつり"));
     QCOMPARE(f.Caption("Label1"), QStringLiteral("74円"));
     QCOMPARE(f.Image("ImgLst(0)")->picture(), (design::PictureId{design::Role::Goods, 1, 0}));
     QCOMPARE(f.Control("ImgLst(0)")->toolTip(), QStringLiteral("おいしい　ケーキ"));
-    QCOMPARE(f.Model().State().ListCount, 1);
+    QCOMPARE(f.Model().state().listCount, 1);
     // The wallet is back at the question start; the change is never added.
     for (int k = 1; k <= 6; ++k) {
-        QCOMPARE(f.Model().GetWallet().Count(k), kRichWallet[k - 1]);
-        QCOMPARE(f.Model().GetTray().Count(k), 0);
+        QCOMPARE(f.Model().wallet().Count(k), kRichWallet[k - 1]);
+        QCOMPARE(f.Model().tray().Count(k), 0);
     }
     QVERIFY(!f.Shown("Frame1"));
     QVERIFY(!f.Shown("Frame5"));
@@ -357,12 +357,12 @@ void ShopScreenTest::seriesEndsAfterTenPlaces() {
         QVERIFY(!f.Shown("Command8"));
         f.StartQuestion({purchase % 10, 1, 7}, kRichWallet);
         f.Click("Command1(0)");
-        const int price = f.Model().State().Nedan;
+        const int price = f.Model().state().price;
         // Pay exactly with the fewest coins the wallet has.
         int rest = price;
         for (int k = 1; k <= 6; ++k) {
             static constexpr int kYen[] = {1000, 500, 100, 50, 10, 5, 1};
-            const int take = std::min(rest / kYen[k], f.Model().GetWallet().Count(k) + 0);
+            const int take = std::min(rest / kYen[k], f.Model().wallet().Count(k) + 0);
             f.PutInTray({{k, take}});
             rest -= take * kYen[k];
         }
@@ -374,7 +374,7 @@ void ShopScreenTest::seriesEndsAfterTenPlaces() {
     }
     QCOMPARE(f.Caption("Text1"), QStringLiteral("おかいあげありがとうございました。"));
     QCOMPARE(f.Speaker().Sentences(),
-             Said({"ありがとうございました。\\", "お買いあげ、ありがとうございました。\\"}));
+             Said({"ありがとうございました。", "お買いあげ、ありがとうございました。"}));
     QVERIFY(f.Shown("Command8"));
     QVERIFY(f.Shown("Command3"));
     QCOMPARE(f.Screen().focusWidget(), f.Control("Command8"));
@@ -387,7 +387,7 @@ void ShopScreenTest::seriesEndsSoonerAfterPaymentsTooSmall() {
     for (int i = 0; i < 3; ++i) {
         f.Click("Comshiharai");  // an empty tray: too little, three times
     }
-    QCOMPARE(f.Model().State().ListCount, 3);
+    QCOMPARE(f.Model().state().listCount, 3);
     for (int purchase = 0; purchase < 7; ++purchase) {
         if (purchase > 0) {
             f.StartQuestion(kJuiceCakeSocks, kRichWallet);
@@ -406,7 +406,7 @@ void ShopScreenTest::seriesEndsSoonerAfterPaymentsTooSmall() {
     for (int place = 3; place < 10; ++place) {
         QVERIFY(f.Image(QStringLiteral("ImgLst(%1)").arg(place))->hasPicture());
     }
-    QCOMPARE(f.Model().State().ListCount, 10);
+    QCOMPARE(f.Model().state().listCount, 10);
 }
 
 void ShopScreenTest::moreAfterSeriesEnd() {
@@ -424,10 +424,10 @@ void ShopScreenTest::moreAfterSeriesEnd() {
     QCOMPARE(f.Caption("Label4"), QStringLiteral("ようこそ"));
     QCOMPARE(f.Caption("Label1"), QStringLiteral("０円"));
     QCOMPARE(f.Caption("Text1"), QStringLiteral("いらっしゃいませ"));
-    QCOMPARE(f.Speaker().Sentences(), Said({"いらっしゃいませ\\"}));
+    QCOMPARE(f.Speaker().Sentences(), Said({"いらっしゃいませ"}));
     QVERIFY(!f.Shown("Command8"));
     QVERIFY(f.Shown("Command3"));
-    QCOMPARE(f.Model().State().ListCount, 0);
+    QCOMPARE(f.Model().state().listCount, 0);
     QVERIFY(!f.Image("ImgLst(9)")->hasPicture());
     QCOMPARE(f.Control("ImgLst(9)")->toolTip(), QString());
 }
@@ -435,7 +435,7 @@ void ShopScreenTest::moreAfterSeriesEnd() {
 void ShopScreenTest::trayTooltips() {
     ShopScreenFixture f;
     f.Menu("MnuOkaneH");
-    QCOMPARE(f.Model().State().MoneyHelp, 1);
+    QVERIFY(f.Model().state().moneyHelp);
     QCOMPARE(f.Control("Image1(1)")->toolTip(), QStringLiteral("500円×0まい＝0円"));
     QCOMPARE(f.Control("Frame6")->toolTip(), QStringLiteral("合計　0円"));
     f.StartQuestion(kJuiceCakeSocks, kRichWallet);
@@ -511,7 +511,7 @@ void ShopScreenTest::cannotBuyAndRechooseSignals() {
     f.Click("Command9");
     QVERIFY(!f.Shown("Command9"));
     QVERIFY(!f.Shown("Command12"));
-    QCOMPARE(f.Model().WalletTotal(), 105);
+    QCOMPARE(f.Model().walletTotal(), 105);
 }
 
 void ShopScreenTest::taxMenuKeepsShownPrices() {
@@ -519,14 +519,14 @@ void ShopScreenTest::taxMenuKeepsShownPrices() {
     f.StartQuestion(kJuiceCakeSocks, kRichWallet);
     f.Menu("MnuTax");
     QVERIFY(!f.Screen().MenuAction("MnuTax")->isChecked());
-    QCOMPARE(f.Model().State().Labsaiyasu, std::string("60"));
+    QCOMPARE(f.Model().state().cheapestPrice, 60);
     QCOMPARE(f.Caption("Label2(0)"), QStringLiteral("105"));
     QCOMPARE(f.Caption("Label2(3)"), QStringLiteral("円(税込)"));
     f.StartQuestion(kJuiceCakeSocks, kRichWallet);
     QCOMPARE(f.Caption("Label2(0)"), QStringLiteral("100"));
     QCOMPARE(f.Caption("Label2(3)"), QStringLiteral("円"));
     f.Menu("MnuTax");
-    QCOMPARE(f.Model().State().Labsaiyasu, std::string("63"));
+    QCOMPARE(f.Model().state().cheapestPrice, 63);
 }
 
 void ShopScreenTest::levelMenu() {
@@ -543,7 +543,7 @@ void ShopScreenTest::levelMenu() {
     f.Menu("MnuLv(10)");
     QVERIFY(f.Screen().MenuAction("MnuLv(10)")->isChecked());
     QVERIFY(!f.Screen().MenuAction("MnuLv(100)")->isChecked());
-    QCOMPARE(f.Model().State().PriceStep, 10);
+    QCOMPARE(f.Model().state().priceStep, 10);
 }
 
 void ShopScreenTest::accessibleTexts() {
@@ -586,13 +586,13 @@ void ShopScreenTest::keyboardOnlyQuestion() {
     QVERIFY(f.Shown("Frame1"));
     QCOMPARE(QApplication::focusWidget(), f.Control("Command1(0)"));
     press(Qt::Key_Return);
-    QTRY_COMPARE(f.Model().State().Nedan, 105);
+    QTRY_COMPARE(f.Model().state().price, 105);
     QCOMPARE(QApplication::focusWidget(), f.Control("Comshiharai"));
     QVERIFY(tabTo("Imasaihu(2)"));
     press(Qt::Key_Space);
     QVERIFY(tabTo("Imasaihu(5)"));
     press(Qt::Key_Return);
-    QCOMPARE(f.Model().TrayTotal(), 105);
+    QCOMPARE(f.Model().trayTotal(), 105);
     QVERIFY(tabTo("Comshiharai"));
     press(Qt::Key_Space);
     QCOMPARE(f.Caption("Text1"), QStringLiteral("ありがとうございました。"));
