@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -174,13 +175,14 @@ QColor FormBuilder::ColourOf(const Colour& colour, const QWidget* widget) {
     return palette.color(QPalette::Window);
 }
 
-DesignedControls FormBuilder::Build(const WindowDesign& design, QWidget* client) {
-    DesignedControls controls;
+void FormBuilder::BuildInto(const WindowDesign& design, QWidget* client, void* controls) {
+    // Containers are found by name while building; the window itself gets typed members.
+    QHash<QString, QWidget*> made;
     std::map<std::string, std::vector<const Placement*>> byContainer;
     std::vector<std::pair<int, QWidget*>> tabOrder;
 
     for (const Placement& p : design.controls) {
-        QWidget* parent = *p.container ? controls.Widget(QString::fromUtf8(p.container)) : client;
+        QWidget* parent = *p.container ? made.value(QString::fromUtf8(p.container)) : client;
         Q_ASSERT_X(parent, "FormBuilder::Build", "a container is listed after its contents");
         if (!parent) {
             continue;
@@ -210,7 +212,10 @@ DesignedControls FormBuilder::Build(const WindowDesign& design, QWidget* client)
         if (p.tabOrder >= 0) {
             tabOrder.emplace_back(p.tabOrder, control);
         }
-        controls.Add(name, control);
+        made.insert(name, control);
+        if (p.bind) {
+            p.bind(controls, control);
+        }
         byContainer[p.container].push_back(&p);
     }
 
@@ -220,7 +225,7 @@ DesignedControls FormBuilder::Build(const WindowDesign& design, QWidget* client)
         for (bool lightweight : {true, false}) {
             for (auto it = placements.rbegin(); it != placements.rend(); ++it) {
                 if (IsLightweight((*it)->kind) == lightweight) {
-                    controls.Widget(QString::fromUtf8((*it)->name))->raise();
+                    made.value(QString::fromUtf8((*it)->name))->raise();
                 }
             }
         }
@@ -235,7 +240,6 @@ DesignedControls FormBuilder::Build(const WindowDesign& design, QWidget* client)
     for (std::size_t i = 1; i < tabOrder.size(); ++i) {
         QWidget::setTabOrder(tabOrder[i - 1].second, tabOrder[i].second);
     }
-    return controls;
 }
 
 void FormBuilder::ApplyWindow(const WindowDesign& design, QWidget* window, QWidget* client) {
@@ -255,9 +259,8 @@ void FormBuilder::ApplyWindow(const WindowDesign& design, QWidget* window, QWidg
     window->setWindowFlags(flags);
 }
 
-QHash<QString, QAction*> FormBuilder::BuildMenu(std::span<const MenuPlacement> menu,
-                                                QMenuBar* bar) {
-    QHash<QString, QAction*> actions;
+void FormBuilder::BuildMenuInto(std::span<const MenuPlacement> menu, QMenuBar* bar,
+                                void* controls) {
     QHash<QString, QMenu*> headings;
     for (const MenuPlacement& entry : menu) {
         const QString name = QString::fromUtf8(entry.name);
@@ -266,7 +269,9 @@ QHash<QString, QAction*> FormBuilder::BuildMenu(std::span<const MenuPlacement> m
             QMenu* heading = bar->addMenu(caption);
             heading->setObjectName(name);
             headings.insert(name, heading);
-            actions.insert(name, heading->menuAction());
+            if (entry.bind) {
+                entry.bind(controls, heading->menuAction());
+            }
             continue;
         }
         QMenu* heading = headings.value(QString::fromUtf8(entry.parent));
@@ -277,9 +282,10 @@ QHash<QString, QAction*> FormBuilder::BuildMenu(std::span<const MenuPlacement> m
         action->setCheckable(entry.checkable);
         action->setChecked(entry.checked);
         action->setEnabled(entry.enabled);
-        actions.insert(name, action);
+        if (entry.bind) {
+            entry.bind(controls, action);
+        }
     }
-    return actions;
 }
 
 int FormBuilder::HelpTopicOf(const QWidget* widget) {

@@ -1,13 +1,9 @@
 #pragma once
 
-#include <QHash>
-#include <QString>
 #include <span>
 
-#include "designedcontrols.h"
 #include "placement.h"
 
-class QAction;
 class QColor;
 class QMenuBar;
 class QWidget;
@@ -18,21 +14,32 @@ namespace design {
 // geometry, captions, fonts, colours and stacking are written once, as data, in the design's twips.
 class FormBuilder final {
 public:
-    // Creates the controls on the window's client area, names each after its design name, and
-    // stacks them as designed: within a container the first listed lies on top, and labels, images
-    // and lines lie beneath the boxes, frames, buttons and text boxes.
-    static DesignedControls Build(const WindowDesign& design, QWidget* client);
+    // Creates the controls on the window's client area, hands each to its member of the window's
+    // typed struct, names it and stacks them as designed: within a container the first listed
+    // lies on top, and labels, images and lines lie beneath the boxes, frames, buttons and text
+    // boxes. Controls is the struct the table's binders were written for.
+    template <class Controls>
+    static void Build(const WindowDesign& design, QWidget* client, Controls& controls) {
+        BuildInto(design, client, &controls);
+    }
 
     // Caption, icon, fixed client size, background, border buttons and taskbar presence.
     static void ApplyWindow(const WindowDesign& design, QWidget* window, QWidget* client);
 
-    // The menu bar of a window, its actions by design name ("MnuLv(10)").
-    static QHash<QString, QAction*> BuildMenu(std::span<const MenuPlacement> menu, QMenuBar* bar);
+    // The menu bar of a window; each entry goes to its member of the typed struct.
+    template <class Controls>
+    static void BuildMenu(std::span<const MenuPlacement> menu, QMenuBar* bar, Controls& controls) {
+        BuildMenuInto(menu, bar, &controls);
+    }
 
     static QColor ColourOf(const Colour& colour, const QWidget* widget);
 
     // The help topic number a control was designed with, 0 for none; searched up the parents.
     static int HelpTopicOf(const QWidget* widget);
+
+private:
+    static void BuildInto(const WindowDesign& design, QWidget* client, void* controls);
+    static void BuildMenuInto(std::span<const MenuPlacement> menu, QMenuBar* bar, void* controls);
 };
 
 }  // namespace design

@@ -6,7 +6,13 @@
 
 #include "pictureset.h"
 
+class QObject;
+
 namespace design {
+
+// Hands a control the builder made to its member in the window's typed struct of controls (see
+// controlbinding.h); null for a control the window never touches after building.
+using Binder = void (*)(void* controls, QObject* made);
 
 // One control of a window design, kept as the design writes it: position and size in twips,
 // relative to its container. Tables of placements list each container's controls in stacking
@@ -63,7 +69,8 @@ enum Style : std::uint32_t {
 };
 
 struct Placement {
-    const char* name = "";  // the design's name; array elements carry their index: "Image1(5)"
+    const char* name = "";  // the object name; array elements carry their index: "trayCoin(5)"
+    Binder bind = nullptr;
     ControlKind kind = ControlKind::Label;
     const char* container = "";                    // "" is the window's client area
     int left = 0, top = 0, width = 0, height = 0;  // twips
@@ -92,6 +99,7 @@ struct WindowDesign {
 // One entry of a menu bar. Entries follow their drop-down heading; a heading has no parent.
 struct MenuPlacement {
     const char* name = "";
+    Binder bind = nullptr;
     const char* caption = "";  // "-" is a separator line
     const char* parent = "";   // "" for a drop-down heading of the bar
     bool checkable = false;

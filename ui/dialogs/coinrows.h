@@ -1,19 +1,27 @@
 #pragma once
 
+#include <array>
+
 #include "shop/coinbreakdown.h"
 
 namespace design {
-class DesignedControls;
+class ImageControl;
 }
 
 namespace ui {
 
-// The rows of coin pictures that the hint and explanation windows show an amount with: Img1000,
-// then the arrays Img500, Img100, Img50, Img10, Img5 and Img1, each filled from element 0.
+// The most pictures one row of coins has in any window.
+inline constexpr int kMostCoinsInRow = 5;
+
+// The coin pictures of a window, row by money kind (the 1000-yen note first), each row filled
+// from element 0; elements the window does not have stay null.
+using CoinGrid = std::array<std::array<design::ImageControl*, kMostCoinsInRow>, shop::kKindCount>;
+
+// The rows of coin pictures that the hint and explanation windows show an amount with.
 // rowSlots[k] is how many pictures row k has in the window at hand.
 class CoinRows final {
 public:
-    CoinRows(const design::DesignedControls& controls, const shop::RowSlots& rowSlots);
+    CoinRows(const CoinGrid& coins, const shop::RowSlots& rowSlots);
 
     // Sets the shown state of every picture from the breakdown, leaving the borders alone.
     void Show(const shop::ShownRows& shown) const;
@@ -24,7 +32,7 @@ public:
     void ToggleBordersOnClick() const;
 
 private:
-    const design::DesignedControls& m_controls;
+    const CoinGrid& m_coins;
     shop::RowSlots m_rowSlots;
 };
 

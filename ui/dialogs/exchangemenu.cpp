@@ -3,33 +3,25 @@
 #include <QCloseEvent>
 #include <QPushButton>
 
-#include "form6design.h"
 #include "formbuilder.h"
 
 namespace ui {
 
-namespace {
-constexpr int kButtons = 6;
-}
-
 ExchangeMenu::ExchangeMenu(QWidget* owner) : QWidget(owner) {
-    const design::WindowDesign& design = design::Form6Design();
+    const design::WindowDesign& design = ExchangeMenuDesign();
     design::FormBuilder::ApplyWindow(design, this, this);
-    m_controls = design::FormBuilder::Build(design, this);
+    design::FormBuilder::Build(design, this, m_ui);
     // Every opening makes a new menu, and every choice or close destroys it.
     setAttribute(Qt::WA_DeleteOnClose);
 
-    for (int kind = 0; kind < kButtons; ++kind) {
-        auto* button = m_controls.Get<QPushButton>(QStringLiteral("Command%1").arg(kind + 1));
-        Q_ASSERT(button);
-        connect(button, &QPushButton::clicked, this, [this, kind] { Command_Click(kind); });
+    for (int kind = 0; kind < kExchangeKinds; ++kind) {
+        connect(m_ui.kindButtons[kind], &QPushButton::clicked, this,
+                [this, kind] { onKindClicked(kind); });
     }
-    if (QWidget* first = m_controls.Widget(QStringLiteral("Command1"))) {
-        first->setFocus();
-    }
+    m_ui.kindButtons[0]->setFocus();
 }
 
-void ExchangeMenu::Command_Click(int kind) {
+void ExchangeMenu::onKindClicked(int kind) {
     // The menu goes first, so that the exchange window opens over the shop window alone.
     close();
     emit kindChosen(kind);

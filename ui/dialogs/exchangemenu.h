@@ -2,13 +2,13 @@
 
 #include <QWidget>
 
-#include "designedcontrols.h"
+#include "exchangemenudesign.h"
 
 class QCloseEvent;
 
 namespace ui {
 
-// The exchange menu (Form6): six picture buttons, one for each kind of money that breaks into
+// The exchange menu : six picture buttons, one for each kind of money that breaks into
 // smaller money. It only navigates: choosing a kind discards the menu and asks for that kind's
 // exchange window; it knows nothing of the shop.
 class ExchangeMenu final : public QWidget {
@@ -17,11 +17,11 @@ public:
     // The menu is owned by the shop window and shown without blocking it.
     explicit ExchangeMenu(QWidget* owner);
 
-    const design::DesignedControls& Controls() const { return m_controls; }
+    const ExchangeMenuControls& ui() const { return m_ui; }
 
-    // Command1 .. Command6 (clicked or activated by keyboard): the money kind of the button,
+    // A kind button (clicked or activated by keyboard): the money kind of the button,
     // 0 = 1000 yen, 1 = 500, 2 = 100, 3 = 50, 4 = 10, 5 = 5 yen.
-    void Command_Click(int kind);
+    void onKindClicked(int kind);
 
 signals:
     // Emitted after the menu has been closed for good.
@@ -33,7 +33,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    design::DesignedControls m_controls;
+    ExchangeMenuControls m_ui;
 };
 
 }  // namespace ui

@@ -11,30 +11,18 @@ namespace ui {
 ExchangeWindow::ExchangeWindow(const design::WindowDesign& design, Closing closing, QWidget* owner)
     : QWidget(owner), m_closing(closing) {
     design::FormBuilder::ApplyWindow(design, this, this);
-    m_controls = design::FormBuilder::Build(design, this);
+    design::FormBuilder::Build(design, this, m_ui);
     setAttribute(Qt::WA_DeleteOnClose);
 
-    for (design::ImageControl* picture : Pictures()) {
+    for (design::ImageControl* picture : m_ui.pictures) {
         connect(picture, &design::ImageControl::clicked, this,
-                [this, picture] { Img_Click(*picture); });
+                [this, picture] { onPictureClicked(*picture); });
     }
-    if (auto* command1 = m_controls.Get<QPushButton>(QStringLiteral("Command1"))) {
-        connect(command1, &QPushButton::clicked, this, &ExchangeWindow::Command1_Click);
-        command1->setFocus();
-    }
+    connect(m_ui.closeButton, &QPushButton::clicked, this, &ExchangeWindow::onCloseClicked);
+    m_ui.closeButton->setFocus();
 }
 
-std::vector<design::ImageControl*> ExchangeWindow::Pictures() const {
-    std::vector<design::ImageControl*> pictures;
-    for (QWidget* control : m_controls.All()) {
-        if (auto* picture = qobject_cast<design::ImageControl*>(control)) {
-            pictures.push_back(picture);
-        }
-    }
-    return pictures;
-}
-
-void ExchangeWindow::Command1_Click() {
+void ExchangeWindow::onCloseClicked() {
     switch (m_closing) {
         case Closing::Discard:
             close();
@@ -45,7 +33,7 @@ void ExchangeWindow::Command1_Click() {
     }
 }
 
-void ExchangeWindow::Img_Click(design::ImageControl& picture) {
+void ExchangeWindow::onPictureClicked(design::ImageControl& picture) {
     picture.setFramed(!picture.isFramed());
 }
 

@@ -3,7 +3,7 @@
 #include <QWidget>
 #include <vector>
 
-#include "designedcontrols.h"
+#include "exchangewindowdesigns.h"
 
 class QCloseEvent;
 
@@ -14,7 +14,7 @@ struct WindowDesign;
 
 namespace ui {
 
-// One exchange window (Form3, Form4, Form5, Form9, Form10 or Form11): a piece of money at the top
+// One exchange window (1000, 500, 100, 50, 10 or 5 yen): a piece of money at the top
 // and, row by row, the smaller money worth the same. A click on a picture frames it or takes its
 // frame away, to count along; nothing is exchanged and the window knows nothing of the shop.
 //
@@ -26,7 +26,7 @@ namespace ui {
 class ExchangeWindow final : public QWidget {
     Q_OBJECT
 public:
-    // What とじる (Command1) does. The close box always discards the window.
+    // What とじる does. The close box always discards the window.
     enum class Closing {
         Discard,  // the next opening starts with every frame off
         Hide,     // the window is kept and comes back with the frames the child set
@@ -36,13 +36,10 @@ public:
     ExchangeWindow(const design::WindowDesign& design, Closing closing, QWidget* owner);
 
     Closing closing() const { return m_closing; }
-    const design::DesignedControls& Controls() const { return m_controls; }
-    // Every picture of the window, in no particular order.
-    std::vector<design::ImageControl*> Pictures() const;
-
-    void Command1_Click();
-    // Any picture of any control array (Img1000, Img500(i), … Img1(i)) behaves alike.
-    void Img_Click(design::ImageControl& picture);
+    const ExchangeWindowControls& ui() const { return m_ui; }
+    void onCloseClicked();
+    // Every picture of the window behaves alike.
+    void onPictureClicked(design::ImageControl& picture);
 
 signals:
     // The window is closing for good and will be deleted.
@@ -53,7 +50,7 @@ protected:
 
 private:
     Closing m_closing;
-    design::DesignedControls m_controls;
+    ExchangeWindowControls m_ui;
 };
 
 }  // namespace ui

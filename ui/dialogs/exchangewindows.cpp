@@ -4,9 +4,9 @@
 #include <QWidget>
 #include <algorithm>
 
-#include "exchangedesigns.h"
 #include "exchangemenu.h"
 #include "exchangewindow.h"
+#include "exchangewindowdesigns.h"
 
 namespace ui {
 namespace {
@@ -69,12 +69,12 @@ void ExchangeWindows::OpenMenu() {
 }
 
 void ExchangeWindows::OpenWindow(int kind) {
-    if (kind < 0 || kind >= design::kExchangeKinds) {
+    if (kind < 0 || kind >= kExchangeKinds) {
         return;
     }
     QPointer<ExchangeWindow>& slot = m_windows[static_cast<std::size_t>(kind)];
     if (!slot) {
-        auto* window = new ExchangeWindow(design::ExchangeDesign(kind), ClosingOf(kind), m_owner);
+        auto* window = new ExchangeWindow(ExchangeWindowDesign(kind), ClosingOf(kind), m_owner);
         // A discarded window is forgotten at once, although Qt deletes it only later: an opening
         // in between must make a new window rather than show the dying one.
         connect(window, &ExchangeWindow::discarded, this, [this, kind, window] {
@@ -94,7 +94,7 @@ ExchangeMenu* ExchangeWindows::Menu() const {
 }
 
 ExchangeWindow* ExchangeWindows::Window(int kind) const {
-    if (kind < 0 || kind >= design::kExchangeKinds) {
+    if (kind < 0 || kind >= kExchangeKinds) {
         return nullptr;
     }
     return m_windows[static_cast<std::size_t>(kind)];

@@ -2,19 +2,16 @@
 
 #include <QCloseEvent>
 #include <QKeySequence>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShortcut>
-#include <algorithm>
 #include <cstdint>
-#include <limits>
 
 #include "coinrows.h"
-#include "form7design.h"
 #include "formbuilder.h"
 #include "imagecontrol.h"
 #include "shop/money.h"
-#include "shop/numbertext.h"
 #include "shop/shop.h"
 #include "shophost.h"
 
@@ -23,43 +20,37 @@ namespace ui {
 ExplanationWindow::ExplanationWindow(ShopHost& host)
     : QWidget(host.OwnerWindow(), Qt::Dialog), m_host(host) {
     setAttribute(Qt::WA_DeleteOnClose);
-    const design::WindowDesign& form = design::Form7Design();
-    design::FormBuilder::ApplyWindow(form, this, this);
-    m_controls = design::FormBuilder::Build(form, this);
-    m_text1 = m_controls.Get<QLineEdit>(QStringLiteral("Text1"));
-    m_text2 = m_controls.Get<QLineEdit>(QStringLiteral("Text2"));
+    const design::WindowDesign& design = ExplanationWindowDesign();
+    design::FormBuilder::ApplyWindow(design, this, this);
+    design::FormBuilder::Build(design, this, m_ui);
 
-    connect(m_controls.Get<QPushButton>(QStringLiteral("Command2")), &QPushButton::clicked, this,
-            &ExplanationWindow::Command2_Click);
-    CoinRows(m_controls, shop::kExplanationSlots).ToggleBordersOnClick();
+    connect(m_ui.closeButton, &QPushButton::clicked, this, &ExplanationWindow::onCloseClicked);
+    CoinRows(m_ui.coins, shop::kExplanationSlots).ToggleBordersOnClick();
     auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
     help->setContext(Qt::WindowShortcut);
-    connect(help, &QShortcut::activated, this, &ExplanationWindow::HelpKey);
+    connect(help, &QShortcut::activated, this, &ExplanationWindow::onHelpKey);
 
-    Form_Load();
+    load();
 }
 
-void ExplanationWindow::Form_Load() {
+void ExplanationWindow::load() {
     const shop::ShopState& state = m_host.ShopModel().state();
-    m_controls.Widget(QStringLiteral("Label2"))->setVisible(state.paidTooLittle);
+    m_ui.priceCaption->setVisible(state.paidTooLittle);
     m_host.HideExplainButton();
-    CoinRows(m_controls, shop::kExplanationSlots).TakeShopCoinPictures();
-    m_text1->setText(QString::number(state.price));
-    m_text2->setText(QString::number(state.questionStartTotal));
-    CoinBreakdown();
+    CoinRows(m_ui.coins, shop::kExplanationSlots).TakeShopCoinPictures();
+    m_ui.priceBox->setText(QString::number(state.price));
+    m_ui.walletTotalBox->setText(QString::number(state.questionStartTotal));
+    showCoinBreakdown();
 }
 
-void ExplanationWindow::CoinBreakdown() {
-    // The price box holds the whole price, so the number written and the remaining amount agree.
-    const int price = std::clamp(shop::ReadNumber(m_text1->text().toStdString()),
-                                 int{std::numeric_limits<std::int16_t>::min()},
-                                 int{std::numeric_limits<std::int16_t>::max()});
-    const shop::ShownRows shown =
-        shop::CoinBreakdown(price, static_cast<std::int16_t>(price), shop::kExplanationSlots);
-    CoinRows(m_controls, shop::kExplanationSlots).Show(shown);
+void ExplanationWindow::showCoinBreakdown() {
+    // The price is a whole number, so the number written and the remaining amount agree.
+    const std::int16_t price = m_host.ShopModel().state().price;
+    const shop::ShownRows shown = shop::CoinBreakdown(price, price, shop::kExplanationSlots);
+    CoinRows(m_ui.coins, shop::kExplanationSlots).Show(shown);
 }
 
-void ExplanationWindow::Command2_Click() {
+void ExplanationWindow::onCloseClicked() {
     m_host.ShowTrayFrame();
     hide();
     close();
@@ -72,7 +63,7 @@ void ExplanationWindow::closeEvent(QCloseEvent* event) {
     emit unloaded();
 }
 
-void ExplanationWindow::HelpKey() {
+void ExplanationWindow::onHelpKey() {
     if (const int topic = design::FormBuilder::HelpTopicOf(focusWidget())) {
         m_host.OpenHelpTopic(topic);
     }

@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-#include "designedcontrols.h"
+#include "explanationwindowdesign.h"
 
 class QCloseEvent;
 class QLineEdit;
@@ -21,7 +21,7 @@ public:
     // Loads the window: creates it from its design over the shop window and runs its load steps.
     explicit ExplanationWindow(ShopHost& host);
 
-    const design::DesignedControls& Controls() const { return m_controls; }
+    const ExplanationWindowControls& ui() const { return m_ui; }
 
 signals:
     // The window is being unloaded; it is deleted once control returns to the event loop.
@@ -31,15 +31,13 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void Form_Load();
-    void CoinBreakdown();
-    void Command2_Click();  // とじる
-    void HelpKey();
+    void load();
+    void showCoinBreakdown();
+    void onCloseClicked();
+    void onHelpKey();
 
     ShopHost& m_host;
-    design::DesignedControls m_controls;
-    QLineEdit* m_text1 = nullptr;
-    QLineEdit* m_text2 = nullptr;
+    ExplanationWindowControls m_ui;
 };
 
 }  // namespace ui

@@ -7,9 +7,7 @@
 #include <QPushButton>
 
 #include "coinrows.h"
-#include "form2design.h"
 #include "formbuilder.h"
-#include "shop/numbertext.h"
 #include "shop/shop.h"
 #include "shop/shoptexts.h"
 #include "shop/typedamount.h"
@@ -25,62 +23,60 @@ using design::ShopText;
 
 HintWindow::HintWindow(ShopHost& host) : QWidget(host.OwnerWindow(), Qt::Dialog), m_host(host) {
     setAttribute(Qt::WA_DeleteOnClose);
-    const design::WindowDesign& form = design::Form2Design();
-    design::FormBuilder::ApplyWindow(form, this, this);
-    m_controls = design::FormBuilder::Build(form, this);
-    m_text1 = m_controls.Get<QLineEdit>(QStringLiteral("Text1"));
-    m_command1 = m_controls.Get<QPushButton>(QStringLiteral("Command1"));
+    const design::WindowDesign& design = HintWindowDesign();
+    design::FormBuilder::ApplyWindow(design, this, this);
+    design::FormBuilder::Build(design, this, m_ui);
 
-    connect(m_command1, &QPushButton::clicked, this, &HintWindow::Command1_Click);
-    connect(m_controls.Get<QPushButton>(QStringLiteral("Command2")), &QPushButton::clicked, this,
-            &HintWindow::Command2_Click);
+    connect(m_ui.convertButton, &QPushButton::clicked, this, &HintWindow::onConvertClicked);
+    connect(m_ui.closeButton, &QPushButton::clicked, this, &HintWindow::onCloseClicked);
     // Enter in the amount field converts, as long as the window offers the conversion at all.
-    connect(m_text1, &QLineEdit::returnPressed, this, [this] {
-        if (!m_command1->isHidden()) {
-            Command1_Click();
+    connect(m_ui.amountBox, &QLineEdit::returnPressed, this, [this] {
+        if (!m_ui.convertButton->isHidden()) {
+            onConvertClicked();
         }
     });
-    CoinRows(m_controls, shop::kHintSlots).ToggleBordersOnClick();
+    CoinRows(m_ui.coins, shop::kHintSlots).ToggleBordersOnClick();
 
-    Form_Load();
+    load();
 }
 
-void HintWindow::Form_Load() {
+void HintWindow::load() {
     const shop::ShopState& state = m_host.ShopModel().state();
-    m_command1->setVisible(!state.paidTooLittle);
+    m_ui.convertButton->setVisible(!state.paidTooLittle);
     m_host.HideExplainButton();
-    CoinRows(m_controls, shop::kHintSlots).TakeShopCoinPictures();
-    m_text1->setText(QString::number(state.price));
-    Command1_Click();
+    CoinRows(m_ui.coins, shop::kHintSlots).TakeShopCoinPictures();
+    m_ui.amountBox->setText(QString::number(state.price));
+    onConvertClicked();
     // The price stands ready to be typed over.
-    m_text1->selectAll();
-    m_text1->setFocus();
+    m_ui.amountBox->selectAll();
+    m_ui.amountBox->setFocus();
 }
 
-void HintWindow::Command1_Click() {
-    const shop::HintConversion conversion = shop::ConvertHintText(m_text1->text().toStdString());
+void HintWindow::onConvertClicked() {
+    const shop::HintConversion conversion =
+        shop::ConvertHintText(m_ui.amountBox->text().toStdString());
     if (conversion.ShowLimitMessage) {
         const QPointer<HintWindow> self(this);
-        ShowLimitMessage();
+        showLimitMessage();
         if (!self) {
             return;
         }
-        m_text1->setText(QStringLiteral("0"));
+        m_ui.amountBox->setText(QStringLiteral("0"));
     }
-    CoinRows(m_controls, shop::kHintSlots).Show(conversion.Shown);
+    CoinRows(m_ui.coins, shop::kHintSlots).Show(conversion.Shown);
 }
 
-void HintWindow::ShowLimitMessage() {
+void HintWindow::showLimitMessage() {
     // Modal: every window of the program waits until the child has read it. The box goes with
     // the window should the window be unloaded meanwhile.
     auto* box = new QMessageBox(QMessageBox::NoIcon, ShopText(shop::kHintLimitTitle),
                                 ShopText(shop::kHintLimitMessage), QMessageBox::Ok, this);
     box->setAttribute(Qt::WA_DeleteOnClose);
-    box->setObjectName(QStringLiteral("HintLimitMessage"));
+    box->setObjectName(QStringLiteral("limitMessage"));
     box->exec();
 }
 
-void HintWindow::Command2_Click() {
+void HintWindow::onCloseClicked() {
     hide();
     close();
 }

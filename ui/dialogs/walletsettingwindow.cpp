@@ -11,7 +11,6 @@
 #include <QPushButton>
 #include <algorithm>
 
-#include "form8design.h"
 #include "formbuilder.h"
 #include "pictureboxcontrol.h"
 #include "shop/shop.h"
@@ -28,31 +27,28 @@ using design::ShopText;
 }  // namespace
 
 WalletSettingWindow::WalletSettingWindow(ShopHost& host) : QWidget(nullptr), m_host(host) {
-    const design::WindowDesign& form = design::Form8Design();
-    design::FormBuilder::ApplyWindow(form, this, this);
-    m_controls = design::FormBuilder::Build(form, this);
+    const design::WindowDesign& design = WalletSettingWindowDesign();
+    design::FormBuilder::ApplyWindow(design, this, this);
+    design::FormBuilder::Build(design, this, m_ui);
 
-    for (int k = shop::kFirstWalletKind; k <= shop::kLastKind; ++k) {
-        m_text1[k] = m_controls.Element<QLineEdit>(QStringLiteral("Text1"), k);
-        connect(m_controls.Element<design::PictureBoxControl>(QStringLiteral("Picture1"), k),
-                &design::PictureBoxControl::clicked, this, [this, k] { Picture1_Click(k); });
+    for (int kind = shop::kFirstWalletKind; kind <= shop::kLastKind; ++kind) {
+        connect(m_ui.coinPictures[kind], &design::PictureBoxControl::clicked, this,
+                [this, kind] { onCoinClicked(kind); });
     }
-    connect(m_controls.Get<QPushButton>(QStringLiteral("Command3")), &QPushButton::clicked, this,
-            &WalletSettingWindow::Command3_Click);
-    connect(m_controls.Get<QPushButton>(QStringLiteral("Command2")), &QPushButton::clicked, this,
-            &WalletSettingWindow::Command2_Click);
-    connect(m_controls.Get<QPushButton>(QStringLiteral("Command1")), &QPushButton::clicked, this,
-            &WalletSettingWindow::Command1_Click);
+    connect(m_ui.allKindsButton, &QPushButton::clicked, this,
+            &WalletSettingWindow::onAllKindsClicked);
+    connect(m_ui.clearButton, &QPushButton::clicked, this, &WalletSettingWindow::onClearClicked);
+    connect(m_ui.setButton, &QPushButton::clicked, this, &WalletSettingWindow::onSetClicked);
 
-    Form_Load();
+    load();
 }
 
-void WalletSettingWindow::Form_Load() {
+void WalletSettingWindow::load() {
     // The two lines wrap to four, which fit the label as designed only one font size apart; the
     // toolkit spaces lines a little wider and would push the last one out of the label.
-    auto* label1 = m_controls.Get<QLabel>(QStringLiteral("Label1"));
-    const QFontMetrics metrics(label1->font());
-    const int lineHeight = 100 * QFontInfo(label1->font()).pixelSize() / metrics.lineSpacing();
+    QLabel* label = m_ui.instructionLabel;
+    const QFontMetrics metrics(label->font());
+    const int lineHeight = 100 * QFontInfo(label->font()).pixelSize() / metrics.lineSpacing();
     QString html;
     for (const QString& line : ShopText(shop::kWalletSettingInstruction).split(QLatin1Char('\r'))) {
         html +=
@@ -60,47 +56,47 @@ void WalletSettingWindow::Form_Load() {
                 .arg(std::min(lineHeight, 100))
                 .arg(line.toHtmlEscaped());
     }
-    label1->setTextFormat(Qt::RichText);
-    label1->setText(html);
-    ShowCounts();
+    label->setTextFormat(Qt::RichText);
+    label->setText(html);
+    showCounts();
 }
 
-void WalletSettingWindow::ShowCounts() {
+void WalletSettingWindow::showCounts() {
     const shop::WalletSetting& setting = m_host.ShopModel().setting();
-    for (int k = shop::kFirstWalletKind; k <= shop::kLastKind; ++k) {
-        m_text1[k]->setText(QString::fromStdString(setting.Text(k)));
+    for (int kind = shop::kFirstWalletKind; kind <= shop::kLastKind; ++kind) {
+        m_ui.countBoxes[kind]->setText(QString::fromStdString(setting.Text(kind)));
     }
 }
 
-void WalletSettingWindow::Picture1_Click(int k) {
-    m_host.ShopModel().setting().Click(k);
-    ShowCounts();
+void WalletSettingWindow::onCoinClicked(int kind) {
+    m_host.ShopModel().setting().Click(kind);
+    showCounts();
 }
 
-void WalletSettingWindow::Command3_Click() {
+void WalletSettingWindow::onAllKindsClicked() {
     m_host.ShopModel().setting().AllKinds();
-    ShowCounts();
+    showCounts();
 }
 
-void WalletSettingWindow::Command2_Click() {
+void WalletSettingWindow::onClearClicked() {
     m_host.ShopModel().setting().Clear();
-    ShowCounts();
+    showCounts();
 }
 
-void WalletSettingWindow::Command1_Click() {
+void WalletSettingWindow::onSetClicked() {
     // The wallet, the question-start counts and the flag take the setting before any warning, so
     // the setting is in force whatever the answer.
     const shop::SettingOutcome outcome = m_host.ShopModel().applyWalletSetting();
     if (outcome.ShowKaenai) {
         m_host.ShowCannotBuyButton();
     }
-    if (outcome.WarnCheapest && !KeepSettingDespiteWarning()) {
+    if (outcome.WarnCheapest && !keepSettingDespiteWarning()) {
         return;
     }
     hide();
 }
 
-bool WalletSettingWindow::KeepSettingDespiteWarning() {
+bool WalletSettingWindow::keepSettingDespiteWarning() {
     const QPointer<WalletSettingWindow> self(this);
     const QString text =
         QString::fromStdString(shop::CheapestWarning(m_host.ShopModel().state().cheapestPrice));
@@ -109,7 +105,7 @@ bool WalletSettingWindow::KeepSettingDespiteWarning() {
             new QMessageBox(QMessageBox::NoIcon, ShopText(shop::kCheapestWarningTitle), text,
                             QMessageBox::Ok | QMessageBox::Cancel | QMessageBox::Help, this);
         box->setAttribute(Qt::WA_DeleteOnClose);
-        box->setObjectName(QStringLiteral("CheapestWarning"));
+        box->setObjectName(QStringLiteral("cheapestWarning"));
         box->setDefaultButton(QMessageBox::Ok);
         box->setEscapeButton(QMessageBox::Cancel);
         // A message box closes on any of its buttons; Help is to open the help topic and leave

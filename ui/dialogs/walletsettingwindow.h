@@ -1,19 +1,16 @@
 #pragma once
 
 #include <QWidget>
-#include <array>
 
-#include "designedcontrols.h"
-#include "shop/money.h"
+#include "walletsettingwindowdesign.h"
 
 class QCloseEvent;
-class QLineEdit;
 
 namespace ui {
 
 class ShopHost;
 
-// The wallet setting window (Form8, 所持金設定): one count per money kind from 500 yen down to 1
+// The wallet setting window (所持金設定): one count per money kind from 500 yen down to 1
 // yen, raised by clicks on the kind's picture; 設定 puts the counts into the wallet and makes every
 // later question deal them. It has no owner and is only ever hidden, so the counts last the run.
 class WalletSettingWindow final : public QWidget {
@@ -22,7 +19,7 @@ public:
     // Loads the window from its design, showing the shop's current counts.
     explicit WalletSettingWindow(ShopHost& host);
 
-    const design::DesignedControls& Controls() const { return m_controls; }
+    const WalletSettingWindowControls& ui() const { return m_ui; }
 
     // The help topic of the cheapest-price warning's Help button.
     static constexpr int kWarningHelpTopic = 60;
@@ -33,17 +30,16 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void Form_Load();
-    void Picture1_Click(int k);
-    void Command3_Click();             // 全種
-    void Command2_Click();             // クリア
-    void Command1_Click();             // 設定
-    bool KeepSettingDespiteWarning();  // false on Cancel
-    void ShowCounts();
+    void load();
+    void onCoinClicked(int kind);
+    void onAllKindsClicked();
+    void onClearClicked();
+    void onSetClicked();
+    bool keepSettingDespiteWarning();  // false on Cancel
+    void showCounts();
 
     ShopHost& m_host;
-    design::DesignedControls m_controls;
-    std::array<QLineEdit*, shop::kKindCount> m_text1{};  // element 0 does not exist
+    WalletSettingWindowControls m_ui;
 };
 
 }  // namespace ui

@@ -16,7 +16,6 @@
 #include <string>
 
 #include "dialogwindows.h"
-#include "form1design.h"
 #include "formbuilder.h"
 #include "framecontrol.h"
 #include "graphicalbutton.h"
@@ -25,6 +24,7 @@
 #include "pictureboxcontrol.h"
 #include "shop/goods.h"
 #include "shop/shoptexts.h"
+#include "shopscreendesign.h"
 #include "shoptext.h"
 #include "speech/speaker.h"
 
@@ -61,129 +61,91 @@ ShopScreen::ShopScreen(shop::RandomSource& random, speech::Speaker& speaker,
     : m_shop(random), m_speaker(speaker) {
     m_client = new QWidget(this);
     setCentralWidget(m_client);
-    const design::WindowDesign& form = design::Form1Design();
-    design::FormBuilder::ApplyWindow(form, this, m_client);
-    m_controls = design::FormBuilder::Build(form, m_client);
-    m_menu = design::FormBuilder::BuildMenu(design::Form1Menu(), menuBar());
+    const design::WindowDesign& design = ShopScreenDesign();
+    design::FormBuilder::ApplyWindow(design, this, m_client);
+    design::FormBuilder::Build(design, m_client, m_ui);
+    design::FormBuilder::BuildMenu(ShopScreenMenu(), menuBar(), m_ui);
     layout()->setSizeConstraint(QLayout::SetFixedSize);  // not resizable
-    FindControls();
     m_dialogs = new DialogWindows(*this, this);
-    ConnectReactions();
-    SetUpKeyboard();
+    connectReactions();
+    setUpKeyboard();
     m_shop.setCountListener([this](shop::Side side, int kind) {
         if (side == shop::Side::Tray) {
-            RefreshTrayKind(kind);
+            refreshTrayKind(kind);
         } else {
-            RefreshWalletKind(kind);
+            refreshWalletKind(kind);
         }
     });
-    StartUp(programFolder);
+    startUp(programFolder);
 }
 
 ShopScreen::~ShopScreen() {
     m_shop.setCountListener({});
 }
 
-void ShopScreen::FindControls() {
-    using design::FrameControl;
-    using design::GraphicalButton;
-    using design::ImageControl;
-    const design::DesignedControls& c = m_controls;
-    m_text1 = c.Get<QPlainTextEdit>("Text1");
-    m_label4 = c.Get<QLabel>("Label4");
-    m_label1 = c.Get<QLabel>("Label1");
-    m_labDasu = c.Get<QLabel>("LabDasu");
-    m_labdaikin = c.Get<QLabel>("Labdaikin");
-    m_frame1 = c.Get<FrameControl>("Frame1");
-    m_frame5 = c.Get<FrameControl>("Frame5");
-    m_frame6 = c.Get<FrameControl>("Frame6");
-    m_frame8 = c.Get<FrameControl>("Frame8");
-    m_picture1 = c.Get<design::PictureBoxControl>("Picture1");
-    m_command3 = c.Get<QPushButton>("Command3");
-    m_command6 = c.Get<QPushButton>("Command6");
-    m_command8 = c.Get<QPushButton>("Command8");
-    m_command9 = c.Get<QPushButton>("Command9");
-    m_command11 = c.Get<QPushButton>("Command11");
-    m_command12 = c.Get<QPushButton>("Command12");
-    m_command13 = c.Get<QPushButton>("Command13");
-    m_comshiharai = c.Get<QPushButton>("Comshiharai");
-    for (int j = 0; j < 3; ++j) {
-        m_command1[j] = c.Element<GraphicalButton>("Command1", j);
+void ShopScreen::connectReactions() {
+    connect(m_ui.buyButton, &QPushButton::clicked, this, &ShopScreen::onBuyClicked);
+    connect(m_ui.cannotBuyButton, &QPushButton::clicked, this, &ShopScreen::onBuyClicked);
+    for (int slot = 0; slot < shop::kSlotCount; ++slot) {
+        connect(m_ui.goodsButtons[slot], &QPushButton::clicked, this,
+                [this, slot] { onGoodsClicked(slot); });
     }
-    for (int j = 0; j < 6; ++j) {
-        m_label2[j] = c.Element<QLabel>("Label2", j);
+    connect(m_ui.rechooseButton, &QPushButton::clicked, this, &ShopScreen::onRechooseClicked);
+    connect(m_ui.otherGoodsButton, &QPushButton::clicked, this, &ShopScreen::onOtherGoodsClicked);
+    connect(m_ui.walletTotalButton, &QPushButton::clicked, this, &ShopScreen::onWalletTotalClicked);
+    connect(m_ui.priceHintButton, &QPushButton::clicked, this, &ShopScreen::onPriceHintClicked);
+    connect(m_ui.closePricePanelButton, &QPushButton::clicked, this,
+            &ShopScreen::onClosePricePanelClicked);
+    connect(m_ui.againButton, &QPushButton::clicked, this, &ShopScreen::onAgainClicked);
+    connect(m_ui.payButton, &QPushButton::clicked, this, &ShopScreen::onPayClicked);
+    connect(m_ui.clearButton, &QPushButton::clicked, this, &ShopScreen::onClearClicked);
+    for (int kind = shop::kFirstWalletKind; kind <= shop::kLastKind; ++kind) {
+        connect(m_ui.walletCoins[kind], &design::ImageControl::clicked, this,
+                [this, kind] { onWalletCoinClicked(kind); });
     }
-    for (int k = 0; k < shop::kKindCount; ++k) {
-        m_image1[k] = c.Element<ImageControl>("Image1", k);
-        m_imasaihu[k] = c.Element<ImageControl>("Imasaihu", k);  // null for k = 0
-    }
-    for (int k = 0; k < shop::kListPlaces; ++k) {
-        m_imgLst[k] = c.Element<ImageControl>("ImgLst", k);
-    }
-}
-
-void ShopScreen::ConnectReactions() {
-    connect(m_command3, &QPushButton::clicked, this, &ShopScreen::Command3_Click);
-    connect(m_command9, &QPushButton::clicked, this, &ShopScreen::Command3_Click);
-    for (int i = 0; i < 3; ++i) {
-        connect(m_command1[i], &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
-    }
-    connect(m_command12, &QPushButton::clicked, this, &ShopScreen::Command12_Click);
-    connect(m_command11, &QPushButton::clicked, this, &ShopScreen::Command11_Click);
-    connect(m_command13, &QPushButton::clicked, this, &ShopScreen::Command13_Click);
-    connect(m_controls.Get<QPushButton>("Command14"), &QPushButton::clicked, this,
-            &ShopScreen::Command14_Click);
-    connect(m_controls.Get<QPushButton>("Command15"), &QPushButton::clicked, this,
-            &ShopScreen::Command15_Click);
-    connect(m_command8, &QPushButton::clicked, this, &ShopScreen::Command8_Click);
-    connect(m_comshiharai, &QPushButton::clicked, this, &ShopScreen::Comshiharai_Click);
-    connect(m_controls.Get<QPushButton>("ComCls"), &QPushButton::clicked, this,
-            &ShopScreen::ComCls_Click);
-    for (int k = 1; k < shop::kKindCount; ++k) {
-        connect(m_imasaihu[k], &design::ImageControl::clicked, this,
-                [this, k] { Imasaihu_Click(k); });
-    }
-    for (int k = 0; k < shop::kKindCount; ++k) {
-        connect(m_image1[k], &design::ImageControl::clicked, this, [this, k] { Image1_Click(k); });
+    for (int kind = 0; kind < shop::kKindCount; ++kind) {
+        connect(m_ui.trayCoins[kind], &design::ImageControl::clicked, this,
+                [this, kind] { onTrayCoinClicked(kind); });
     }
 
     // The dialog windows.
-    connect(m_controls.Get<QPushButton>("Command4"), &QPushButton::clicked, m_dialogs,
-            &DialogWindows::OpenHint);
-    connect(m_controls.Get<QPushButton>("Command5"), &QPushButton::clicked, m_dialogs,
+    connect(m_ui.hintButton, &QPushButton::clicked, m_dialogs, &DialogWindows::OpenHint);
+    connect(m_ui.exchangeButton, &QPushButton::clicked, m_dialogs,
             &DialogWindows::OpenExchangeMenu);
-    connect(m_command6, &QPushButton::clicked, m_dialogs, &DialogWindows::OpenExplanation);
+    connect(m_ui.explainButton, &QPushButton::clicked, m_dialogs, &DialogWindows::OpenExplanation);
 
     // The menus.
-    connect(m_menu.value("MnuLv(10)"), &QAction::triggered, this, [this] { MnuLv_Click(10); });
-    connect(m_menu.value("MnuLv(100)"), &QAction::triggered, this, [this] { MnuLv_Click(100); });
-    connect(m_menu.value("MnuTax"), &QAction::triggered, this, &ShopScreen::MnuTax_Click);
-    connect(m_menu.value("MnuOkaneH"), &QAction::triggered, this, &ShopScreen::MnuOkaneH_Click);
-    connect(m_menu.value("MnuSyozi"), &QAction::triggered, m_dialogs,
+    connect(m_ui.step10Action, &QAction::triggered, this, [this] { onPriceStepChosen(10); });
+    connect(m_ui.step100Action, &QAction::triggered, this, [this] { onPriceStepChosen(100); });
+    connect(m_ui.taxAction, &QAction::triggered, this, &ShopScreen::onTaxToggled);
+    connect(m_ui.moneyHelpAction, &QAction::triggered, this, &ShopScreen::onMoneyHelpToggled);
+    connect(m_ui.walletSettingAction, &QAction::triggered, m_dialogs,
             &DialogWindows::OpenWalletSetting);
     // The help entry stays switched off; were it switched on, it would open the help file.
-    connect(m_menu.value("mnuhelp"), &QAction::triggered, this, [this] { OpenHelpTopic(0); });
+    connect(m_ui.helpAction, &QAction::triggered, this, [this] { OpenHelpTopic(0); });
 
     auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
     help->setContext(Qt::WindowShortcut);
-    connect(help, &QShortcut::activated, this, &ShopScreen::HelpKey);
+    connect(help, &QShortcut::activated, this, &ShopScreen::onHelpKey);
 }
 
-void ShopScreen::SetUpKeyboard() {
+void ShopScreen::setUpKeyboard() {
     // The shop can be played with the keyboard alone: Tab walks from the question buttons to the
     // goods, the wallet, the pay buttons and the tray; Space or Enter acts like a click.
-    QList<QWidget*> chain{m_command3, m_command6, m_command8, m_command9};
-    chain << m_command1[0] << m_command1[1] << m_command1[2];
-    chain << m_controls.Widget("Command14") << m_command12 << m_command11;
-    for (int k = shop::kFirstWalletKind; k <= shop::kLastKind; ++k) {
-        chain << m_imasaihu[k];
+    QList<QWidget*> chain{m_ui.buyButton, m_ui.explainButton, m_ui.againButton,
+                          m_ui.cannotBuyButton};
+    for (design::GraphicalButton* button : m_ui.goodsButtons) {
+        chain << button;
     }
-    chain << m_command13 << m_controls.Widget("ComCls") << m_comshiharai;
-    for (int k = 0; k < shop::kKindCount; ++k) {
-        chain << m_image1[k];
+    chain << m_ui.priceHintButton << m_ui.rechooseButton << m_ui.otherGoodsButton;
+    for (int kind = shop::kFirstWalletKind; kind <= shop::kLastKind; ++kind) {
+        chain << m_ui.walletCoins[kind];
     }
-    chain << m_controls.Widget("Command15") << m_controls.Widget("Command5")
-          << m_controls.Widget("Command4");
+    chain << m_ui.walletTotalButton << m_ui.clearButton << m_ui.payButton;
+    for (design::ImageControl* coin : m_ui.trayCoins) {
+        chain << coin;
+    }
+    chain << m_ui.closePricePanelButton << m_ui.exchangeButton << m_ui.hintButton;
     for (QWidget* control : chain) {
         if (qobject_cast<design::ImageControl*>(control)) {
             // Tab reaches the pictures; a mouse click leaves the focus where it was (on しはらう).
@@ -193,36 +155,33 @@ void ShopScreen::SetUpKeyboard() {
     for (qsizetype i = 1; i < chain.size(); ++i) {
         QWidget::setTabOrder(chain[i - 1], chain[i]);
     }
-    for (int k = 0; k < shop::kKindCount; ++k) {
-        m_image1[k]->setAccessibleName(
-            QStringLiteral("だす　おかね %1").arg(CountDescription(k, 0)));
-        if (m_imasaihu[k]) {
-            m_imasaihu[k]->setAccessibleName(CountDescription(k, 0));
+    for (int kind = 0; kind < shop::kKindCount; ++kind) {
+        m_ui.trayCoins[kind]->setAccessibleName(
+            QStringLiteral("だす　おかね %1").arg(CountDescription(kind, 0)));
+        if (m_ui.walletCoins[kind]) {
+            m_ui.walletCoins[kind]->setAccessibleName(CountDescription(kind, 0));
         }
     }
     for (int place = 0; place < shop::kListPlaces; ++place) {
-        m_imgLst[place]->setAccessibleName(QStringLiteral("リスト %1").arg(place + 1));
+        m_ui.listPlaces[place]->setAccessibleName(QStringLiteral("リスト %1").arg(place + 1));
     }
 }
 
-void ShopScreen::StartUp(const QString& programFolder) {
-    // The tables and settings are the shop's own start-up values. Nothing below can stop the
-    // shop from opening: every step acts on controls that exist.
+void ShopScreen::startUp(const QString& programFolder) {
+    // Nothing below can stop the shop from opening: every step acts on controls that exist.
     m_helpFile = QDir(programFolder).filePath(QStringLiteral("ruskapo.chm"));
     m_speaker.BringToFront();
     // The client area has its designed size; the window around it follows from the menu bar and
     // the window system's frame.
-    for (const char* name : {"Line3", "Line4"}) {
-        if (auto* line = m_controls.Get<design::LineControl>(name)) {
-            line->setLine(QLine(0, 0, m_client->width(), 0));
-        }
+    for (design::LineControl* line : {m_ui.menuShadowLine, m_ui.menuHighlightLine}) {
+        line->setLine(QLine(0, 0, m_client->width(), 0));
     }
-    m_frame6->hide();
-    ShowWalletPanel(false);
-    m_frame1->hide();
-    SayAndSpeak(shop::kWelcome);
-    for (design::ImageControl* image : m_image1) {
-        image->setPicture(std::nullopt);
+    m_ui.trayPanel->hide();
+    showWalletPanel(false);
+    m_ui.goodsPanel->hide();
+    sayAndSpeak(shop::kWelcome);
+    for (design::ImageControl* coin : m_ui.trayCoins) {
+        coin->setPicture(std::nullopt);
     }
 }
 
@@ -245,16 +204,16 @@ void ShopScreen::closeEvent(QCloseEvent* event) {
 // ---------------------------------------------------------------------------------------------
 // Sentences
 
-void ShopScreen::Say(std::string_view shown) {
-    m_text1->setPlainText(ShopText(shown));
+void ShopScreen::say(std::string_view shown) {
+    m_ui.sentenceBox->setPlainText(ShopText(shown));
 }
 
-void ShopScreen::SayAndSpeak(std::string_view shown) {
-    SayAndSpeak(shown, shown);
+void ShopScreen::sayAndSpeak(std::string_view shown) {
+    sayAndSpeak(shown, shown);
 }
 
-void ShopScreen::SayAndSpeak(std::string_view shown, std::string_view spoken) {
-    Say(shown);
+void ShopScreen::sayAndSpeak(std::string_view shown, std::string_view spoken) {
+    say(shown);
     m_speaker.SpeakText(spoken);
 }
 
@@ -262,13 +221,13 @@ void ShopScreen::SayAndSpeak(std::string_view shown, std::string_view spoken) {
 // ShopHost
 
 void ShopScreen::HideExplainButton() {
-    m_command6->hide();
+    m_ui.explainButton->hide();
 }
 void ShopScreen::ShowTrayFrame() {
-    m_frame6->show();
+    m_ui.trayPanel->show();
 }
 void ShopScreen::ShowCannotBuyButton() {
-    m_command9->show();
+    m_ui.cannotBuyButton->show();
 }
 
 void ShopScreen::OpenHelpTopic(int /*topic*/) {
@@ -278,7 +237,7 @@ void ShopScreen::OpenHelpTopic(int /*topic*/) {
     }
 }
 
-void ShopScreen::HelpKey() {
+void ShopScreen::onHelpKey() {
     const int topic = design::FormBuilder::HelpTopicOf(focusWidget());
     if (topic != 0) {
         OpenHelpTopic(topic);
@@ -288,235 +247,236 @@ void ShopScreen::HelpKey() {
 // ---------------------------------------------------------------------------------------------
 // Wallet and tray panels
 
-void ShopScreen::ShowWalletPanel(bool show) {
-    m_frame5->setVisible(show);
-    m_picture1->setVisible(show);
+void ShopScreen::showWalletPanel(bool show) {
+    m_ui.walletFrame->setVisible(show);
+    m_ui.walletPanel->setVisible(show);
 }
 
-void ShopScreen::RefreshTrayKind(int k) {
+void ShopScreen::refreshTrayKind(int kind) {
     const shop::Tray& tray = m_shop.tray();
     const std::int16_t total = tray.Total();
-    m_labDasu->setText(ShopText(shop::YenText(total)));
-    m_image1[k]->setPicture(StackOrBlank(k, tray.Count(k)));
-    m_image1[k]->setAccessibleName(
-        QStringLiteral("だす　おかね %1").arg(CountDescription(k, tray.Count(k))));
+    m_ui.panelTrayTotal->setText(ShopText(shop::YenText(total)));
+    m_ui.trayCoins[kind]->setPicture(StackOrBlank(kind, tray.Count(kind)));
+    m_ui.trayCoins[kind]->setAccessibleName(
+        QStringLiteral("だす　おかね %1").arg(CountDescription(kind, tray.Count(kind))));
     const bool help = m_shop.state().moneyHelp;
-    for (int i = 0; i < shop::kKindCount; ++i) {
-        m_image1[i]->setToolTip(help ? ShopText(shop::CountTooltip(i, tray.Text(i))) : QString());
+    for (int k = 0; k < shop::kKindCount; ++k) {
+        m_ui.trayCoins[k]->setToolTip(help ? ShopText(shop::CountTooltip(k, tray.Text(k)))
+                                           : QString());
     }
-    m_frame6->setToolTip(help ? ShopText(shop::TrayFrameTooltip(total)) : QString());
+    m_ui.trayPanel->setToolTip(help ? ShopText(shop::TrayFrameTooltip(total)) : QString());
 }
 
-void ShopScreen::RefreshWalletKind(int k) {
+void ShopScreen::refreshWalletKind(int kind) {
     const shop::Wallet& wallet = m_shop.wallet();
-    m_imasaihu[k]->setPicture(StackOrBlank(k, wallet.Count(k)));
-    m_imasaihu[k]->setAccessibleName(CountDescription(k, wallet.Count(k)));
-    m_command13->setText(ShopText(
+    m_ui.walletCoins[kind]->setPicture(StackOrBlank(kind, wallet.Count(kind)));
+    m_ui.walletCoins[kind]->setAccessibleName(CountDescription(kind, wallet.Count(kind)));
+    m_ui.walletTotalButton->setText(ShopText(
         shop::WalletTotalButtonCaption(m_shop.state().showWalletTotal, m_shop.walletTotal())));
-    for (int i = shop::kFirstWalletKind; i <= shop::kLastKind; ++i) {
-        m_imasaihu[i]->setToolTip(ShopText(shop::CountTooltip(i, wallet.Text(i))));
-    }
-}
-
-void ShopScreen::RefreshWalletPictures() {
     for (int k = shop::kFirstWalletKind; k <= shop::kLastKind; ++k) {
-        RefreshWalletKind(k);
+        m_ui.walletCoins[k]->setToolTip(ShopText(shop::CountTooltip(k, wallet.Text(k))));
     }
 }
 
-void ShopScreen::Imasaihu_Click(int k) {
-    if (m_shop.wallet().Count(k) == 0) {
+void ShopScreen::refreshWalletPictures() {
+    for (int kind = shop::kFirstWalletKind; kind <= shop::kLastKind; ++kind) {
+        refreshWalletKind(kind);
+    }
+}
+
+void ShopScreen::onWalletCoinClicked(int kind) {
+    if (m_shop.wallet().Count(kind) == 0) {
         return;
     }
-    m_frame6->show();
-    m_shop.putInTray(k);
+    m_ui.trayPanel->show();
+    m_shop.putInTray(kind);
 }
 
-void ShopScreen::Image1_Click(int k) {
-    m_shop.takeFromTray(k);
+void ShopScreen::onTrayCoinClicked(int kind) {
+    m_shop.takeFromTray(kind);
 }
 
-void ShopScreen::ComCls_Click() {
+void ShopScreen::onClearClicked() {
     m_shop.clearTray();
 }
 
 // ---------------------------------------------------------------------------------------------
 // Question flow
 
-void ShopScreen::ShowGoodsSlots() {
+void ShopScreen::showGoodsSlots() {
     const shop::ShopState& state = m_shop.state();
-    for (int j = 0; j < shop::kSlotCount; ++j) {
-        const shop::Goods& goods = shop::GoodsTable[state.goodsSlots[j].goods];
-        m_command1[j]->setText(ShopText(goods.Name));
-        m_command1[j]->setPicture(design::GoodsPicture(state.goodsSlots[j].goods));
-        m_command1[j]->setToolTip(ShopText(goods.Phrase));
-        m_label2[j]->setText(QString::number(state.goodsSlots[j].shownPrice));
-        m_label2[j + 3]->setText(ShopText(shop::PriceUnit(state.pricesTaxed)));
-        DescribeGoodsSlot(j);
+    for (int slot = 0; slot < shop::kSlotCount; ++slot) {
+        const shop::Goods& goods = shop::GoodsTable[state.goodsSlots[slot].goods];
+        m_ui.goodsButtons[slot]->setText(ShopText(goods.Name));
+        m_ui.goodsButtons[slot]->setPicture(design::GoodsPicture(state.goodsSlots[slot].goods));
+        m_ui.goodsButtons[slot]->setToolTip(ShopText(goods.Phrase));
+        m_ui.goodsPrices[slot]->setText(QString::number(state.goodsSlots[slot].shownPrice));
+        m_ui.goodsUnits[slot]->setText(ShopText(shop::PriceUnit(state.pricesTaxed)));
+        describeGoodsSlot(slot);
     }
 }
 
-void ShopScreen::DescribeGoodsSlot(int j) {
-    const shop::GoodsSlot& slot = m_shop.state().goodsSlots[j];
-    const shop::Goods& goods = shop::GoodsTable[slot.goods];
-    m_command1[j]->setAccessibleName(
-        QStringLiteral("%1 %2%3").arg(ShopText(goods.Name), QString::number(slot.shownPrice),
+void ShopScreen::describeGoodsSlot(int slot) {
+    const shop::GoodsSlot& offered = m_shop.state().goodsSlots[slot];
+    const shop::Goods& goods = shop::GoodsTable[offered.goods];
+    m_ui.goodsButtons[slot]->setAccessibleName(
+        QStringLiteral("%1 %2%3").arg(ShopText(goods.Name), QString::number(offered.shownPrice),
                                       ShopText(shop::PriceUnit(m_shop.state().pricesTaxed))));
-    m_command1[j]->setAccessibleDescription(ShopText(goods.Phrase));
+    m_ui.goodsButtons[slot]->setAccessibleDescription(ShopText(goods.Phrase));
 }
 
-void ShopScreen::Command3_Click() {
+void ShopScreen::onBuyClicked() {
     m_speaker.BringToFront();
-    m_labDasu->setText(QString());
-    m_label4->setText(ShopText(shop::kBubbleWelcome));
-    m_label1->setText(ShopText(shop::kBubbleZero));
-    m_command8->hide();
-    m_command6->hide();
-    m_command3->hide();
+    m_ui.panelTrayTotal->setText(QString());
+    m_ui.bubbleHeading->setText(ShopText(shop::kBubbleWelcome));
+    m_ui.bubbleAmount->setText(ShopText(shop::kBubbleZero));
+    m_ui.againButton->hide();
+    m_ui.explainButton->hide();
+    m_ui.buyButton->hide();
     m_dialogs->UnloadHint();
     m_dialogs->UnloadExplanation();
-    Command12_Click();
-    m_frame6->hide();
-    m_frame1->show();
-    ShowWalletPanel(true);
-    m_command12->hide();
-    m_command11->hide();
-    m_command1[0]->setFocus();
-    SayAndSpeak(shop::kChooseGoodsShown, shop::kChooseGoodsSpoken);
+    onRechooseClicked();
+    m_ui.trayPanel->hide();
+    m_ui.goodsPanel->show();
+    showWalletPanel(true);
+    m_ui.rechooseButton->hide();
+    m_ui.otherGoodsButton->hide();
+    m_ui.goodsButtons[0]->setFocus();
+    sayAndSpeak(shop::kChooseGoodsShown, shop::kChooseGoodsSpoken);
     const shop::QuestionSignals offered = m_shop.startQuestion();
-    ShowGoodsSlots();
-    RefreshWalletPictures();
+    showGoodsSlots();
+    refreshWalletPictures();
     if (offered.OfferRechoose) {
-        m_command12->show();
+        m_ui.rechooseButton->show();
     }
-    m_command9->setVisible(offered.CannotBuy);
+    m_ui.cannotBuyButton->setVisible(offered.CannotBuy);
 }
 
-void ShopScreen::Command1_Click(int i) {
-    m_comshiharai->setEnabled(true);
-    m_comshiharai->setFocus();
-    for (QPushButton* button : m_command1) {
+void ShopScreen::onGoodsClicked(int slot) {
+    m_ui.payButton->setEnabled(true);
+    m_ui.payButton->setFocus();
+    for (QPushButton* button : m_ui.goodsButtons) {
         button->setEnabled(false);
     }
-    m_command1[i]->setEnabled(true);
-    m_command12->show();
-    const std::int16_t price = m_shop.choose(i);
-    m_label4->setText(ShopText(shop::kBubblePrice));
-    m_label1->setText(ShopText(shop::YenText(price)));
-    m_labdaikin->setText(m_label1->text());
-    SayAndSpeak(shop::PriceSentence(price));
+    m_ui.goodsButtons[slot]->setEnabled(true);
+    m_ui.rechooseButton->show();
+    const std::int16_t price = m_shop.choose(slot);
+    m_ui.bubbleHeading->setText(ShopText(shop::kBubblePrice));
+    m_ui.bubbleAmount->setText(ShopText(shop::YenText(price)));
+    m_ui.panelPrice->setText(m_ui.bubbleAmount->text());
+    sayAndSpeak(shop::PriceSentence(price));
 }
 
-void ShopScreen::Command12_Click() {
-    for (QPushButton* button : m_command1) {
+void ShopScreen::onRechooseClicked() {
+    for (QPushButton* button : m_ui.goodsButtons) {
         button->setEnabled(true);
     }
-    m_command12->hide();
-    m_command11->show();
-    m_comshiharai->setEnabled(false);
+    m_ui.rechooseButton->hide();
+    m_ui.otherGoodsButton->show();
+    m_ui.payButton->setEnabled(false);
 }
 
-void ShopScreen::Command11_Click() {
+void ShopScreen::onOtherGoodsClicked() {
     m_shop.redrawGoods();
-    ShowGoodsSlots();
+    showGoodsSlots();
 }
 
-void ShopScreen::Command13_Click() {
+void ShopScreen::onWalletTotalClicked() {
     m_shop.toggleShowWalletTotal();
-    RefreshWalletKind(1);
+    refreshWalletKind(1);
 }
 
-void ShopScreen::Command14_Click() {
-    m_frame8->show();
+void ShopScreen::onPriceHintClicked() {
+    m_ui.pricePanel->show();
 }
 
-void ShopScreen::Command15_Click() {
-    m_frame8->hide();
+void ShopScreen::onClosePricePanelClicked() {
+    m_ui.pricePanel->hide();
 }
 
-void ShopScreen::Command8_Click() {
-    m_label4->setText(ShopText(shop::kBubbleWelcome));
-    m_label1->setText(ShopText(shop::kBubbleZeroFullWidth));
+void ShopScreen::onAgainClicked() {
+    m_ui.bubbleHeading->setText(ShopText(shop::kBubbleWelcome));
+    m_ui.bubbleAmount->setText(ShopText(shop::kBubbleZeroFullWidth));
     m_shop.restartSeries();
     for (int position = 0; position < shop::kListPlaces; ++position) {
-        m_imgLst[position]->setPicture(std::nullopt);
-        m_imgLst[position]->setToolTip(QString());
-        m_imgLst[position]->setAccessibleName(QStringLiteral("リスト %1").arg(position + 1));
-        m_imgLst[position]->setAccessibleDescription(QString());
+        design::ImageControl* place = m_ui.listPlaces[position];
+        place->setPicture(std::nullopt);
+        place->setToolTip(QString());
+        place->setAccessibleName(QStringLiteral("リスト %1").arg(position + 1));
+        place->setAccessibleDescription(QString());
     }
-    m_command8->hide();
-    SayAndSpeak(shop::kWelcome);
+    m_ui.againButton->hide();
+    sayAndSpeak(shop::kWelcome);
 }
 
 // ---------------------------------------------------------------------------------------------
 // Paying
 
-void ShopScreen::Comshiharai_Click() {
-    m_frame8->hide();
-    m_labdaikin->setText(QString());
-    m_labDasu->setText(QString());
+void ShopScreen::onPayClicked() {
+    m_ui.pricePanel->hide();
+    m_ui.panelPrice->setText(QString());
+    m_ui.panelTrayTotal->setText(QString());
     const shop::Payment payment = m_shop.pay();
     switch (payment.outcome) {
         case shop::Outcome::NotEnough:
-            SayAndSpeak(shop::kNotEnoughShown, shop::kNotEnoughSpoken);
-            m_command6->show();
-            m_command6->setFocus();
-            m_frame6->hide();
+            sayAndSpeak(shop::kNotEnoughShown, shop::kNotEnoughSpoken);
+            m_ui.explainButton->show();
+            m_ui.explainButton->setFocus();
+            m_ui.trayPanel->hide();
             break;
         case shop::Outcome::TooMuch:
-            SayAndSpeak(shop::kTooMuchShown, shop::kTooMuchSpoken);
+            sayAndSpeak(shop::kTooMuchShown, shop::kTooMuchSpoken);
             break;
         case shop::Outcome::Accepted:
-            PayAccepted(payment);
+            showPurchase(payment);
             break;
     }
 }
 
-void ShopScreen::PayAccepted(const shop::Payment& payment) {
-    SayAndSpeak(shop::kThanksShown);
-    m_frame1->hide();
-    ShowWalletPanel(false);
+void ShopScreen::showPurchase(const shop::Payment& payment) {
+    sayAndSpeak(shop::kThanksShown);
+    m_ui.goodsPanel->hide();
+    showWalletPanel(false);
     m_dialogs->UnloadHint();
-    m_command3->show();
-    m_command3->setFocus();
+    m_ui.buyButton->show();
+    m_ui.buyButton->setFocus();
     const shop::ListPlacement& placement = payment.placement;
     if (placement.hasPicture) {
-        design::ImageControl* place = m_imgLst[placement.position];
+        const shop::Goods& goods = shop::GoodsTable[placement.goods];
+        design::ImageControl* place = m_ui.listPlaces[placement.position];
         place->setPicture(design::GoodsPicture(placement.goods));
-        place->setToolTip(ShopText(shop::GoodsTable[placement.goods].Phrase));
-        place->setAccessibleName(QStringLiteral("リスト %1 %2")
-                                     .arg(placement.position + 1)
-                                     .arg(ShopText(shop::GoodsTable[placement.goods].Name)));
-        place->setAccessibleDescription(ShopText(shop::GoodsTable[placement.goods].Phrase));
+        place->setToolTip(ShopText(goods.Phrase));
+        place->setAccessibleName(
+            QStringLiteral("リスト %1 %2").arg(placement.position + 1).arg(ShopText(goods.Name)));
+        place->setAccessibleDescription(ShopText(goods.Phrase));
     }
-    m_label4->setText(ShopText(shop::kBubbleChange));
-    m_label1->setText(ShopText(shop::YenText(payment.change)));
-    m_frame6->hide();
+    m_ui.bubbleHeading->setText(ShopText(shop::kBubbleChange));
+    m_ui.bubbleAmount->setText(ShopText(shop::YenText(payment.change)));
+    m_ui.trayPanel->hide();
     if (payment.seriesOver) {
-        SayAndSpeak(shop::kSeriesEndShown, shop::kSeriesEndSpoken);
-        m_command8->show();
-        m_command8->setFocus();
+        sayAndSpeak(shop::kSeriesEndShown, shop::kSeriesEndSpoken);
+        m_ui.againButton->show();
+        m_ui.againButton->setFocus();
     }
 }
 
 // ---------------------------------------------------------------------------------------------
 // Menus
 
-void ShopScreen::MnuLv_Click(int step) {
-    m_menu.value("MnuLv(10)")->setChecked(false);
-    m_menu.value("MnuLv(100)")->setChecked(false);
-    m_menu.value(QStringLiteral("MnuLv(%1)").arg(step))->setChecked(true);
+void ShopScreen::onPriceStepChosen(int step) {
+    m_ui.step10Action->setChecked(step == 10);
+    m_ui.step100Action->setChecked(step == 100);
     m_shop.setPriceStep(static_cast<std::int16_t>(step));
 }
 
-void ShopScreen::MnuTax_Click() {
+void ShopScreen::onTaxToggled() {
     // The entry has already toggled its own check mark: it now shows the new setting.
-    m_shop.setTaxOn(m_menu.value("MnuTax")->isChecked());
+    m_shop.setTaxOn(m_ui.taxAction->isChecked());
 }
 
-void ShopScreen::MnuOkaneH_Click() {
-    m_shop.setMoneyHelp(m_menu.value("MnuOkaneH")->isChecked());
-    RefreshTrayKind(0);
+void ShopScreen::onMoneyHelpToggled() {
+    m_shop.setMoneyHelp(m_ui.moneyHelpAction->isChecked());
+    refreshTrayKind(0);
 }
 
 }  // namespace ui

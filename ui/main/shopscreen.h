@@ -1,27 +1,12 @@
 #pragma once
 
-#include <QHash>
 #include <QMainWindow>
 #include <QString>
-#include <array>
 #include <string_view>
 
-#include "designedcontrols.h"
 #include "shop/shop.h"
 #include "shophost.h"
-
-class QAction;
-class QLabel;
-class QPlainTextEdit;
-class QPushButton;
-
-namespace design {
-class FrameControl;
-class GraphicalButton;
-class ImageControl;
-class LineControl;
-class PictureBoxControl;
-}  // namespace design
+#include "shopscreendesign.h"
 
 namespace speech {
 class Speaker;
@@ -31,7 +16,7 @@ namespace ui {
 
 class DialogWindows;
 
-// The shop window (Form1). It owns the shop for the whole run; each reaction to a click carries out
+// The shop window. It owns the shop for the whole run; each reaction to a click carries out
 // its list of steps in order, asking the shop for every rule and showing the result.
 class ShopScreen final : public QMainWindow, public ShopHost {
     Q_OBJECT
@@ -41,8 +26,7 @@ public:
     ~ShopScreen() override;
 
     const shop::Shop& Model() const { return m_shop; }
-    const design::DesignedControls& Controls() const { return m_controls; }
-    QAction* MenuAction(const QString& name) const { return m_menu.value(name); }
+    const ShopScreenControls& ui() const { return m_ui; }
     DialogWindows& Dialogs() const { return *m_dialogs; }
     QString HelpFile() const { return m_helpFile; }
 
@@ -54,82 +38,55 @@ public:
     void ShowCannotBuyButton() override;
     void OpenHelpTopic(int topic) override;
 
-    // Shows or hides the wallet (Frame5) and the panel with its three buttons (Picture1) as one.
-    void ShowWalletPanel(bool show);
+    // Shows or hides the wallet and the panel with its three buttons as one.
+    void showWalletPanel(bool show);
 
     // The per-kind screen refreshes run after every written count.
-    void RefreshTrayKind(int k);
-    void RefreshWalletKind(int k);
+    void refreshTrayKind(int kind);
+    void refreshWalletKind(int kind);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
-    void FindControls();
-    void ConnectReactions();
-    void SetUpKeyboard();
-    void DescribeGoodsSlot(int j);
-    void StartUp(const QString& programFolder);
+    void connectReactions();
+    void setUpKeyboard();
+    void describeGoodsSlot(int slot);
+    void startUp(const QString& programFolder);
 
     // Reactions.
-    void Command3_Click();       // か　う, and かえない
-    void Command1_Click(int i);  // a goods button
-    void Command12_Click();      // えらびなおす
-    void Command11_Click();      // ほかのしなもの
-    void Command13_Click();      // もっているお金
-    void Command14_Click();      // ヒント: the price panel
-    void Command15_Click();      // x: closes the price panel
-    void Command8_Click();       // もういちど
-    void Comshiharai_Click();    // しはらう
-    void ComCls_Click();         // クリア
-    void Imasaihu_Click(int k);
-    void Image1_Click(int k);
-    void MnuLv_Click(int step);
-    void MnuTax_Click();
-    void MnuOkaneH_Click();
-    void HelpKey();
+    void onBuyClicked();  // か　う, and かえない
+    void onGoodsClicked(int slot);
+    void onRechooseClicked();
+    void onOtherGoodsClicked();
+    void onWalletTotalClicked();
+    void onPriceHintClicked();
+    void onClosePricePanelClicked();
+    void onAgainClicked();
+    void onPayClicked();
+    void onClearClicked();
+    void onWalletCoinClicked(int kind);
+    void onTrayCoinClicked(int kind);
+    void onPriceStepChosen(int step);
+    void onTaxToggled();
+    void onMoneyHelpToggled();
+    void onHelpKey();
 
-    void PayAccepted(const shop::Payment& payment);
-
-    void RefreshWalletPictures();
-    void ShowGoodsSlots();
-    void Say(std::string_view shown);          // Text1 only
-    void SayAndSpeak(std::string_view shown);  // Text1, then the same with "\"
-    void SayAndSpeak(std::string_view shown, std::string_view spoken);
+    void showPurchase(const shop::Payment& payment);
+    void refreshWalletPictures();
+    void showGoodsSlots();
+    void say(std::string_view shown);  // the sentence box only
+    void sayAndSpeak(std::string_view shown);
+    void sayAndSpeak(std::string_view shown, std::string_view spoken);
 
     shop::Shop m_shop;
     speech::Speaker& m_speaker;
     QString m_helpFile;
-    design::DesignedControls m_controls;
-    QHash<QString, QAction*> m_menu;
+    ShopScreenControls m_ui;
     DialogWindows* m_dialogs = nullptr;
     bool m_centred = false;
-
     QWidget* m_client = nullptr;
-    QPlainTextEdit* m_text1 = nullptr;
-    QLabel* m_label4 = nullptr;
-    QLabel* m_label1 = nullptr;
-    QLabel* m_labDasu = nullptr;
-    QLabel* m_labdaikin = nullptr;
-    design::FrameControl* m_frame1 = nullptr;
-    design::FrameControl* m_frame5 = nullptr;
-    design::FrameControl* m_frame6 = nullptr;
-    design::FrameControl* m_frame8 = nullptr;
-    design::PictureBoxControl* m_picture1 = nullptr;
-    QPushButton* m_command3 = nullptr;
-    QPushButton* m_command6 = nullptr;
-    QPushButton* m_command8 = nullptr;
-    QPushButton* m_command9 = nullptr;
-    QPushButton* m_command11 = nullptr;
-    QPushButton* m_command12 = nullptr;
-    QPushButton* m_command13 = nullptr;
-    QPushButton* m_comshiharai = nullptr;
-    std::array<design::GraphicalButton*, 3> m_command1{};
-    std::array<QLabel*, 6> m_label2{};
-    std::array<design::ImageControl*, 7> m_imasaihu{};  // element 0 does not exist
-    std::array<design::ImageControl*, 7> m_image1{};
-    std::array<design::ImageControl*, 10> m_imgLst{};
 };
 
 }  // namespace ui

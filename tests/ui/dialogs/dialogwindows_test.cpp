@@ -83,7 +83,7 @@ void DialogWindowsTest::openHintTwiceKeepsTheWindow() {
     QVERIFY(m_host->SetPrice(120));
     m_dialogs->OpenHint();
     ui::HintWindow* hint = m_dialogs->Hint();
-    auto* text1 = hint->Controls().Get<QLineEdit>(QStringLiteral("Text1"));
+    auto* text1 = hint->ui().amountBox;
     text1->setText(QStringLiteral("555"));
     QVERIFY(m_host->SetPrice(300));
     m_dialogs->OpenHint();
@@ -110,7 +110,7 @@ void DialogWindowsTest::reopenedHintStartsAfresh() {
     QVERIFY(m_host->SetPrice(120));
     m_dialogs->OpenHint();
     QPointer<ui::HintWindow> first = m_dialogs->Hint();
-    auto* hundred = first->Controls().Get<design::ImageControl>(QStringLiteral("Img100(0)"));
+    auto* hundred = first->findChild<design::ImageControl*>(QStringLiteral("yen100(0)"));
     QTest::mouseClick(hundred, Qt::LeftButton, {}, QPoint(5, 5));
     QVERIFY(hundred->isFramed());
     m_dialogs->UnloadHint();
@@ -119,9 +119,8 @@ void DialogWindowsTest::reopenedHintStartsAfresh() {
     m_dialogs->OpenHint();
     ui::HintWindow* second = m_dialogs->Hint();
     QVERIFY(second && second != first);
-    QCOMPARE(second->Controls().Get<QLineEdit>(QStringLiteral("Text1"))->text(),
-             QStringLiteral("300"));
-    QVERIFY(!second->Controls().Get<design::ImageControl>(QStringLiteral("Img100(0)"))->isFramed());
+    QCOMPARE(second->ui().amountBox->text(), QStringLiteral("300"));
+    QVERIFY(!second->findChild<design::ImageControl*>(QStringLiteral("yen100(0)"))->isFramed());
     QCOMPARE(m_host->hideExplainButton, 2);
 }
 
@@ -193,9 +192,7 @@ void DialogWindowsTest::closeAllWithNothingOpen() {
     m_host->ShopModel().setting().AllKinds();
     m_dialogs->OpenWalletSetting();
     QVERIFY(m_dialogs->WalletSetting());
-    QCOMPARE(
-        m_dialogs->WalletSetting()->Controls().Get<QLineEdit>(QStringLiteral("Text1(2)"))->text(),
-        QStringLiteral("4"));
+    QCOMPARE(m_dialogs->WalletSetting()->ui().countBoxes[2]->text(), QStringLiteral("4"));
 }
 
 QTEST_MAIN(DialogWindowsTest)

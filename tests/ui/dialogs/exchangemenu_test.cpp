@@ -20,14 +20,15 @@ using ui::ExchangeWindow;
 namespace {
 
 constexpr int kTwips = 15;
-const QStringList kForms = {"Form3", "Form4", "Form5", "Form9", "Form10", "Form11"};
+const QStringList kForms = {"exchange1000Window", "exchange500Window", "exchange100Window",
+                            "exchange50Window",   "exchange10Window",  "exchange5Window"};
 
 void DeleteDiscarded() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 QPushButton* Button(const ExchangeMenu& menu, int kind) {
-    return menu.Controls().Get<QPushButton>(QStringLiteral("Command%1").arg(kind + 1));
+    return menu.ui().kindButtons[static_cast<std::size_t>(kind)];
 }
 
 enum class Activation { Click, Space, Enter };
@@ -91,7 +92,7 @@ ExchangeMenu& ExchangeMenuTest::OpenMenu() {
 
 void ExchangeMenuTest::menuWindow() {
     ExchangeMenu& menu = OpenMenu();
-    QCOMPARE(menu.objectName(), QStringLiteral("Form6"));
+    QCOMPARE(menu.objectName(), QStringLiteral("exchangeMenu"));
     QCOMPARE(menu.windowTitle(), QStringLiteral("りょうがえ"));
     QCOMPARE(menu.size(), QSize(342, 178));
     QCOMPARE(menu.minimumSize(), menu.maximumSize());
@@ -114,7 +115,7 @@ void ExchangeMenuTest::menuWindow() {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), Button(menu, kind));
     }
-    QCOMPARE(menu.Controls().All().size(), 6);
+    QCOMPARE(menu.findChildren<QWidget*>(Qt::FindDirectChildrenOnly).size(), 6);
 }
 
 void ExchangeMenuTest::button_data() {
@@ -122,7 +123,7 @@ void ExchangeMenuTest::button_data() {
     QTest::addColumn<QRect>("rect");
 
     const auto row = [](int kind, int left, int top, int width, int height) {
-        QTest::addRow("Command%d", kind + 1)
+        QTest::addRow("kindButton(%d)", kind)
             << kind << QRect(left / kTwips, top / kTwips, width / kTwips, height / kTwips);
     };
     row(0, 120, 240, 2415, 1215);
@@ -161,7 +162,7 @@ void ExchangeMenuTest::choose_data() {
         QTest::addRow("%s by click", qPrintable(kForms[kind])) << kind << Activation::Click;
         QTest::addRow("%s by Space", qPrintable(kForms[kind])) << kind << Activation::Space;
     }
-    QTest::addRow("Form5 by Enter") << 2 << Activation::Enter;
+    QTest::addRow("100 yen by Enter") << 2 << Activation::Enter;
 }
 
 // A choice discards the menu and opens that kind's window, and only that one.
@@ -221,13 +222,13 @@ void ExchangeMenuTest::chooseAnOpenKind() {
     QFETCH(int, kind);
     QFETCH(bool, hideFirst);
 
-    OpenMenu().Command_Click(kind);
+    OpenMenu().onKindClicked(kind);
     QPointer<ExchangeWindow> window = m_keeper->Window(kind);
     QVERIFY(window);
-    design::ImageControl* picture = window->Pictures().back();
-    window->Img_Click(*picture);
+    design::ImageControl* picture = window->ui().pictures.back();
+    window->onPictureClicked(*picture);
     if (hideFirst) {
-        window->Command1_Click();
+        window->onCloseClicked();
         QVERIFY(window->isHidden());
     }
     DeleteDiscarded();

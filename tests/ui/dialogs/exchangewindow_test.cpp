@@ -47,8 +47,8 @@ QStringList Range(const QString& array, int first, int last) {
 
 // The money kind an image array shows: Img1000 the note, Img500 … Img1 the coins.
 int KindOfArray(const QString& name) {
-    static const QStringList arrays = {"Img1000", "Img500", "Img100", "Img50",
-                                       "Img10",   "Img5",   "Img1"};
+    static const QStringList arrays = {"yen1000", "yen500", "yen100", "yen50",
+                                       "yen10",   "yen5",   "yen1"};
     return static_cast<int>(arrays.indexOf(name.section(QLatin1Char('('), 0, 0)));
 }
 
@@ -58,7 +58,7 @@ void DeleteDiscarded() {
 
 QStringList FramedNames(const ExchangeWindow& window) {
     QStringList names;
-    for (ImageControl* picture : window.Pictures()) {
+    for (ImageControl* picture : window.ui().pictures) {
         if (picture->isFramed()) {
             names << picture->objectName();
         }
@@ -73,7 +73,7 @@ void ClickAt(ExchangeWindow& window, QPoint point) {
 }
 
 void ClickOn(ExchangeWindow& window, const QString& control) {
-    QWidget* widget = window.Controls().Widget(control);
+    QWidget* widget = window.findChild<QWidget*>(control);
     QVERIFY2(widget, qPrintable(control));
     ClickAt(window, widget->geometry().center());
 }
@@ -152,22 +152,22 @@ void ExchangeWindowTest::window_data() {
     QTest::addColumn<QRect>("command1");
 
     // Fixed dialog frames stay out of the taskbar; fixed single frames are shown in it.
-    QTest::newRow("1000 yen") << 0 << "Form3"
+    QTest::newRow("1000 yen") << 0 << "exchange1000Window"
                               << "りょうがえ：１０００円" << QSize(416, 406) << Qt::Dialog
                               << FromTwips(5160, 120, 975, 615);
-    QTest::newRow("500 yen") << 1 << "Form4"
+    QTest::newRow("500 yen") << 1 << "exchange500Window"
                              << "りょうがえ：５００円" << QSize(303, 146) << Qt::Dialog
                              << FromTwips(3480, 120, 975, 615);
-    QTest::newRow("100 yen") << 2 << "Form5"
+    QTest::newRow("100 yen") << 2 << "exchange100Window"
                              << "りょうがえ：１００円" << QSize(327, 399) << Qt::Dialog
                              << FromTwips(3840, 120, 975, 615);
-    QTest::newRow("50 yen") << 3 << "Form9"
+    QTest::newRow("50 yen") << 3 << "exchange50Window"
                             << "りょうがえ：５０円" << QSize(330, 136) << Qt::Window
                             << FromTwips(3840, 120, 975, 615);
-    QTest::newRow("10 yen") << 4 << "Form10"
+    QTest::newRow("10 yen") << 4 << "exchange10Window"
                             << "りょうがえ：１０円" << QSize(289, 375) << Qt::Window
                             << FromTwips(3240, 240, 975, 615);
-    QTest::newRow("5 yen") << 5 << "Form11"
+    QTest::newRow("5 yen") << 5 << "exchange5Window"
                            << "りょうがえ：５円" << QSize(287, 129) << Qt::Window
                            << FromTwips(3120, 120, 975, 615);
 }
@@ -204,7 +204,7 @@ void ExchangeWindowTest::window() {
     QVERIFY2(offset.manhattanLength() <= 2,
              qPrintable(QStringLiteral("off by %1,%2").arg(offset.x()).arg(offset.y())));
 
-    auto* close = window.Controls().Get<QPushButton>(QStringLiteral("Command1"));
+    auto* close = window.findChild<QPushButton*>(QStringLiteral("closeButton"));
     QVERIFY(close);
     QCOMPARE(close->text(), QStringLiteral("とじる"));
     QCOMPARE(close->geometry(), command1);
@@ -217,17 +217,16 @@ void ExchangeWindowTest::pictures_data() {
     QTest::addColumn<int>("kind");
     QTest::addColumn<QStringList>("names");
 
-    QTest::newRow("Form3") << 0
-                           << QStringList{"Img1000"} + Range("Img500", 0, 2) +
-                                  Range("Img100", 0, 14);
-    QTest::newRow("Form4") << 1 << Elements("Img500", {1}) + Range("Img100", 10, 14);
-    QTest::newRow("Form5") << 2
-                           << Elements("Img100", {14}) + Range("Img50", 0, 2) +
-                                  Range("Img10", 0, 9) + Range("Img10", 15, 19);
-    QTest::newRow("Form9") << 3 << Elements("Img50", {0}) + Range("Img10", 0, 4);
-    QTest::newRow("Form10") << 4
-                            << Elements("Img10", {0}) + Range("Img5", 0, 2) + Range("Img1", 0, 14);
-    QTest::newRow("Form11") << 5 << Elements("Img5", {2}) + Range("Img1", 0, 4);
+    QTest::newRow("exchange1000Window")
+        << 0 << QStringList{"yen1000"} + Range("yen500", 0, 2) + Range("yen100", 0, 14);
+    QTest::newRow("exchange500Window") << 1 << Elements("yen500", {1}) + Range("yen100", 10, 14);
+    QTest::newRow("exchange100Window") << 2
+                                       << Elements("yen100", {14}) + Range("yen50", 0, 2) +
+                                              Range("yen10", 0, 9) + Range("yen10", 15, 19);
+    QTest::newRow("exchange50Window") << 3 << Elements("yen50", {0}) + Range("yen10", 0, 4);
+    QTest::newRow("exchange10Window")
+        << 4 << Elements("yen10", {0}) + Range("yen5", 0, 2) + Range("yen1", 0, 14);
+    QTest::newRow("exchange5Window") << 5 << Elements("yen5", {2}) + Range("yen1", 0, 4);
 }
 
 // Each window holds exactly its breakdown's pictures, every one at its picture's size, unframed.
@@ -237,7 +236,7 @@ void ExchangeWindowTest::pictures() {
 
     ExchangeWindow& window = Open(kind);
     QStringList shown;
-    for (ImageControl* picture : window.Pictures()) {
+    for (ImageControl* picture : window.ui().pictures) {
         const QString name = picture->objectName();
         shown << name;
         const design::PictureId money{design::Role::Money, KindOfArray(name), 0};
@@ -261,47 +260,47 @@ void ExchangeWindowTest::imageGeometry_data() {
         QTest::addRow("%s %s", form, name)
             << kind << QString::fromLatin1(name) << FromTwips(left, top, width, height);
     };
-    row(0, "Form3", "Img1000", 240, 120, 2250, 1155);
-    row(0, "Form3", "Img500(1)", 240, 1560, 1050, 1065);
-    row(0, "Form3", "Img500(0)", 1560, 1560, 1050, 1065);
-    row(0, "Form3", "Img500(2)", 240, 2880, 1050, 1065);
-    row(0, "Form3", "Img100(14)", 1680, 3240, 795, 735);
-    row(0, "Form3", "Img100(10)", 5040, 3240, 795, 735);
-    row(0, "Form3", "Img100(0)", 240, 4440, 795, 735);
-    row(0, "Form3", "Img100(4)", 3600, 4440, 795, 735);
-    row(0, "Form3", "Img100(9)", 240, 5280, 795, 735);
-    row(0, "Form3", "Img100(5)", 3600, 5280, 795, 735);
-    row(1, "Form4", "Img500(1)", 120, 0, 1050, 1065);
-    row(1, "Form4", "Img100(14)", 240, 1320, 795, 735);
-    row(1, "Form4", "Img100(10)", 3600, 1320, 795, 735);
-    row(2, "Form5", "Img100(14)", 120, 120, 795, 735);
-    row(2, "Form5", "Img50(1)", 120, 1080, 720, 735);
-    row(2, "Form5", "Img50(2)", 1080, 1080, 720, 735);
-    row(2, "Form5", "Img50(0)", 120, 2040, 720, 735);
-    row(2, "Form5", "Img10(15)", 120, 3000, 825, 825);
-    row(2, "Form5", "Img10(19)", 3960, 3000, 825, 825);
-    row(2, "Form5", "Img10(0)", 120, 4080, 825, 825);
-    row(2, "Form5", "Img10(4)", 3960, 4080, 825, 825);
-    row(2, "Form5", "Img10(5)", 120, 5040, 825, 825);
-    row(2, "Form5", "Img10(9)", 3960, 5040, 825, 825);
-    row(3, "Form9", "Img50(0)", 120, 120, 720, 735);
-    row(3, "Form9", "Img10(0)", 120, 1080, 825, 825);
-    row(3, "Form9", "Img10(4)", 3960, 1080, 825, 825);
-    row(4, "Form10", "Img10(0)", 120, 120, 825, 825);
-    row(4, "Form10", "Img5(0)", 120, 1200, 705, 720);
-    row(4, "Form10", "Img5(1)", 960, 1200, 705, 720);
-    row(4, "Form10", "Img5(2)", 120, 2160, 705, 720);
-    row(4, "Form10", "Img1(0)", 120, 3000, 675, 705);
-    row(4, "Form10", "Img1(4)", 3480, 3000, 675, 705);
-    row(4, "Form10", "Img1(6)", 120, 3960, 675, 705);
-    row(4, "Form10", "Img1(5)", 1800, 3960, 675, 705);
-    row(4, "Form10", "Img1(9)", 3480, 3960, 675, 705);
-    row(4, "Form10", "Img1(11)", 120, 4800, 675, 705);
-    row(4, "Form10", "Img1(10)", 1800, 4800, 675, 705);
-    row(4, "Form10", "Img1(14)", 3480, 4800, 675, 705);
-    row(5, "Form11", "Img5(2)", 120, 120, 705, 720);
-    row(5, "Form11", "Img1(0)", 120, 1080, 675, 705);
-    row(5, "Form11", "Img1(4)", 3480, 1080, 675, 705);
+    row(0, "exchange1000Window", "yen1000", 240, 120, 2250, 1155);
+    row(0, "exchange1000Window", "yen500(1)", 240, 1560, 1050, 1065);
+    row(0, "exchange1000Window", "yen500(0)", 1560, 1560, 1050, 1065);
+    row(0, "exchange1000Window", "yen500(2)", 240, 2880, 1050, 1065);
+    row(0, "exchange1000Window", "yen100(14)", 1680, 3240, 795, 735);
+    row(0, "exchange1000Window", "yen100(10)", 5040, 3240, 795, 735);
+    row(0, "exchange1000Window", "yen100(0)", 240, 4440, 795, 735);
+    row(0, "exchange1000Window", "yen100(4)", 3600, 4440, 795, 735);
+    row(0, "exchange1000Window", "yen100(9)", 240, 5280, 795, 735);
+    row(0, "exchange1000Window", "yen100(5)", 3600, 5280, 795, 735);
+    row(1, "exchange500Window", "yen500(1)", 120, 0, 1050, 1065);
+    row(1, "exchange500Window", "yen100(14)", 240, 1320, 795, 735);
+    row(1, "exchange500Window", "yen100(10)", 3600, 1320, 795, 735);
+    row(2, "exchange100Window", "yen100(14)", 120, 120, 795, 735);
+    row(2, "exchange100Window", "yen50(1)", 120, 1080, 720, 735);
+    row(2, "exchange100Window", "yen50(2)", 1080, 1080, 720, 735);
+    row(2, "exchange100Window", "yen50(0)", 120, 2040, 720, 735);
+    row(2, "exchange100Window", "yen10(15)", 120, 3000, 825, 825);
+    row(2, "exchange100Window", "yen10(19)", 3960, 3000, 825, 825);
+    row(2, "exchange100Window", "yen10(0)", 120, 4080, 825, 825);
+    row(2, "exchange100Window", "yen10(4)", 3960, 4080, 825, 825);
+    row(2, "exchange100Window", "yen10(5)", 120, 5040, 825, 825);
+    row(2, "exchange100Window", "yen10(9)", 3960, 5040, 825, 825);
+    row(3, "exchange50Window", "yen50(0)", 120, 120, 720, 735);
+    row(3, "exchange50Window", "yen10(0)", 120, 1080, 825, 825);
+    row(3, "exchange50Window", "yen10(4)", 3960, 1080, 825, 825);
+    row(4, "exchange10Window", "yen10(0)", 120, 120, 825, 825);
+    row(4, "exchange10Window", "yen5(0)", 120, 1200, 705, 720);
+    row(4, "exchange10Window", "yen5(1)", 960, 1200, 705, 720);
+    row(4, "exchange10Window", "yen5(2)", 120, 2160, 705, 720);
+    row(4, "exchange10Window", "yen1(0)", 120, 3000, 675, 705);
+    row(4, "exchange10Window", "yen1(4)", 3480, 3000, 675, 705);
+    row(4, "exchange10Window", "yen1(6)", 120, 3960, 675, 705);
+    row(4, "exchange10Window", "yen1(5)", 1800, 3960, 675, 705);
+    row(4, "exchange10Window", "yen1(9)", 3480, 3960, 675, 705);
+    row(4, "exchange10Window", "yen1(11)", 120, 4800, 675, 705);
+    row(4, "exchange10Window", "yen1(10)", 1800, 4800, 675, 705);
+    row(4, "exchange10Window", "yen1(14)", 3480, 4800, 675, 705);
+    row(5, "exchange5Window", "yen5(2)", 120, 120, 705, 720);
+    row(5, "exchange5Window", "yen1(0)", 120, 1080, 675, 705);
+    row(5, "exchange5Window", "yen1(4)", 3480, 1080, 675, 705);
 }
 
 void ExchangeWindowTest::imageGeometry() {
@@ -310,7 +309,7 @@ void ExchangeWindowTest::imageGeometry() {
     QFETCH(QRect, rect);
 
     ExchangeWindow& window = Open(kind);
-    auto* picture = window.Controls().Get<ImageControl>(name);
+    auto* picture = window.findChild<ImageControl*>(name);
     QVERIFY(picture);
     QCOMPARE(picture->parentWidget(), &window);
     QCOMPARE(picture->geometry(), rect);
@@ -327,18 +326,18 @@ void ExchangeWindowTest::lineGeometry_data() {
             << kind << QString::fromLatin1(name)
             << QLine(x1 / kTwips, y1 / kTwips, x2 / kTwips, y2 / kTwips);
     };
-    row(0, "Form3", "Line1", 120, 1440, 6120, 1440);
-    row(0, "Form3", "Line2", 120, 2760, 6120, 2760);
-    row(0, "Form3", "Line3", 120, 4200, 6120, 4200);
-    row(1, "Form4", "Line2", 0, 1200, 4440, 1200);
-    row(2, "Form5", "Line3", 120, 960, 4800, 960);
-    row(2, "Form5", "Line1", 120, 1920, 4800, 1920);
-    row(2, "Form5", "Line2", 120, 3960, 4800, 3960);
-    row(3, "Form9", "Line3", 120, 960, 4800, 960);
-    row(4, "Form10", "Line3", 120, 1080, 4200, 1080);
-    row(4, "Form10", "Line1", 120, 2040, 4200, 2040);
-    row(4, "Form10", "Line2", 120, 3840, 4200, 3840);
-    row(5, "Form11", "Line1", 120, 960, 4200, 960);
+    row(0, "exchange1000Window", "divider1", 120, 1440, 6120, 1440);
+    row(0, "exchange1000Window", "divider2", 120, 2760, 6120, 2760);
+    row(0, "exchange1000Window", "divider3", 120, 4200, 6120, 4200);
+    row(1, "exchange500Window", "divider2", 0, 1200, 4440, 1200);
+    row(2, "exchange100Window", "divider3", 120, 960, 4800, 960);
+    row(2, "exchange100Window", "divider1", 120, 1920, 4800, 1920);
+    row(2, "exchange100Window", "divider2", 120, 3960, 4800, 3960);
+    row(3, "exchange50Window", "divider3", 120, 960, 4800, 960);
+    row(4, "exchange10Window", "divider3", 120, 1080, 4200, 1080);
+    row(4, "exchange10Window", "divider1", 120, 2040, 4200, 2040);
+    row(4, "exchange10Window", "divider2", 120, 3840, 4200, 3840);
+    row(5, "exchange5Window", "divider1", 120, 960, 4200, 960);
 }
 
 void ExchangeWindowTest::lineGeometry() {
@@ -347,7 +346,7 @@ void ExchangeWindowTest::lineGeometry() {
     QFETCH(QLine, line);
 
     ExchangeWindow& window = Open(kind);
-    auto* control = window.Controls().Get<design::LineControl>(name);
+    auto* control = window.findChild<design::LineControl*>(name);
     QVERIFY(control);
     QCOMPARE(control->line(), line);
     QVERIFY(control->isVisible());
@@ -356,12 +355,12 @@ void ExchangeWindowTest::lineGeometry() {
 void ExchangeWindowTest::layoutKeepsRowsApart_data() {
     QTest::addColumn<int>("kind");
     QTest::addColumn<int>("lines");
-    for (const auto& [kind, form, lines] : {std::tuple{0, "Form3", 3},
-                                            {1, "Form4", 1},
-                                            {2, "Form5", 3},
-                                            {3, "Form9", 1},
-                                            {4, "Form10", 3},
-                                            {5, "Form11", 1}}) {
+    for (const auto& [kind, form, lines] : {std::tuple{0, "exchange1000Window", 3},
+                                            {1, "exchange500Window", 1},
+                                            {2, "exchange100Window", 3},
+                                            {3, "exchange50Window", 1},
+                                            {4, "exchange10Window", 3},
+                                            {5, "exchange5Window", 1}}) {
         QTest::newRow(form) << kind << lines;
     }
 }
@@ -374,10 +373,10 @@ void ExchangeWindowTest::layoutKeepsRowsApart() {
 
     ExchangeWindow& window = Open(kind);
     const QRect client = window.rect();
-    const QRect close = window.Controls().Widget(QStringLiteral("Command1"))->geometry();
-    const std::vector<ImageControl*> pictures = window.Pictures();
+    const QRect close = window.findChild<QWidget*>(QStringLiteral("closeButton"))->geometry();
+    const std::vector<ImageControl*> pictures = window.ui().pictures;
     QList<design::LineControl*> lineControls;
-    for (QWidget* control : window.Controls().All()) {
+    for (QWidget* control : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         if (auto* line = qobject_cast<design::LineControl*>(control)) {
             lineControls << line;
         }
@@ -411,18 +410,18 @@ void ExchangeWindowTest::frameToggle_data() {
     QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("second");
 
-    QTest::newRow("Form3") << 0 << "Img1000"
-                           << "Img100(7)";
-    QTest::newRow("Form4") << 1 << "Img100(12)"
-                           << "Img500(1)";
-    QTest::newRow("Form5") << 2 << "Img50(0)"
-                           << "Img10(17)";
-    QTest::newRow("Form9") << 3 << "Img10(3)"
-                           << "Img10(4)";
-    QTest::newRow("Form10") << 4 << "Img1(5)"
-                            << "Img5(2)";
-    QTest::newRow("Form11") << 5 << "Img1(0)"
-                            << "Img5(2)";
+    QTest::newRow("exchange1000Window") << 0 << "yen1000"
+                                        << "yen100(7)";
+    QTest::newRow("exchange500Window") << 1 << "yen100(12)"
+                                       << "yen500(1)";
+    QTest::newRow("exchange100Window") << 2 << "yen50(0)"
+                                       << "yen10(17)";
+    QTest::newRow("exchange50Window") << 3 << "yen10(3)"
+                                      << "yen10(4)";
+    QTest::newRow("exchange10Window") << 4 << "yen1(5)"
+                                      << "yen5(2)";
+    QTest::newRow("exchange5Window") << 5 << "yen1(0)"
+                                     << "yen5(2)";
 }
 
 // Each click on a picture switches its own frame; the white space and the lines take no part.
@@ -445,7 +444,7 @@ void ExchangeWindowTest::frameToggle() {
 
     // The white space between the pictures and the lines themselves.
     QList<QPoint> emptySpots{{2, 2}, {window.width() - 3, window.height() - 3}};
-    for (QWidget* control : window.Controls().All()) {
+    for (QWidget* control : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         if (auto* line = qobject_cast<design::LineControl*>(control)) {
             emptySpots << line->line().center();
         }
@@ -460,7 +459,7 @@ void ExchangeWindowTest::frameToggle() {
     // A picture framed and unframed again is as it was; the keyboard cannot reach the pictures.
     ClickOn(window, second);
     QVERIFY(FramedNames(window).isEmpty());
-    for (ImageControl* picture : window.Pictures()) {
+    for (ImageControl* picture : window.ui().pictures) {
         QCOMPARE(picture->focusPolicy(), Qt::NoFocus);
     }
     QVERIFY(window.isVisible());
@@ -473,12 +472,12 @@ void ExchangeWindowTest::closeButton_data() {
     QTest::addColumn<bool>("kept");
     QTest::addColumn<QString>("picture");
 
-    QTest::newRow("Form3 discarded") << 0 << false << "Img500(2)";
-    QTest::newRow("Form4 discarded") << 1 << false << "Img100(11)";
-    QTest::newRow("Form5 discarded") << 2 << false << "Img10(15)";
-    QTest::newRow("Form9 hidden") << 3 << true << "Img10(2)";
-    QTest::newRow("Form10 hidden") << 4 << true << "Img1(13)";
-    QTest::newRow("Form11 hidden") << 5 << true << "Img1(3)";
+    QTest::newRow("1000 yen discarded") << 0 << false << "yen500(2)";
+    QTest::newRow("500 yen discarded") << 1 << false << "yen100(11)";
+    QTest::newRow("100 yen discarded") << 2 << false << "yen10(15)";
+    QTest::newRow("50 yen hidden") << 3 << true << "yen10(2)";
+    QTest::newRow("10 yen hidden") << 4 << true << "yen1(13)";
+    QTest::newRow("5 yen hidden") << 5 << true << "yen1(3)";
 }
 
 // とじる discards the 1000-, 500- and 100-yen windows; the others are only hidden and come back
@@ -492,7 +491,7 @@ void ExchangeWindowTest::closeButton() {
     ClickOn(*first, picture);
     QCOMPARE(FramedNames(*first), QStringList{picture});
 
-    ClickOn(*first, QStringLiteral("Command1"));
+    ClickOn(*first, QStringLiteral("closeButton"));
     // A discarded window may already be gone: the click's event processing deletes it.
     QVERIFY(!first || first->isHidden());
     QCOMPARE(m_keeper->Window(kind) != nullptr, kept);
@@ -524,10 +523,10 @@ void ExchangeWindowTest::closeBoxDiscards() {
     QFETCH(int, kind);
 
     QPointer<ExchangeWindow> first = &Open(kind);
-    for (ImageControl* picture : first->Pictures()) {
+    for (ImageControl* picture : first->ui().pictures) {
         ClickOn(*first, picture->objectName());
     }
-    QCOMPARE(FramedNames(*first).size(), static_cast<qsizetype>(first->Pictures().size()));
+    QCOMPARE(FramedNames(*first).size(), static_cast<qsizetype>(first->ui().pictures.size()));
 
     QVERIFY(first->windowHandle()->close());
     QVERIFY(m_keeper->Window(kind) == nullptr);
@@ -536,7 +535,7 @@ void ExchangeWindowTest::closeBoxDiscards() {
 
     ExchangeWindow& second = Open(kind);
     QVERIFY(FramedNames(second).isEmpty());
-    QCOMPARE(second.focusWidget(), second.Controls().Widget(QStringLiteral("Command1")));
+    QCOMPARE(second.focusWidget(), second.findChild<QWidget*>(QStringLiteral("closeButton")));
 }
 
 void ExchangeWindowTest::openingAnOpenWindowKeepsIt_data() {
@@ -548,7 +547,7 @@ void ExchangeWindowTest::openingAnOpenWindowKeepsIt() {
     QFETCH(int, kind);
 
     ExchangeWindow& first = Open(kind);
-    const QString picture = first.Pictures().front()->objectName();
+    const QString picture = first.ui().pictures.front()->objectName();
     ClickOn(first, picture);
     const QPoint moved = first.pos() + QPoint(30, 20);
     first.move(moved);
@@ -566,7 +565,7 @@ void ExchangeWindowTest::closeAllDiscardsHiddenWindows() {
     for (int kind = 0; kind < 6; ++kind) {
         windows[static_cast<std::size_t>(kind)] = &Open(kind);
     }
-    ClickOn(*windows[3], QStringLiteral("Command1"));  // Form9 is kept, hidden
+    ClickOn(*windows[3], QStringLiteral("closeButton"));  // the 50 yen window is kept, hidden
     QVERIFY(windows[3]->isHidden());
     m_keeper->OpenMenu();
     QPointer<ui::ExchangeMenu> menu = m_keeper->Menu();

@@ -61,9 +61,9 @@ private slots:
 
 private:
     ui::ExplanationWindow& Open();
-    QWidget* Control(const QString& name) const { return m_window->Controls().Widget(name); }
+    QWidget* Control(const QString& name) const { return m_window->findChild<QWidget*>(name); }
     QString Text(const char* name) const {
-        return m_window->Controls().Get<QLineEdit>(QString::fromLatin1(name))->text();
+        return m_window->findChild<QLineEdit*>(QString::fromLatin1(name))->text();
     }
 
     std::unique_ptr<FakeShopHost> m_host;
@@ -90,7 +90,7 @@ ui::ExplanationWindow& ExplanationWindowTest::Open() {
 
 void ExplanationWindowTest::window() {
     ui::ExplanationWindow& explanation = Open();
-    QCOMPARE(explanation.objectName(), QStringLiteral("Form7"));
+    QCOMPARE(explanation.objectName(), QStringLiteral("explanationWindow"));
     QCOMPARE(explanation.windowTitle(), QStringLiteral("かいせつ"));
     QCOMPARE(explanation.size(), QSize(355, 485));
     QCOMPARE(explanation.minimumSize(), explanation.maximumSize());
@@ -102,7 +102,7 @@ void ExplanationWindowTest::window() {
     QVERIFY(!explanation.isModal());
     QCOMPARE(explanation.palette().color(QPalette::Window), QColor(255, 255, 255));
     // Frame2 ends at 7215 twips, inside the client area.
-    QCOMPARE(Control("Frame2")->geometry().bottom() + 1, 7215 / kTwips);
+    QCOMPARE(Control("coinFrame")->geometry().bottom() + 1, 7215 / kTwips);
 }
 
 void ExplanationWindowTest::controls_data() {
@@ -113,50 +113,54 @@ void ExplanationWindowTest::controls_data() {
     QTest::addColumn<int>("fontPixels");  // 0: the default font
     QTest::addColumn<bool>("bold");
 
-    QTest::newRow("box") << "Frame2"
-                         << "Form7" << QRect(120, 600, 5055, 6615) << "" << 0 << false;
-    QTest::newRow("とじる") << "Command2"
-                            << "Form7" << QRect(4320, 120, 855, 375) << "とじる" << 0 << false;
-    QTest::newRow("advice") << "Label4"
-                            << "Form7" << QRect(240, 120, 3855, 495)
+    QTest::newRow("box") << "coinFrame"
+                         << "explanationWindow" << QRect(120, 600, 5055, 6615) << "" << 0 << false;
+    QTest::newRow("とじる") << "closeButton"
+                            << "explanationWindow" << QRect(4320, 120, 855, 375) << "とじる" << 0
+                            << false;
+    QTest::newRow("advice") << "adviceLabel"
+                            << "explanationWindow" << QRect(240, 120, 3855, 495)
                             << "かいせつを　さんこうに　もういちど　　えらんでみましょう。" << 15
                             << true;
-    QTest::newRow("amounts") << "Frame3"
-                             << "Frame2" << QRect(120, 120, 4815, 1455) << "" << 0 << false;
-    QTest::newRow("money held") << "Text2"
-                                << "Frame3" << QRect(2400, 240, 1935, 465) << "" << 27 << false;
-    QTest::newRow("price") << "Text1"
-                           << "Frame3" << QRect(2400, 840, 1935, 465) << "" << 27 << false;
-    QTest::newRow("円 held") << "Label6"
-                             << "Frame3" << QRect(4320, 240, 495, 495) << "円" << 27 << false;
+    QTest::newRow("amounts") << "amountsFrame"
+                             << "coinFrame" << QRect(120, 120, 4815, 1455) << "" << 0 << false;
+    QTest::newRow("money held") << "walletTotalBox"
+                                << "amountsFrame" << QRect(2400, 240, 1935, 465) << "" << 27
+                                << false;
+    QTest::newRow("price") << "priceBox"
+                           << "amountsFrame" << QRect(2400, 840, 1935, 465) << "" << 27 << false;
+    QTest::newRow("円 held") << "walletYenLabel"
+                             << "amountsFrame" << QRect(4320, 240, 495, 495) << "円" << 27 << false;
     QTest::newRow("もっているお金")
-        << "Label5"
-        << "Frame3" << QRect(120, 360, 2055, 375) << "もっているお金" << 19 << true;
-    QTest::newRow("だいきん") << "Label2"
-                              << "Frame3" << QRect(120, 960, 1455, 495) << "だいきん" << 21 << true;
-    QTest::newRow("円 price") << "Label1"
-                              << "Frame3" << QRect(4320, 840, 495, 495) << "円" << 27 << false;
-    QTest::newRow("note") << "Img1000"
-                          << "Frame2" << QRect(1320, 1680, 2250, 1155) << "" << 0 << false;
-    QTest::newRow("500") << "Img500(0)"
-                         << "Frame2" << QRect(120, 1680, 1050, 1065) << "" << 0 << false;
-    QTest::newRow("100 first") << "Img100(0)"
-                               << "Frame2" << QRect(240, 2880, 795, 735) << "" << 0 << false;
-    QTest::newRow("100 last") << "Img100(4)"
-                              << "Frame2" << QRect(4080, 2880, 795, 735) << "" << 0 << false;
-    QTest::newRow("50") << "Img50(0)"
-                        << "Frame2" << QRect(240, 3840, 720, 735) << "" << 0 << false;
-    QTest::newRow("10 second") << "Img10(1)"
-                               << "Frame2" << QRect(1200, 4800, 825, 825) << "" << 0 << false;
-    QTest::newRow("5") << "Img5(0)"
-                       << "Frame2" << QRect(240, 5760, 705, 720) << "" << 0 << false;
-    QTest::newRow("1 first") << "Img1(0)"
-                             << "Frame2" << QRect(1320, 5760, 675, 705) << "" << 0 << false;
-    QTest::newRow("1 fourth") << "Img1(3)"
-                              << "Frame2" << QRect(4200, 5760, 675, 705) << "" << 0 << false;
+        << "walletCaption"
+        << "amountsFrame" << QRect(120, 360, 2055, 375) << "もっているお金" << 19 << true;
+    QTest::newRow("だいきん") << "priceCaption"
+                              << "amountsFrame" << QRect(120, 960, 1455, 495) << "だいきん" << 21
+                              << true;
+    QTest::newRow("円 price") << "priceYenLabel"
+                              << "amountsFrame" << QRect(4320, 840, 495, 495) << "円" << 27
+                              << false;
+    QTest::newRow("note") << "yen1000"
+                          << "coinFrame" << QRect(1320, 1680, 2250, 1155) << "" << 0 << false;
+    QTest::newRow("500") << "yen500(0)"
+                         << "coinFrame" << QRect(120, 1680, 1050, 1065) << "" << 0 << false;
+    QTest::newRow("100 first") << "yen100(0)"
+                               << "coinFrame" << QRect(240, 2880, 795, 735) << "" << 0 << false;
+    QTest::newRow("100 last") << "yen100(4)"
+                              << "coinFrame" << QRect(4080, 2880, 795, 735) << "" << 0 << false;
+    QTest::newRow("50") << "yen50(0)"
+                        << "coinFrame" << QRect(240, 3840, 720, 735) << "" << 0 << false;
+    QTest::newRow("10 second") << "yen10(1)"
+                               << "coinFrame" << QRect(1200, 4800, 825, 825) << "" << 0 << false;
+    QTest::newRow("5") << "yen5(0)"
+                       << "coinFrame" << QRect(240, 5760, 705, 720) << "" << 0 << false;
+    QTest::newRow("1 first") << "yen1(0)"
+                             << "coinFrame" << QRect(1320, 5760, 675, 705) << "" << 0 << false;
+    QTest::newRow("1 fourth") << "yen1(3)"
+                              << "coinFrame" << QRect(4200, 5760, 675, 705) << "" << 0 << false;
     // The fifth 1-yen picture stands apart, at the right of the 50-yen band.
-    QTest::newRow("1 fifth") << "Img1(4)"
-                             << "Frame2" << QRect(4080, 3720, 675, 705) << "" << 0 << false;
+    QTest::newRow("1 fifth") << "yen1(4)"
+                             << "coinFrame" << QRect(4080, 3720, 675, 705) << "" << 0 << false;
 }
 
 void ExplanationWindowTest::controls() {
@@ -192,15 +196,15 @@ void ExplanationWindowTest::controls() {
 
 void ExplanationWindowTest::stacking() {
     Open();
-    auto* advice = m_window->Controls().Get<QLabel>(QStringLiteral("Label4"));
+    auto* advice = m_window->findChild<QLabel*>(QStringLiteral("adviceLabel"));
     QCOMPARE(advice->palette().color(QPalette::WindowText), QColor(255, 0, 0));
     const QObjectList& top = m_window->children();
-    QVERIFY(top.indexOf(Control("Frame2")) > top.indexOf(Control("Command2")));
-    QVERIFY(top.indexOf(Control("Command2")) > top.indexOf(advice));
-    const QObjectList& inner = Control("Frame2")->children();
+    QVERIFY(top.indexOf(Control("coinFrame")) > top.indexOf(Control("closeButton")));
+    QVERIFY(top.indexOf(Control("closeButton")) > top.indexOf(advice));
+    const QObjectList& inner = Control("coinFrame")->children();
     // The box with the amounts lies above every coin picture.
-    QVERIFY(inner.indexOf(Control("Frame3")) > inner.indexOf(Control("Img1(4)")));
-    QVERIFY(inner.indexOf(Control("Img1(4)")) > inner.indexOf(Control("Img500(0)")));
+    QVERIFY(inner.indexOf(Control("amountsFrame")) > inner.indexOf(Control("yen1(4)")));
+    QVERIFY(inner.indexOf(Control("yen1(4)")) > inner.indexOf(Control("yen500(0)")));
 }
 
 void ExplanationWindowTest::load_data() {
@@ -242,10 +246,10 @@ void ExplanationWindowTest::load() {
         m_host->PayTooLittle();
     }
     Open();
-    QCOMPARE(Text("Text1"), price);
-    QCOMPARE(Text("Text2"), held);
-    QCOMPARE(Control("Label2")->isVisible(), paidTooLittle);
-    QCOMPARE(RowPattern(m_window->Controls(), shop::kExplanationSlots),
+    QCOMPARE(Text("priceBox"), price);
+    QCOMPARE(Text("walletTotalBox"), held);
+    QCOMPARE(Control("priceCaption")->isVisible(), paidTooLittle);
+    QCOMPARE(RowPattern(*m_window, shop::kExplanationSlots),
              RowPattern(shown, shop::kExplanationSlots));
     QCOMPARE(m_host->hideExplainButton, 1);
     QCOMPARE(m_host->showTrayFrame, 0);
@@ -254,35 +258,35 @@ void ExplanationWindowTest::load() {
 void ExplanationWindowTest::loadTakesTheShopPictures() {
     Open();
     const auto picture = [&](const QString& name) {
-        return m_window->Controls().Get<ImageControl>(name)->picture();
+        return m_window->findChild<ImageControl*>(name)->picture();
     };
     for (int i = 0; i < 5; ++i) {
         QVERIFY(picture(SlotName(2, i)) == (PictureId{Role::Money, 2}));
         QVERIFY(picture(SlotName(4, i)) == (PictureId{Role::Money, 4}));
         QVERIFY(picture(SlotName(6, i)) == (PictureId{Role::Money, 6}));
     }
-    QVERIFY(picture(QStringLiteral("Img500(0)")) == (PictureId{Role::Money, 1}));
-    QVERIFY(picture(QStringLiteral("Img50(0)")) == (PictureId{Role::Money, 3}));
+    QVERIFY(picture(QStringLiteral("yen500(0)")) == (PictureId{Role::Money, 1}));
+    QVERIFY(picture(QStringLiteral("yen50(0)")) == (PictureId{Role::Money, 3}));
 }
 
 void ExplanationWindowTest::borderToggles_data() {
     QTest::addColumn<QString>("name");
-    QTest::newRow("note") << "Img1000";
-    QTest::newRow("500") << "Img500(0)";
-    QTest::newRow("100") << "Img100(1)";
-    QTest::newRow("50") << "Img50(0)";
-    QTest::newRow("10") << "Img10(3)";
-    QTest::newRow("5") << "Img5(0)";
-    QTest::newRow("1") << "Img1(2)";
+    QTest::newRow("note") << "yen1000";
+    QTest::newRow("500") << "yen500(0)";
+    QTest::newRow("100") << "yen100(1)";
+    QTest::newRow("50") << "yen50(0)";
+    QTest::newRow("10") << "yen10(3)";
+    QTest::newRow("5") << "yen5(0)";
+    QTest::newRow("1") << "yen1(2)";
 }
 
 void ExplanationWindowTest::borderToggles() {
     QFETCH(QString, name);
     QVERIFY(m_host->SetPrice(1899));
     Open();
-    auto* image = m_window->Controls().Get<ImageControl>(name);
+    auto* image = m_window->findChild<ImageControl*>(name);
     QVERIFY(image && image->isVisible());
-    auto* other = m_window->Controls().Get<ImageControl>(QStringLiteral("Img100(0)"));
+    auto* other = m_window->findChild<ImageControl*>(QStringLiteral("yen100(0)"));
     QTest::mouseClick(image, Qt::LeftButton, {}, QPoint(5, 5));
     QVERIFY(image->isFramed());
     QCOMPARE(other->isFramed(), other == image);
@@ -294,7 +298,7 @@ void ExplanationWindowTest::borderToggles() {
 void ExplanationWindowTest::closeButtonBringsTheTrayBack() {
     Open();
     QSignalSpy unloaded(m_window.data(), &ui::ExplanationWindow::unloaded);
-    QTest::mouseClick(Control("Command2"), Qt::LeftButton);
+    QTest::mouseClick(Control("closeButton"), Qt::LeftButton);
     QCOMPARE(unloaded.count(), 1);
     QVERIFY(m_host->showTrayFrame >= 1);
     QVERIFY(m_window->isHidden());
@@ -327,7 +331,7 @@ void ExplanationWindowTest::questionSetUpUnloads() {
 
 void ExplanationWindowTest::helpKeyOnCloseButton() {
     Open();
-    QWidget* command2 = Control("Command2");
+    QWidget* command2 = Control("closeButton");
     m_window->activateWindow();
     command2->setFocus();
     QTRY_COMPARE(QApplication::focusWidget(), command2);

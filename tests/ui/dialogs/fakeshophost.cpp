@@ -4,7 +4,6 @@
 #include <QWidget>
 #include <optional>
 
-#include "designedcontrols.h"
 #include "shop/goods.h"
 #include "shop/question.h"
 
@@ -29,7 +28,7 @@ std::optional<Draw> DrawFor(int price) {
 }  // namespace
 
 FakeShopHost::FakeShopHost() : m_shop(m_random), m_owner(std::make_unique<QWidget>()) {
-    m_owner->setObjectName(QStringLiteral("Form1"));
+    m_owner->setObjectName(QStringLiteral("shopWindow"));
     m_owner->setGeometry(200, 150, 800, 600);
 }
 
@@ -78,20 +77,20 @@ void FakeShopHost::PayTooLittle() {
 }
 
 QString SlotName(int kind, int slot) {
-    static const char* const kRows[] = {"Img1000", "Img500", "Img100", "Img50",
-                                        "Img10",   "Img5",   "Img1"};
+    static const char* const kRows[] = {"yen1000", "yen500", "yen100", "yen50",
+                                        "yen10",   "yen5",   "yen1"};
     if (kind == 0) {
         return QString::fromLatin1(kRows[0]);
     }
     return QStringLiteral("%1(%2)").arg(QLatin1String(kRows[kind])).arg(slot);
 }
 
-QString RowPattern(const design::DesignedControls& controls, const std::array<int, 7>& rowSlots) {
+QString RowPattern(const QWidget& window, const std::array<int, 7>& rowSlots) {
     QStringList rows;
     for (int kind = 0; kind < 7; ++kind) {
         QString row;
         for (int slot = 0; slot < rowSlots[kind]; ++slot) {
-            const QWidget* image = controls.Widget(SlotName(kind, slot));
+            const QWidget* image = window.findChild<QWidget*>(SlotName(kind, slot));
             row += !image                                ? QLatin1Char('?')
                    : image->isVisibleTo(image->window()) ? QLatin1Char('1')
                                                          : QLatin1Char('0');

@@ -11,10 +11,6 @@
 
 class QWidget;
 
-namespace design {
-class DesignedControls;
-}
-
 // The shop window as the dialog windows see it: a real shop with scripted draws, a plain widget as
 // owner, and a record of every call the dialogs make on the shop window's controls.
 class FakeShopHost final : public ui::ShopHost {
@@ -52,8 +48,8 @@ private:
 
 // The shown state of a window's coin rows, one group per row (1000, 500, 100, 50, 10, 5, 1 yen),
 // one character per slot: "1 1 11000 0 00000 0 0000". Slots are read as visible to their window.
-QString RowPattern(const design::DesignedControls& controls, const std::array<int, 7>& rowSlots);
+QString RowPattern(const QWidget& window, const std::array<int, 7>& rowSlots);
 // The pattern of rows that show the given counts, each filled from slot 0.
 QString RowPattern(const std::array<int, 7>& shown, const std::array<int, 7>& rowSlots);
-// The name of slot `slot` of row `kind`: "Img1000", "Img100(3)".
+// The name of slot `slot` of row `kind`: "yen1000", "yen100(3)".
 QString SlotName(int kind, int slot);

@@ -61,11 +61,11 @@ private slots:
 
 private:
     ui::HintWindow& Open();
-    QWidget* Control(const QString& name) const { return m_window->Controls().Widget(name); }
+    QWidget* Control(const QString& name) const { return m_window->findChild<QWidget*>(name); }
     QLineEdit* Text1() const {
-        return m_window->Controls().Get<QLineEdit>(QStringLiteral("Text1"));
+        return m_window->findChild<QLineEdit*>(QStringLiteral("amountBox"));
     }
-    QString Pattern() const { return RowPattern(m_window->Controls(), shop::kHintSlots); }
+    QString Pattern() const { return RowPattern(*m_window, shop::kHintSlots); }
 
     std::unique_ptr<FakeShopHost> m_host;
     QPointer<ui::HintWindow> m_window;
@@ -91,7 +91,7 @@ ui::HintWindow& HintWindowTest::Open() {
 
 void HintWindowTest::window() {
     ui::HintWindow& hint = Open();
-    QCOMPARE(hint.objectName(), QStringLiteral("Form2"));
+    QCOMPARE(hint.objectName(), QStringLiteral("hintWindow"));
     QCOMPARE(hint.windowTitle(), QStringLiteral("ヒント"));
     QCOMPARE(hint.size(), QSize(340, 362));
     QCOMPARE(hint.minimumSize(), hint.maximumSize());
@@ -111,21 +111,21 @@ void HintWindowTest::controls_data() {
     QTest::addColumn<QString>("caption");
     QTest::addColumn<int>("fontPixels");  // 0: the default font
 
-    QTest::newRow("とじる") << "Command2" << QRect(4200, 120, 855, 375) << "とじる" << 0;
-    QTest::newRow("変換") << "Command1" << QRect(4440, 600, 615, 615) << "変換" << 0;
-    QTest::newRow("amount") << "Text1" << QRect(1920, 720, 1935, 540) << "" << 32;
-    QTest::newRow("円") << "Label1" << QRect(3840, 720, 495, 495) << "円" << 32;
-    QTest::newRow("note") << "Img1000" << QRect(2400, 2280, 2250, 1155) << "" << 0;
-    QTest::newRow("500") << "Img500(0)" << QRect(120, 240, 1050, 1065) << "" << 0;
+    QTest::newRow("とじる") << "closeButton" << QRect(4200, 120, 855, 375) << "とじる" << 0;
+    QTest::newRow("変換") << "convertButton" << QRect(4440, 600, 615, 615) << "変換" << 0;
+    QTest::newRow("amount") << "amountBox" << QRect(1920, 720, 1935, 540) << "" << 32;
+    QTest::newRow("円") << "yenLabel" << QRect(3840, 720, 495, 495) << "円" << 32;
+    QTest::newRow("note") << "yen1000" << QRect(2400, 2280, 2250, 1155) << "" << 0;
+    QTest::newRow("500") << "yen500(0)" << QRect(120, 240, 1050, 1065) << "" << 0;
     // The 100-yen images take the shop's picture, 795 x 735, not the designed 750 x 690.
-    QTest::newRow("100 first") << "Img100(0)" << QRect(240, 1440, 795, 735) << "" << 0;
-    QTest::newRow("100 last") << "Img100(4)" << QRect(4080, 1440, 795, 735) << "" << 0;
-    QTest::newRow("50") << "Img50(0)" << QRect(240, 2520, 720, 735) << "" << 0;
-    QTest::newRow("10 middle") << "Img10(2)" << QRect(2160, 3480, 825, 825) << "" << 0;
-    QTest::newRow("5") << "Img5(0)" << QRect(360, 4560, 705, 720) << "" << 0;
-    QTest::newRow("1 first") << "Img1(0)" << QRect(1320, 4560, 675, 705) << "" << 0;
-    QTest::newRow("1 second") << "Img1(1)" << QRect(2280, 4560, 675, 705) << "" << 0;
-    QTest::newRow("1 last") << "Img1(3)" << QRect(4200, 4560, 675, 705) << "" << 0;
+    QTest::newRow("100 first") << "yen100(0)" << QRect(240, 1440, 795, 735) << "" << 0;
+    QTest::newRow("100 last") << "yen100(4)" << QRect(4080, 1440, 795, 735) << "" << 0;
+    QTest::newRow("50") << "yen50(0)" << QRect(240, 2520, 720, 735) << "" << 0;
+    QTest::newRow("10 middle") << "yen10(2)" << QRect(2160, 3480, 825, 825) << "" << 0;
+    QTest::newRow("5") << "yen5(0)" << QRect(360, 4560, 705, 720) << "" << 0;
+    QTest::newRow("1 first") << "yen1(0)" << QRect(1320, 4560, 675, 705) << "" << 0;
+    QTest::newRow("1 second") << "yen1(1)" << QRect(2280, 4560, 675, 705) << "" << 0;
+    QTest::newRow("1 last") << "yen1(3)" << QRect(4200, 4560, 675, 705) << "" << 0;
 }
 
 void HintWindowTest::controls() {
@@ -163,11 +163,11 @@ void HintWindowTest::stackingAndTabOrder() {
     };
     // Later children lie on top: the first listed of the windowed controls is the topmost, and
     // the images and the label lie beneath all of them.
-    QVERIFY(depth("Command2") > depth("Command1"));
-    QVERIFY(depth("Command1") > depth("Text1"));
-    QVERIFY(depth("Text1") > depth("Img1000"));
-    QVERIFY(depth("Text1") > depth("Label1"));
-    QVERIFY(depth("Img1000") > depth("Img500(0)"));
+    QVERIFY(depth("closeButton") > depth("convertButton"));
+    QVERIFY(depth("convertButton") > depth("amountBox"));
+    QVERIFY(depth("amountBox") > depth("yen1000"));
+    QVERIFY(depth("amountBox") > depth("yenLabel"));
+    QVERIFY(depth("yen1000") > depth("yen500(0)"));
 
     QLineEdit* text1 = Text1();
     QVERIFY(!text1->isReadOnly());
@@ -181,7 +181,7 @@ void HintWindowTest::stackingAndTabOrder() {
             order << w->objectName();
         }
     }
-    QCOMPARE(order, (QStringList{"Command1", "Command2"}));
+    QCOMPARE(order, (QStringList{"convertButton", "closeButton"}));
 }
 
 void HintWindowTest::loadShowsThePrice_data() {
@@ -215,7 +215,7 @@ void HintWindowTest::loadShowsThePrice() {
     QCOMPARE(Text1()->text(), text);
     QCOMPARE(Pattern(), RowPattern(shown, shop::kHintSlots));
     // After a payment that was too small the window only shows the price.
-    QCOMPARE(Control("Command1")->isVisible(), !paidTooLittle);
+    QCOMPARE(Control("convertButton")->isVisible(), !paidTooLittle);
     QCOMPARE(m_host->hideExplainButton, 1);
     QCOMPARE(m_host->showTrayFrame, 0);
 }
@@ -223,17 +223,17 @@ void HintWindowTest::loadShowsThePrice() {
 void HintWindowTest::loadTakesTheShopPictures() {
     Open();
     const auto picture = [&](const QString& name) {
-        return m_window->Controls().Get<ImageControl>(name)->picture();
+        return m_window->findChild<ImageControl*>(name)->picture();
     };
     for (int i = 0; i < 5; ++i) {
         QVERIFY(picture(SlotName(2, i)) == (PictureId{Role::Money, 2}));
         QVERIFY(picture(SlotName(4, i)) == (PictureId{Role::Money, 4}));
     }
-    QVERIFY(picture(QStringLiteral("Img500(0)")) == (PictureId{Role::Money, 1}));
+    QVERIFY(picture(QStringLiteral("yen500(0)")) == (PictureId{Role::Money, 1}));
     // The 50-yen picture keeps its second rendering; the others keep the design's pictures.
-    QVERIFY(picture(QStringLiteral("Img50(0)")) == (PictureId{Role::MoneySecond, 3}));
-    QVERIFY(picture(QStringLiteral("Img1000")) == (PictureId{Role::Money, 0}));
-    QVERIFY(picture(QStringLiteral("Img1(3)")) == (PictureId{Role::Money, 6}));
+    QVERIFY(picture(QStringLiteral("yen50(0)")) == (PictureId{Role::MoneySecond, 3}));
+    QVERIFY(picture(QStringLiteral("yen1000")) == (PictureId{Role::Money, 0}));
+    QVERIFY(picture(QStringLiteral("yen1(3)")) == (PictureId{Role::Money, 6}));
 }
 
 void HintWindowTest::convert_data() {
@@ -274,7 +274,7 @@ void HintWindowTest::convert() {
     Open();
     ModalWatcher watcher({QMessageBox::Ok});
     Text1()->setText(typed);
-    QTest::mouseClick(Control("Command1"), Qt::LeftButton);
+    QTest::mouseClick(Control("convertButton"), Qt::LeftButton);
 
     QCOMPARE(watcher.Sightings().size(), std::size_t{message ? 1u : 0u});
     if (message) {
@@ -312,7 +312,7 @@ void HintWindowTest::limitMessageComesBeforeTheZero() {
     ModalWatcher watcher({QMessageBox::Ok});
     watcher.SetProbe([this] { return Text1()->text(); });
     Text1()->setText(QStringLiteral("3000"));
-    QTest::mouseClick(Control("Command1"), Qt::LeftButton);
+    QTest::mouseClick(Control("convertButton"), Qt::LeftButton);
     QCOMPARE(watcher.Sightings().size(), std::size_t{1});
     QCOMPARE(watcher.Sightings().front().note, QStringLiteral("3000"));
     QCOMPARE(Text1()->text(), QStringLiteral("0"));
@@ -320,20 +320,20 @@ void HintWindowTest::limitMessageComesBeforeTheZero() {
 
 void HintWindowTest::borderToggles_data() {
     QTest::addColumn<QString>("name");
-    QTest::newRow("note") << "Img1000";
-    QTest::newRow("500") << "Img500(0)";
-    QTest::newRow("100") << "Img100(4)";
-    QTest::newRow("50") << "Img50(0)";
-    QTest::newRow("10") << "Img10(0)";
-    QTest::newRow("5") << "Img5(0)";
-    QTest::newRow("1") << "Img1(3)";
+    QTest::newRow("note") << "yen1000";
+    QTest::newRow("500") << "yen500(0)";
+    QTest::newRow("100") << "yen100(4)";
+    QTest::newRow("50") << "yen50(0)";
+    QTest::newRow("10") << "yen10(0)";
+    QTest::newRow("5") << "yen5(0)";
+    QTest::newRow("1") << "yen1(3)";
 }
 
 void HintWindowTest::borderToggles() {
     QFETCH(QString, name);
     QVERIFY(m_host->SetPrice(1899));  // 1000 500 100x3 50 10x4 5 1x4: every row shows something
     Open();
-    auto* image = m_window->Controls().Get<ImageControl>(name);
+    auto* image = m_window->findChild<ImageControl*>(name);
     QVERIFY(image);
     const bool shown = image->isVisible();
     QVERIFY(!image->isFramed());
@@ -347,10 +347,10 @@ void HintWindowTest::borderToggles() {
 void HintWindowTest::conversionLeavesBorders() {
     QVERIFY(m_host->SetPrice(150));
     Open();
-    auto* hundred = m_window->Controls().Get<ImageControl>(QStringLiteral("Img100(0)"));
+    auto* hundred = m_window->findChild<ImageControl*>(QStringLiteral("yen100(0)"));
     QTest::mouseClick(hundred, Qt::LeftButton, {}, QPoint(5, 5));
     Text1()->setText(QStringLiteral("5"));
-    QTest::mouseClick(Control("Command1"), Qt::LeftButton);
+    QTest::mouseClick(Control("convertButton"), Qt::LeftButton);
     QVERIFY(hundred->isHidden());
     QVERIFY(hundred->isFramed());
 }
@@ -358,7 +358,7 @@ void HintWindowTest::conversionLeavesBorders() {
 void HintWindowTest::closeButtonUnloads() {
     Open();
     QSignalSpy unloaded(m_window.data(), &ui::HintWindow::unloaded);
-    QTest::mouseClick(Control("Command2"), Qt::LeftButton);
+    QTest::mouseClick(Control("closeButton"), Qt::LeftButton);
     QCOMPARE(unloaded.count(), 1);
     QVERIFY(m_window->isHidden());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

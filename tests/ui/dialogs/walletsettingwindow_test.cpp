@@ -59,17 +59,17 @@ private slots:
 
 private:
     ui::WalletSettingWindow& Open();
-    QWidget* Control(const QString& name) const { return m_window->Controls().Widget(name); }
+    QWidget* Control(const QString& name) const { return m_window->findChild<QWidget*>(name); }
     void Click(const QString& name) {
         QTest::mouseClick(Control(name), Qt::LeftButton, {}, QPoint(5, 5));
     }
     void ClickCoin(int k, int times = 1) {
         for (int i = 0; i < times; ++i) {
-            Click(QStringLiteral("Picture1(%1)").arg(k));
+            Click(QStringLiteral("coinPicture(%1)").arg(k));
         }
     }
     QString Count(int k) const {
-        return m_window->Controls().Get<QLineEdit>(QStringLiteral("Text1(%1)").arg(k))->text();
+        return m_window->findChild<QLineEdit*>(QStringLiteral("countBox(%1)").arg(k))->text();
     }
     Counts Wallet() const;
     Counts StartCounts() const;
@@ -114,7 +114,7 @@ Counts WalletSettingWindowTest::StartCounts() const {
 
 void WalletSettingWindowTest::window() {
     ui::WalletSettingWindow& setting = Open();
-    QCOMPARE(setting.objectName(), QStringLiteral("Form8"));
+    QCOMPARE(setting.objectName(), QStringLiteral("walletSettingWindow"));
     QCOMPARE(setting.windowTitle(), QStringLiteral("所持金設定"));
     QCOMPARE(setting.size(), QSize(296, 391));
     QCOMPARE(setting.minimumSize(), setting.maximumSize());
@@ -126,8 +126,8 @@ void WalletSettingWindowTest::window() {
     QVERIFY(setting.windowFlags() & Qt::WindowCloseButtonHint);
     QVERIFY(!setting.isModal());
 
-    auto* label = m_window->Controls().Get<QLabel>(QStringLiteral("Label1"));
-    QCOMPARE(label->parentWidget(), Control("Frame1"));
+    auto* label = m_window->findChild<QLabel*>(QStringLiteral("instructionLabel"));
+    QCOMPARE(label->parentWidget(), Control("instructionFrame"));
     QCOMPARE(label->geometry(), QRect(120 / kTwips, 240 / kTwips, 3975 / kTwips, 735 / kTwips));
     // Two lines, each opening with a full-width space, and wrapped they fit the label.
     QTextDocument shown;
@@ -139,7 +139,7 @@ void WalletSettingWindowTest::window() {
     QVERIFY2(label->heightForWidth(label->width()) <= label->height(),
              qPrintable(QString::number(label->heightForWidth(label->width()))));
     QVERIFY(label->autoFillBackground());
-    QCOMPARE(Control("Frame1")->geometry(), QRect(8, 0, 281, 73));
+    QCOMPARE(Control("instructionFrame")->geometry(), QRect(8, 0, 281, 73));
 }
 
 void WalletSettingWindowTest::countBoxes_data() {
@@ -157,7 +157,7 @@ void WalletSettingWindowTest::countBoxes() {
     QFETCH(int, k);
     QFETCH(QPoint, twips);
     Open();
-    auto* box = m_window->Controls().Get<QLineEdit>(QStringLiteral("Text1(%1)").arg(k));
+    auto* box = m_window->findChild<QLineEdit*>(QStringLiteral("countBox(%1)").arg(k));
     QVERIFY(box);
     QCOMPARE(box->geometry(), QRect(twips / kTwips, QSize(735 / kTwips, 450 / kTwips)));
     QCOMPARE(box->text(), QStringLiteral("0"));
@@ -183,7 +183,7 @@ void WalletSettingWindowTest::pictureBoxes() {
     QFETCH(QRect, pixels);
     Open();
     auto* box =
-        m_window->Controls().Get<design::PictureBoxControl>(QStringLiteral("Picture1(%1)").arg(k));
+        m_window->findChild<design::PictureBoxControl*>(QStringLiteral("coinPicture(%1)").arg(k));
     QVERIFY(box);
     QCOMPARE(box->geometry(), pixels);
     QVERIFY(box->picture() == (design::PictureId{design::Role::Money, k}));
@@ -192,21 +192,23 @@ void WalletSettingWindowTest::pictureBoxes() {
 void WalletSettingWindowTest::buttons() {
     Open();
     const auto button = [&](const char* name) {
-        return m_window->Controls().Get<QPushButton>(QString::fromLatin1(name));
+        return m_window->findChild<QPushButton*>(QString::fromLatin1(name));
     };
-    QCOMPARE(button("Command3")->text(), QStringLiteral("全種"));
-    QCOMPARE(button("Command2")->text(), QStringLiteral("クリア"));
-    QCOMPARE(button("Command1")->text(), QStringLiteral("設定"));
-    QCOMPARE(button("Command3")->geometry(), QRect(208, 264, 81, 33));
-    QCOMPARE(button("Command2")->geometry(), QRect(208, 304, 81, 33));
-    QCOMPARE(button("Command1")->geometry(), QRect(208, 352, 81, 33));
+    QCOMPARE(button("allKindsButton")->text(), QStringLiteral("全種"));
+    QCOMPARE(button("clearButton")->text(), QStringLiteral("クリア"));
+    QCOMPARE(button("setButton")->text(), QStringLiteral("設定"));
+    QCOMPARE(button("allKindsButton")->geometry(), QRect(208, 264, 81, 33));
+    QCOMPARE(button("clearButton")->geometry(), QRect(208, 304, 81, 33));
+    QCOMPARE(button("setButton")->geometry(), QRect(208, 352, 81, 33));
     // Tab order 設定, クリア, 全種 as numbered in the design.
-    QCOMPARE(button("Command1")->nextInFocusChain(), button("Command2"));
-    QCOMPARE(button("Command2")->nextInFocusChain(), button("Command3"));
+    QCOMPARE(button("setButton")->nextInFocusChain(), button("clearButton"));
+    QCOMPARE(button("clearButton")->nextInFocusChain(), button("allKindsButton"));
     // 全種 lies on top of the frame, the frame above クリア.
     const QObjectList& children = m_window->children();
-    QVERIFY(children.indexOf(button("Command3")) > children.indexOf(Control("Frame1")));
-    QVERIFY(children.indexOf(Control("Frame1")) > children.indexOf(button("Command2")));
+    QVERIFY(children.indexOf(button("allKindsButton")) >
+            children.indexOf(Control("instructionFrame")));
+    QVERIFY(children.indexOf(Control("instructionFrame")) >
+            children.indexOf(button("clearButton")));
 }
 
 void WalletSettingWindowTest::clicksCycle_data() {
@@ -241,8 +243,8 @@ void WalletSettingWindowTest::countsStayInTheWindowUntilSet() {
     m_host->DealWallet({0, 2, 0, 3, 0, 0});
     Open();
     ClickCoin(1);
-    Click(QStringLiteral("Command3"));
-    Click(QStringLiteral("Command2"));
+    Click(QStringLiteral("allKindsButton"));
+    Click(QStringLiteral("clearButton"));
     ClickCoin(6, 3);
     QCOMPARE(Wallet(), (Counts{0, 2, 0, 3, 0, 0}));
     QCOMPARE(m_host->ShopModel().state().dealFromSetting, false);
@@ -252,11 +254,11 @@ void WalletSettingWindowTest::allKindsThenSet() {
     m_host->DealWallet({1, 0, 0, 0, 0, 9});
     Open();
     ModalWatcher watcher;
-    Click(QStringLiteral("Command3"));
+    Click(QStringLiteral("allKindsButton"));
     for (int k = 1; k <= 6; ++k) {
         QCOMPARE(Count(k), QStringLiteral("-141414").mid(k, 1));
     }
-    Click(QStringLiteral("Command1"));
+    Click(QStringLiteral("setButton"));
     QCOMPARE(watcher.Sightings().size(), std::size_t{0});
     QCOMPARE(m_host->ShopModel().state().dealFromSetting, true);
     QVERIFY(m_window->isHidden());
@@ -272,12 +274,12 @@ void WalletSettingWindowTest::clearThenSet() {
     m_host->DealWallet({1, 2, 1, 2, 1, 2});
     Open();
     ModalWatcher watcher;
-    Click(QStringLiteral("Command3"));
-    Click(QStringLiteral("Command2"));
+    Click(QStringLiteral("allKindsButton"));
+    Click(QStringLiteral("clearButton"));
     for (int k = 1; k <= 6; ++k) {
         QCOMPARE(Count(k), QStringLiteral("0"));
     }
-    Click(QStringLiteral("Command1"));
+    Click(QStringLiteral("setButton"));
     QCOMPARE(watcher.Sightings().size(), std::size_t{0});
     QCOMPARE(m_host->ShopModel().state().dealFromSetting, false);
     QCOMPARE(m_host->showCannotBuyButton, 1);
@@ -298,7 +300,7 @@ void WalletSettingWindowTest::warning() {
     Open();
     ClickCoin(3);  // one 50-yen coin: 50 yen, below the cheapest 63
     ModalWatcher watcher({answer});
-    Click(QStringLiteral("Command1"));
+    Click(QStringLiteral("setButton"));
 
     QCOMPARE(watcher.Sightings().size(), std::size_t{1});
     const ModalWatcher::Sighting& box = watcher.Sightings().front();
@@ -330,7 +332,7 @@ void WalletSettingWindowTest::totalAtTheCheapestPassesSilently() {
         ClickCoin(k, clicks[k - 1]);
     }
     ModalWatcher watcher;
-    Click(QStringLiteral("Command1"));
+    Click(QStringLiteral("setButton"));
     QCOMPARE(watcher.Sightings().size(), std::size_t{0});
     QVERIFY(m_window->isHidden());
 }
@@ -339,7 +341,7 @@ void WalletSettingWindowTest::helpKeepsTheQuestion() {
     Open();
     ClickCoin(6);
     ModalWatcher watcher({QMessageBox::Help, QMessageBox::Ok});
-    Click(QStringLiteral("Command1"));
+    Click(QStringLiteral("setButton"));
     QCOMPARE(m_host->helpTopics, std::vector<int>{60});
     // The question is still asked after Help, and OK then answers it.
     QCOMPARE(watcher.Sightings().size(), std::size_t{2});
@@ -354,8 +356,8 @@ void WalletSettingWindowTest::closeBoxHidesAndKeepsTheCounts() {
     dialogs.OpenWalletSetting();
     m_window = dialogs.WalletSetting();
     QVERIFY(m_window && m_window->isVisible());
-    Click(QStringLiteral("Command3"));
-    Click(QStringLiteral("Command1"));
+    Click(QStringLiteral("allKindsButton"));
+    Click(QStringLiteral("setButton"));
     ClickCoin(1);  // 2 after 全種's 1; not yet set
     QVERIFY(!m_window->isVisible());
     dialogs.OpenWalletSetting();

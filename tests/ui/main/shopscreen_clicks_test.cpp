@@ -5,6 +5,7 @@
 #include <QTest>
 #include <random>
 
+#include "framecontrol.h"
 #include "imagecontrol.h"
 #include "recordingspeaker.h"
 #include "seededrandom.h"
@@ -47,16 +48,20 @@ void ShopScreenClicksTest::randomClicksKeepTheMoney() {
     // What a child can click: the shop's buttons and pictures. The dialog windows are left out;
     // they have tests of their own and change no counts.
     QList<QWidget*> clickable;
-    for (QWidget* control : screen.Controls().All()) {
+    for (QWidget* control : screen.centralWidget()->findChildren<QWidget*>()) {
         const QString name = control->objectName();
-        const bool dialogButton = name == "Command4" || name == "Command5" || name == "Command6";
+        if (name.isEmpty()) {
+            continue;  // parts of a control, not a control of the design
+        }
+        const bool dialogButton =
+            name == "hintButton" || name == "exchangeButton" || name == "explainButton";
         if (!dialogButton && (qobject_cast<QAbstractButton*>(control) ||
                               qobject_cast<design::ImageControl*>(control))) {
             clickable << control;
         }
     }
-    std::sort(clickable.begin(), clickable.end(),
-              [](QWidget* a, QWidget* b) { return a->objectName() < b->objectName(); });
+    // The builder makes the controls in the order of the placement table, so the list is the same
+    // on every run.
 
     std::mt19937 child(static_cast<std::uint32_t>(seed));
     bool sumHolds = true;  // wallet + tray = question start, from a set-up with an empty tray
@@ -76,7 +81,7 @@ void ShopScreenClicksTest::randomClicksKeepTheMoney() {
             continue;
         }
         const QString name = target->objectName();
-        const bool setUp = name == "Command3" || name == "Command9";
+        const bool setUp = name == "buyButton" || name == "cannotBuyButton";
         int trayPieces = 0;
         for (int k = 0; k < shop::kKindCount; ++k) {
             trayPieces += model.tray().Count(k);
@@ -87,15 +92,14 @@ void ShopScreenClicksTest::randomClicksKeepTheMoney() {
             ++questions;
             sumHolds = trayPieces == 0;
         }
-        if (name == "ComCls" ||
-            (name == "Comshiharai" && !screen.Controls().Widget("Frame1")->isVisibleTo(&screen))) {
+        if (name == "clearButton" ||
+            (name == "payButton" && !screen.ui().goodsPanel->isVisibleTo(&screen))) {
             sumHolds = true;  // クリア and a purchase empty the tray onto the question start
         }
         for (int k = 0; k < shop::kKindCount; ++k) {
             const int tray = model.tray().Count(k);
             QVERIFY2(tray >= 0 && tray <= shop::KindLimit[k], qPrintable(name));
-            QCOMPARE(screen.Controls().Element<design::ImageControl>("Image1", k)->picture(),
-                     StackFor(k, tray));
+            QCOMPARE(screen.ui().trayCoins[k]->picture(), StackFor(k, tray));
             if (k == 0) {
                 QCOMPARE(tray, 0);
                 continue;
@@ -105,8 +109,7 @@ void ShopScreenClicksTest::randomClicksKeepTheMoney() {
             if (questions == 0) {
                 continue;  // the wallet keeps its designed pictures until the first deal
             }
-            QCOMPARE(screen.Controls().Element<design::ImageControl>("Imasaihu", k)->picture(),
-                     StackFor(k, wallet));
+            QCOMPARE(screen.ui().walletCoins[k]->picture(), StackFor(k, wallet));
             if (sumHolds) {
                 QCOMPARE(wallet + tray, static_cast<int>(model.money().StartCount(k)));
             }

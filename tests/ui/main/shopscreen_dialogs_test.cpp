@@ -20,9 +20,8 @@ namespace {
 const std::vector<int> kRichWallet{1, 4, 1, 4, 1, 4};  // 999 yen
 const std::vector<int> kJuiceCakeSocks{0, 1, 6};       // 105, 126 and 945 yen
 
-void ClickButton(QWidget* window, const design::DesignedControls& controls, const char* name) {
-    QWidget* button = controls.Widget(name);
-    QVERIFY2(button && window, name);
+void ClickButton(QWidget* button) {
+    QVERIFY(button);
     QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
 }
 
@@ -52,38 +51,35 @@ private slots:
 void ShopScreenDialogsTest::hintOpensAndAPurchaseClosesIt() {
     ShopScreenFixture f;
     f.StartQuestion(kJuiceCakeSocks, kRichWallet);
-    f.Click("Command1(0)");
-    f.Click("Command4");
+    f.Click("goodsButton(0)");
+    f.Click("hintButton");
     ui::HintWindow* hint = f.Screen().Dialogs().Hint();
     QVERIFY(hint);
     QVERIFY(hint->isVisible());
     QCOMPARE(hint->parentWidget(), &f.Screen());
-    QCOMPARE(qobject_cast<QLineEdit*>(hint->Controls().Widget("Text1"))->text(),
-             QStringLiteral("105"));
+    QCOMPARE(hint->ui().amountBox->text(), QStringLiteral("105"));
     f.PutInTray({{2, 1}, {5, 1}});
-    f.Click("Comshiharai");
-    QCOMPARE(f.Caption("Label4"), QStringLiteral("おつり"));
+    f.Click("payButton");
+    QCOMPARE(f.Caption("bubbleHeading"), QStringLiteral("おつり"));
     QVERIFY(!f.Screen().Dialogs().Hint());
 }
 
 void ShopScreenDialogsTest::explanationAfterPayingTooLittle() {
     ShopScreenFixture f;
     f.StartQuestion(kJuiceCakeSocks, kRichWallet);
-    f.Click("Command1(1)");
+    f.Click("goodsButton(1)");
     f.PutInTray({{2, 1}});
-    f.Click("Comshiharai");
-    QVERIFY(f.Shown("Command6"));
-    QVERIFY(!f.Shown("Frame6"));
-    f.Click("Command6");
+    f.Click("payButton");
+    QVERIFY(f.Shown("explainButton"));
+    QVERIFY(!f.Shown("trayPanel"));
+    f.Click("explainButton");
     ui::ExplanationWindow* explanation = f.Screen().Dialogs().Explanation();
     QVERIFY(explanation);
-    QVERIFY(!f.Shown("Command6"));  // opening the window takes the button away
-    QCOMPARE(qobject_cast<QLineEdit*>(explanation->Controls().Widget("Text1"))->text(),
-             QStringLiteral("126"));
-    QCOMPARE(qobject_cast<QLineEdit*>(explanation->Controls().Widget("Text2"))->text(),
-             QStringLiteral("999"));
-    ClickButton(explanation, explanation->Controls(), "Command2");
-    QVERIFY(f.Shown("Frame6"));  // closing brings the tray back, with its money
+    QVERIFY(!f.Shown("explainButton"));  // opening the window takes the button away
+    QCOMPARE(explanation->ui().priceBox->text(), QStringLiteral("126"));
+    QCOMPARE(explanation->ui().walletTotalBox->text(), QStringLiteral("999"));
+    ClickButton(explanation->ui().closeButton);
+    QVERIFY(f.Shown("trayPanel"));  // closing brings the tray back, with its money
     QCOMPARE(f.Model().tray().Count(2), 1);
     QTRY_VERIFY(!f.Screen().Dialogs().Explanation());
 }
@@ -91,23 +87,19 @@ void ShopScreenDialogsTest::explanationAfterPayingTooLittle() {
 void ShopScreenDialogsTest::setUpClosesHintAndExplanation() {
     ShopScreenFixture f;
     f.StartQuestion(kJuiceCakeSocks, kRichWallet);
-    f.Click("Command1(0)");
-    f.Click("Comshiharai");  // nothing in the tray: too little
-    f.Click("Command6");
-    f.Click("Command4");
+    f.Click("goodsButton(0)");
+    f.Click("payButton");  // nothing in the tray: too little
+    f.Click("explainButton");
+    f.Click("hintButton");
     QVERIFY(f.Screen().Dialogs().Explanation());
     QVERIFY(f.Screen().Dialogs().Hint());
     // The hint window opened after paying too little offers no conversion.
-    QVERIFY(!f.Screen()
-                 .Dialogs()
-                 .Hint()
-                 ->Controls()
-                 .Widget("Command1")
-                 ->isVisibleTo(f.Screen().Dialogs().Hint()));
+    ui::HintWindow* hint = f.Screen().Dialogs().Hint();
+    QVERIFY(!hint->ui().convertButton->isVisibleTo(hint));
     f.StartQuestion(kJuiceCakeSocks, kRichWallet);  // a question set-up, from かえない's twin
     QVERIFY(!f.Screen().Dialogs().Explanation());
     QVERIFY(!f.Screen().Dialogs().Hint());
-    QVERIFY(!f.Shown("Frame6"));  // the explanation's closing showed it; the set-up hid it again
+    QVERIFY(!f.Shown("trayPanel"));  // the explanation's closing showed it; the set-up hid it again
 }
 
 void ShopScreenDialogsTest::exchangeWindowsLeaveTheMoneyAlone() {
@@ -117,46 +109,46 @@ void ShopScreenDialogsTest::exchangeWindowsLeaveTheMoneyAlone() {
     const std::vector<int> before = Counts(f.Model());
     ui::ExchangeWindows& exchange = f.Screen().Dialogs().Exchange();
     for (int kind = 0; kind < 6; ++kind) {
-        f.Click("Command5");
+        f.Click("exchangeButton");
         QVERIFY(exchange.Menu());
-        exchange.Menu()->Command_Click(kind);
+        exchange.Menu()->onKindClicked(kind);
         ui::ExchangeWindow* window = exchange.Window(kind);
         QVERIFY(window);
-        for (design::ImageControl* picture : window->Pictures()) {
+        for (design::ImageControl* picture : window->ui().pictures) {
             QTest::mouseClick(picture, Qt::LeftButton, {}, picture->rect().center());
         }
-        window->Command1_Click();
+        window->onCloseClicked();
     }
     QCOMPARE(Counts(f.Model()), before);
-    QCOMPARE(f.Caption("LabDasu"), QStringLiteral("520円"));
+    QCOMPARE(f.Caption("panelTrayTotal"), QStringLiteral("520円"));
 }
 
 void ShopScreenDialogsTest::walletSettingFromTheMenu() {
     ShopScreenFixture f;
-    f.Menu("MnuSyozi");
+    f.Menu("walletSettingAction");
     ui::WalletSettingWindow* setting = f.Screen().Dialogs().WalletSetting();
     QVERIFY(setting);
     QVERIFY(setting->isVisible());
-    QVERIFY(!setting->parentWidget());                      // no owner: it may fall behind the shop
-    ClickButton(setting, setting->Controls(), "Command3");  // 全種
-    ClickButton(setting, setting->Controls(), "Command1");  // 設定
+    QVERIFY(!setting->parentWidget());  // no owner: it may fall behind the shop
+    ClickButton(setting->ui().allKindsButton);
+    ClickButton(setting->ui().setButton);
     QVERIFY(!setting->isVisible());
     QCOMPARE(f.Model().walletTotal(), 999);
     // Every later question deals the set wallet, without a random draw for it.
     f.Random().Add({0.05, 0, 0.15, 0, 0.25, 0});
-    f.Click("Command3");
+    f.Click("buyButton");
     QCOMPARE(f.Model().walletTotal(), 999);
-    QCOMPARE(f.Image("Imasaihu(2)")->picture(), StackFor(2, 4));
+    QCOMPARE(f.Image("walletCoin(2)")->picture(), StackFor(2, 4));
     QVERIFY(!f.Random().RanDry());
 }
 
 void ShopScreenDialogsTest::closingTheShopClosesEveryDialog() {
     ShopScreenFixture f;
     f.StartQuestion(kJuiceCakeSocks, kRichWallet);
-    f.Click("Command1(0)");
-    f.Click("Command4");
-    f.Click("Command5");
-    f.Menu("MnuSyozi");
+    f.Click("goodsButton(0)");
+    f.Click("hintButton");
+    f.Click("exchangeButton");
+    f.Menu("walletSettingAction");
     QVERIFY(f.Screen().Dialogs().WalletSetting()->isVisible());
     QVERIFY(f.Screen().close());
     QTest::qWait(0);

@@ -27,18 +27,18 @@ struct ScreenState {
 
 ScreenState Read(const ShopScreenFixture& f) {
     // Whether a hidden button is enabled does not matter: the child cannot reach it.
-    const bool goodsArea = f.Shown("Frame1");
-    const bool wallet = f.Shown("Frame5") && f.Shown("Picture1");
+    const bool goodsArea = f.Shown("goodsPanel");
+    const bool wallet = f.Shown("walletFrame") && f.Shown("walletPanel");
     return {goodsArea,
-            goodsArea && f.Enabled("Command1(0)") && f.Enabled("Command1(1)") &&
-                f.Enabled("Command1(2)"),
-            wallet && f.Enabled("Comshiharai"),
-            f.Shown("Command12"),
-            f.Shown("Command11"),
+            goodsArea && f.Enabled("goodsButton(0)") && f.Enabled("goodsButton(1)") &&
+                f.Enabled("goodsButton(2)"),
+            wallet && f.Enabled("payButton"),
+            f.Shown("rechooseButton"),
+            f.Shown("otherGoodsButton"),
             wallet,
-            f.Shown("Frame6"),
-            f.Shown("Command3"),
-            f.Shown("Command8")};
+            f.Shown("trayPanel"),
+            f.Shown("buyButton"),
+            f.Shown("againButton")};
 }
 
 char* Describe(const ScreenState& s) {
@@ -94,21 +94,21 @@ private slots:
 void ShopScreenTest::welcomeState() {
     ShopScreenFixture f;
     QCOMPARE(f.Screen().windowTitle(), QStringLiteral("ルスカポ"));
-    QCOMPARE(f.Caption("Text1"), QStringLiteral("いらっしゃいませ"));
+    QCOMPARE(f.Caption("sentenceBox"), QStringLiteral("いらっしゃいませ"));
     QCOMPARE(f.Speaker().Sentences(), Said({"いらっしゃいませ"}));
     QCOMPARE(f.Speaker().BringToFrontCount(), 1);
-    QCOMPARE(f.Caption("Label4"), QStringLiteral("ようこそ"));
-    QCOMPARE(f.Caption("Label1"), QStringLiteral("0円"));
-    for (const char* hidden :
-         {"Frame1", "Frame5", "Picture1", "Frame6", "Frame8", "Command8", "Command6", "Command9"}) {
+    QCOMPARE(f.Caption("bubbleHeading"), QStringLiteral("ようこそ"));
+    QCOMPARE(f.Caption("bubbleAmount"), QStringLiteral("0円"));
+    for (const char* hidden : {"goodsPanel", "walletFrame", "walletPanel", "trayPanel",
+                               "pricePanel", "againButton", "explainButton", "cannotBuyButton"}) {
         QVERIFY2(!f.Shown(hidden), hidden);
     }
-    QVERIFY(f.Shown("Command3"));
+    QVERIFY(f.Shown("buyButton"));
     for (int k = 0; k < 7; ++k) {
-        QVERIFY(!f.Image(QStringLiteral("Image1(%1)").arg(k))->hasPicture());
+        QVERIFY(!f.Image(QStringLiteral("trayCoin(%1)").arg(k))->hasPicture());
     }
     for (int k = 0; k < 10; ++k) {
-        QVERIFY(!f.Image(QStringLiteral("ImgLst(%1)").arg(k))->hasPicture());
+        QVERIFY(!f.Image(QStringLiteral("listPlace(%1)").arg(k))->hasPicture());
     }
     QCOMPARE(f.Model().state().cheapestPrice, 63);
     QCOMPARE(f.Model().state().priceStep, 10);
@@ -120,26 +120,27 @@ void ShopScreenTest::designedGeometry_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QRect>("pixels");
     // Twips of the design divided by fifteen, relative to the container.
-    QTest::newRow("Frame6") << "Frame6" << QRect(24, 8, 577, 137);
-    QTest::newRow("Picture3") << "Picture3" << QRect(0, 96, 209, 265);
-    QTest::newRow("Text1") << "Text1" << QRect(16, 72, 153, 121);
-    QTest::newRow("Command3") << "Command3" << QRect(56, 288, 81, 49);
-    QTest::newRow("Command6") << "Command6" << QRect(56, 288, 81, 49);
-    QTest::newRow("Command9") << "Command9" << QRect(96, 376, 97, 25);
-    QTest::newRow("Frame1") << "Frame1" << QRect(88, 368, 337, 161);
-    QTest::newRow("Command1(2)") << "Command1(2)" << QRect(232, 40, 97, 89);
-    QTest::newRow("Label2(0)") << "Label2(0)" << QRect(0, 136, 49, 17);
-    QTest::newRow("Picture2") << "Picture2" << QRect(128, 16, 681, 505);
-    QTest::newRow("Label1") << "Label1" << QRect(336, 176, 209, 49);
-    QTest::newRow("Frame4") << "Frame4" << QRect(480, 8, 113, 97);
-    QTest::newRow("Picture1 takes the texture's size") << "Picture1" << QRect(440, 256, 289, 290);
-    QTest::newRow("Comshiharai") << "Comshiharai" << QRect(192, 8, 89, 25);
-    QTest::newRow("Frame5") << "Frame5" << QRect(448, 296, 273, 241);
-    QTest::newRow("Frame8") << "Frame8" << QRect(216, 224, 161, 129);
-    QTest::newRow("LabDasu") << "LabDasu" << QRect(32, 32, 113, 33);
-    QTest::newRow("Frame3") << "Frame3" << QRect(736, 16, 57, 497);
-    QTest::newRow("ImgLst(9)") << "ImgLst(9)" << QRect(8, 448, 41, 41);
-    QTest::newRow("Image1(0) stretched note") << "Image1(0)" << QRect(8, 16, 131, 61);
+    QTest::newRow("trayPanel") << "trayPanel" << QRect(24, 8, 577, 137);
+    QTest::newRow("speechBalloon") << "speechBalloon" << QRect(0, 96, 209, 265);
+    QTest::newRow("sentenceBox") << "sentenceBox" << QRect(16, 72, 153, 121);
+    QTest::newRow("buyButton") << "buyButton" << QRect(56, 288, 81, 49);
+    QTest::newRow("explainButton") << "explainButton" << QRect(56, 288, 81, 49);
+    QTest::newRow("cannotBuyButton") << "cannotBuyButton" << QRect(96, 376, 97, 25);
+    QTest::newRow("goodsPanel") << "goodsPanel" << QRect(88, 368, 337, 161);
+    QTest::newRow("goodsButton(2)") << "goodsButton(2)" << QRect(232, 40, 97, 89);
+    QTest::newRow("goodsPrice(0)") << "goodsPrice(0)" << QRect(0, 136, 49, 17);
+    QTest::newRow("counterScene") << "counterScene" << QRect(128, 16, 681, 505);
+    QTest::newRow("bubbleAmount") << "bubbleAmount" << QRect(336, 176, 209, 49);
+    QTest::newRow("helpersFrame") << "helpersFrame" << QRect(480, 8, 113, 97);
+    QTest::newRow("Picture1 takes the texture's size")
+        << "walletPanel" << QRect(440, 256, 289, 290);
+    QTest::newRow("payButton") << "payButton" << QRect(192, 8, 89, 25);
+    QTest::newRow("walletFrame") << "walletFrame" << QRect(448, 296, 273, 241);
+    QTest::newRow("pricePanel") << "pricePanel" << QRect(216, 224, 161, 129);
+    QTest::newRow("panelTrayTotal") << "panelTrayTotal" << QRect(32, 32, 113, 33);
+    QTest::newRow("purchaseList") << "purchaseList" << QRect(736, 16, 57, 497);
+    QTest::newRow("listPlace(9)") << "listPlace(9)" << QRect(8, 448, 41, 41);
+    QTest::newRow("Image1(0) stretched note") << "trayCoin(0)" << QRect(8, 16, 131, 61);
 }
 
 void ShopScreenTest::designedGeometry() {
@@ -161,15 +162,15 @@ void ShopScreenTest::stackingFollowsTheDesign() {
         const QObjectList& siblings = f.Control(upper)->parentWidget()->children();
         return siblings.indexOf(f.Control(upper)) > siblings.indexOf(f.Control(lower));
     };
-    QVERIFY(above("Command3", "Command6"));  // the first of a shared spot lies on top
-    QVERIFY(above("Command12", "Command11"));
-    QVERIFY(above("Frame8", "Picture2"));  // the price panel pops up over the counter
-    QVERIFY(above("Frame5", "Picture1"));  // the wallet lies on its texture
-    QVERIFY(above("Command9", "Frame1"));
-    QVERIFY(above("Command1(0)", "Label2(0)"));  // labels beneath buttons of their container
-    QVERIFY(above("Command5", "Frame4"));
-    QVERIFY(above("Imasaihu(5)", "Imasaihu(3)"));
-    QVERIFY(above("Image1(5)", "Image1(6)"));
+    QVERIFY(above("buyButton", "explainButton"));  // the first of a shared spot lies on top
+    QVERIFY(above("rechooseButton", "otherGoodsButton"));
+    QVERIFY(above("pricePanel", "counterScene"));  // the price panel pops up over the counter
+    QVERIFY(above("walletFrame", "walletPanel"));  // the wallet lies on its texture
+    QVERIFY(above("cannotBuyButton", "goodsPanel"));
+    QVERIFY(above("goodsButton(0)", "goodsPrice(0)"));  // labels beneath buttons of their container
+    QVERIFY(above("exchangeButton", "helpersFrame"));
+    QVERIFY(above("walletCoin(5)", "walletCoin(3)"));
+    QVERIFY(above("trayCoin(5)", "trayCoin(6)"));
 }
 
 void ShopScreenTest::menuTree() {
@@ -179,15 +180,15 @@ void ShopScreenTest::menuTree() {
         headings << action->text();
     }
     QCOMPARE(headings, QStringList({"レベル", "設定", "ヘルプ"}));
-    QVERIFY(f.Screen().MenuAction("MnuLv(10)")->isChecked());
-    QVERIFY(!f.Screen().MenuAction("MnuLv(100)")->isChecked());
-    QVERIFY(f.Screen().MenuAction("MnuTax")->isChecked());
-    QVERIFY(!f.Screen().MenuAction("MnuOkaneH")->isChecked());
-    QVERIFY(f.Screen().MenuAction("Line")->isSeparator());
-    QVERIFY(f.Screen().MenuAction("Line2")->isSeparator());
-    QVERIFY(!f.Screen().MenuAction("mnuhelp")->isEnabled());
-    QCOMPARE(f.Screen().MenuAction("mnuhelp")->text(), QStringLiteral("ルスカポのヘルプ"));
-    QCOMPARE(f.Screen().MenuAction("MnuSyozi")->text(), QStringLiteral("所持金"));
+    QVERIFY(f.MenuEntry("step10Action")->isChecked());
+    QVERIFY(!f.MenuEntry("step100Action")->isChecked());
+    QVERIFY(f.MenuEntry("taxAction")->isChecked());
+    QVERIFY(!f.MenuEntry("moneyHelpAction")->isChecked());
+    QVERIFY(f.MenuEntry("levelSeparator1")->isSeparator());
+    QVERIFY(f.MenuEntry("levelSeparator2")->isSeparator());
+    QVERIFY(!f.MenuEntry("helpAction")->isEnabled());
+    QCOMPARE(f.MenuEntry("helpAction")->text(), QStringLiteral("ルスカポのヘルプ"));
+    QCOMPARE(f.MenuEntry("walletSettingAction")->text(), QStringLiteral("所持金"));
 }
 
 void ShopScreenTest::stateTable_data() {
@@ -231,19 +232,19 @@ void ShopScreenTest::stateTable() {
         if (step == "kau") {
             f.StartQuestion(kJuiceCakeSocks, kRichWallet);
         } else if (step.startsWith("goods")) {
-            f.Click(QStringLiteral("Command1(%1)").arg(step.back()));
+            f.Click(QStringLiteral("goodsButton(%1)").arg(step.back()));
         } else if (step == "rechoose") {
-            f.Click("Command12");
+            f.Click("rechooseButton");
         } else if (step == "other") {
             f.Random().Add({0.05, 0, 0.15, 0, 0.25, 0});
-            f.Click("Command11");
+            f.Click("otherGoodsButton");
         } else if (step == "coin") {
             f.PutInTray({{2, 1}});
         } else if (step == "payShort") {
-            f.Click("Comshiharai");
+            f.Click("payButton");
         } else if (step == "pay") {
             f.PutInTray({{2, 1}, {5, 1}});
-            f.Click("Comshiharai");
+            f.Click("payButton");
         }
     }
     const ScreenState actual = Read(f);
@@ -257,106 +258,106 @@ void ShopScreenTest::stateTable() {
 void ShopScreenTest::goodsButtonSaysThePrice() {
     ShopScreenFixture f;
     f.StartQuestion(kJuiceCakeSocks, kRichWallet);
-    QCOMPARE(f.Caption("Text1"), QStringLiteral("しなものを、えらんでください"));
-    QCOMPARE(f.Caption("Command1(0)"), QStringLiteral("ジュース"));
-    QCOMPARE(f.Control("Command1(0)")->toolTip(), QStringLiteral("サッパリとした　ジュース"));
-    QCOMPARE(f.Caption("Label2(0)"), QStringLiteral("105"));
-    QCOMPARE(f.Caption("Label2(2)"), QStringLiteral("945"));
-    QCOMPARE(f.Caption("Label2(4)"), QStringLiteral("円(税込)"));
+    QCOMPARE(f.Caption("sentenceBox"), QStringLiteral("しなものを、えらんでください"));
+    QCOMPARE(f.Caption("goodsButton(0)"), QStringLiteral("ジュース"));
+    QCOMPARE(f.Control("goodsButton(0)")->toolTip(), QStringLiteral("サッパリとした　ジュース"));
+    QCOMPARE(f.Caption("goodsPrice(0)"), QStringLiteral("105"));
+    QCOMPARE(f.Caption("goodsPrice(2)"), QStringLiteral("945"));
+    QCOMPARE(f.Caption("goodsUnit(1)"), QStringLiteral("円(税込)"));
     QCOMPARE(f.Model().state().price, 900);  // slot 2's price before tax until a goods is chosen
     f.Speaker().Clear();
-    f.Click("Command1(1)");
+    f.Click("goodsButton(1)");
     QCOMPARE(f.Model().state().price, 126);
-    QCOMPARE(f.Caption("Label4"), QStringLiteral("だいきん"));
-    QCOMPARE(f.Caption("Label1"), QStringLiteral("126円"));
-    QCOMPARE(f.Caption("Labdaikin"), QStringLiteral("126円"));
-    QCOMPARE(f.Caption("Text1"), QStringLiteral("126円になります"));
+    QCOMPARE(f.Caption("bubbleHeading"), QStringLiteral("だいきん"));
+    QCOMPARE(f.Caption("bubbleAmount"), QStringLiteral("126円"));
+    QCOMPARE(f.Caption("panelPrice"), QStringLiteral("126円"));
+    QCOMPARE(f.Caption("sentenceBox"), QStringLiteral("126円になります"));
     QCOMPARE(f.Speaker().Sentences(), Said({"126円になります"}));
-    QCOMPARE(f.Screen().focusWidget(), f.Control("Comshiharai"));
+    QCOMPARE(f.Screen().focusWidget(), f.Control("payButton"));
     // Pressing the chosen button again repeats the price.
-    f.Click("Command1(1)");
+    f.Click("goodsButton(1)");
     QCOMPARE(f.Speaker().Sentences(), Said({"126円になります", "126円になります"}));
 }
 
 void ShopScreenTest::notEnough() {
     ShopScreenFixture f;
     f.StartQuestion(kJuiceCakeSocks, kRichWallet);
-    f.Click("Command1(0)");
-    f.Click("Command14");
-    QVERIFY(f.Shown("Frame8"));
+    f.Click("goodsButton(0)");
+    f.Click("priceHintButton");
+    QVERIFY(f.Shown("pricePanel"));
     f.PutInTray({{2, 1}});
-    QCOMPARE(f.Caption("LabDasu"), QStringLiteral("100円"));
+    QCOMPARE(f.Caption("panelTrayTotal"), QStringLiteral("100円"));
     f.Speaker().Clear();
-    f.Click("Comshiharai");
-    QCOMPARE(f.Caption("Text1"), QStringLiteral("おかねがたりません"));
+    f.Click("payButton");
+    QCOMPARE(f.Caption("sentenceBox"), QStringLiteral("おかねがたりません"));
     QCOMPARE(f.Speaker().Sentences(), Said({"お金が足りません。"}));
-    QVERIFY(!f.Shown("Frame8"));
-    QCOMPARE(f.Caption("LabDasu"), QString());
-    QCOMPARE(f.Caption("Labdaikin"), QString());
+    QVERIFY(!f.Shown("pricePanel"));
+    QCOMPARE(f.Caption("panelTrayTotal"), QString());
+    QCOMPARE(f.Caption("panelPrice"), QString());
     QVERIFY(f.Model().state().paidTooLittle);
     QCOMPARE(f.Model().state().listCount, 1);
-    QVERIFY(f.Shown("Command6"));
-    QCOMPARE(f.Screen().focusWidget(), f.Control("Command6"));
-    QVERIFY(!f.Shown("Frame6"));
-    QVERIFY(f.Shown("Frame5"));
+    QVERIFY(f.Shown("explainButton"));
+    QCOMPARE(f.Screen().focusWidget(), f.Control("explainButton"));
+    QVERIFY(!f.Shown("trayPanel"));
+    QVERIFY(f.Shown("walletFrame"));
     QCOMPARE(f.Model().tray().Count(2), 1);
     // A coin click brings the tray back with its money.
     f.PutInTray({{5, 1}});
-    QVERIFY(f.Shown("Frame6"));
-    QCOMPARE(f.Image("Image1(2)")->picture(), StackFor(2, 1));
+    QVERIFY(f.Shown("trayPanel"));
+    QCOMPARE(f.Image("trayCoin(2)")->picture(), StackFor(2, 1));
 }
 
 void ShopScreenTest::tooMuch() {
     ShopScreenFixture f;
     f.StartQuestion(kJuiceCakeSocks, kRichWallet);
-    f.Click("Command1(0)");
+    f.Click("goodsButton(0)");
     f.PutInTray({{2, 1}, {5, 1}, {6, 1}});  // 106 for 105: the 1-yen coin would come back
     // Clicking coins leaves the focus on the pay button, ready for Enter.
-    QCOMPARE(f.Screen().focusWidget(), f.Control("Comshiharai"));
+    QCOMPARE(f.Screen().focusWidget(), f.Control("payButton"));
     f.Speaker().Clear();
-    f.Click("Comshiharai");
-    QCOMPARE(f.Caption("Text1"), QStringLiteral("おかねが多すぎます"));
+    f.Click("payButton");
+    QCOMPARE(f.Caption("sentenceBox"), QStringLiteral("おかねが多すぎます"));
     QCOMPARE(f.Speaker().Sentences(), Said({"お金が多すぎます"}));
-    QVERIFY(f.Shown("Frame6"));
-    QCOMPARE(f.Image("Image1(6)")->picture(), StackFor(6, 1));
+    QVERIFY(f.Shown("trayPanel"));
+    QCOMPARE(f.Image("trayCoin(6)")->picture(), StackFor(6, 1));
     QCOMPARE(f.Model().state().listCount, 0);
     QVERIFY(!f.Model().state().paidTooLittle);
-    QCOMPARE(f.Caption("Label4"), QStringLiteral("だいきん"));
+    QCOMPARE(f.Caption("bubbleHeading"), QStringLiteral("だいきん"));
 }
 
 void ShopScreenTest::acceptedWithChange() {
     ShopScreenFixture f;
     f.StartQuestion(kJuiceCakeSocks, kRichWallet);
-    f.Click("Command1(1)");  // 126 yen
+    f.Click("goodsButton(1)");  // 126 yen
     f.PutInTray({{2, 2}});
     f.Speaker().Clear();
-    f.Click("Comshiharai");
-    QCOMPARE(f.Caption("Text1"), QStringLiteral("ありがとうございました。"));
+    f.Click("payButton");
+    QCOMPARE(f.Caption("sentenceBox"), QStringLiteral("ありがとうございました。"));
     QCOMPARE(f.Speaker().Sentences(), Said({"ありがとうございました。"}));
-    QCOMPARE(f.Caption("Label4"), QStringLiteral("おつり"));
-    QCOMPARE(f.Caption("Label1"), QStringLiteral("74円"));
-    QCOMPARE(f.Image("ImgLst(0)")->picture(), (design::PictureId{design::Role::Goods, 1, 0}));
-    QCOMPARE(f.Control("ImgLst(0)")->toolTip(), QStringLiteral("おいしい　ケーキ"));
+    QCOMPARE(f.Caption("bubbleHeading"), QStringLiteral("おつり"));
+    QCOMPARE(f.Caption("bubbleAmount"), QStringLiteral("74円"));
+    QCOMPARE(f.Image("listPlace(0)")->picture(), (design::PictureId{design::Role::Goods, 1, 0}));
+    QCOMPARE(f.Control("listPlace(0)")->toolTip(), QStringLiteral("おいしい　ケーキ"));
     QCOMPARE(f.Model().state().listCount, 1);
     // The wallet is back at the question start; the change is never added.
     for (int k = 1; k <= 6; ++k) {
         QCOMPARE(f.Model().wallet().Count(k), kRichWallet[k - 1]);
         QCOMPARE(f.Model().tray().Count(k), 0);
     }
-    QVERIFY(!f.Shown("Frame1"));
-    QVERIFY(!f.Shown("Frame5"));
-    QVERIFY(!f.Shown("Frame6"));
-    QVERIFY(f.Shown("Command3"));
-    QVERIFY(!f.Shown("Command8"));
-    QCOMPARE(f.Screen().focusWidget(), f.Control("Command3"));
+    QVERIFY(!f.Shown("goodsPanel"));
+    QVERIFY(!f.Shown("walletFrame"));
+    QVERIFY(!f.Shown("trayPanel"));
+    QVERIFY(f.Shown("buyButton"));
+    QVERIFY(!f.Shown("againButton"));
+    QCOMPARE(f.Screen().focusWidget(), f.Control("buyButton"));
 }
 
 void ShopScreenTest::seriesEndsAfterTenPlaces() {
     ShopScreenFixture f;
     for (int purchase = 0; purchase < 10; ++purchase) {
-        QVERIFY(!f.Shown("Command8"));
+        QVERIFY(!f.Shown("againButton"));
         f.StartQuestion({purchase % 10, 1, 7}, kRichWallet);
-        f.Click("Command1(0)");
+        f.Click("goodsButton(0)");
         const int price = f.Model().state().price;
         // Pay exactly with the fewest coins the wallet has.
         int rest = price;
@@ -368,43 +369,43 @@ void ShopScreenTest::seriesEndsAfterTenPlaces() {
         }
         QCOMPARE(rest, 0);
         f.Speaker().Clear();
-        f.Click("Comshiharai");
-        QCOMPARE(f.Image(QStringLiteral("ImgLst(%1)").arg(purchase))->picture(),
+        f.Click("payButton");
+        QCOMPARE(f.Image(QStringLiteral("listPlace(%1)").arg(purchase))->picture(),
                  (design::PictureId{design::Role::Goods, purchase % 10, 0}));
     }
-    QCOMPARE(f.Caption("Text1"), QStringLiteral("おかいあげありがとうございました。"));
+    QCOMPARE(f.Caption("sentenceBox"), QStringLiteral("おかいあげありがとうございました。"));
     QCOMPARE(f.Speaker().Sentences(),
              Said({"ありがとうございました。", "お買いあげ、ありがとうございました。"}));
-    QVERIFY(f.Shown("Command8"));
-    QVERIFY(f.Shown("Command3"));
-    QCOMPARE(f.Screen().focusWidget(), f.Control("Command8"));
+    QVERIFY(f.Shown("againButton"));
+    QVERIFY(f.Shown("buyButton"));
+    QCOMPARE(f.Screen().focusWidget(), f.Control("againButton"));
 }
 
 void ShopScreenTest::seriesEndsSoonerAfterPaymentsTooSmall() {
     ShopScreenFixture f;
     f.StartQuestion(kJuiceCakeSocks, kRichWallet);
-    f.Click("Command1(0)");
+    f.Click("goodsButton(0)");
     for (int i = 0; i < 3; ++i) {
-        f.Click("Comshiharai");  // an empty tray: too little, three times
+        f.Click("payButton");  // an empty tray: too little, three times
     }
     QCOMPARE(f.Model().state().listCount, 3);
     for (int purchase = 0; purchase < 7; ++purchase) {
         if (purchase > 0) {
             f.StartQuestion(kJuiceCakeSocks, kRichWallet);
-            f.Click("Command1(0)");
+            f.Click("goodsButton(0)");
         }
         f.PutInTray({{2, 1}, {5, 1}});
-        f.Click("Comshiharai");
-        QCOMPARE(f.Caption("Label4"), QStringLiteral("おつり"));
+        f.Click("payButton");
+        QCOMPARE(f.Caption("bubbleHeading"), QStringLiteral("おつり"));
     }
-    QVERIFY(f.Shown("Command8"));
+    QVERIFY(f.Shown("againButton"));
     // The three payments that were too small left three places empty; the purchases went to
     // places 3 to 9.
     for (int place = 0; place < 3; ++place) {
-        QVERIFY(!f.Image(QStringLiteral("ImgLst(%1)").arg(place))->hasPicture());
+        QVERIFY(!f.Image(QStringLiteral("listPlace(%1)").arg(place))->hasPicture());
     }
     for (int place = 3; place < 10; ++place) {
-        QVERIFY(f.Image(QStringLiteral("ImgLst(%1)").arg(place))->hasPicture());
+        QVERIFY(f.Image(QStringLiteral("listPlace(%1)").arg(place))->hasPicture());
     }
     QCOMPARE(f.Model().state().listCount, 10);
 }
@@ -412,137 +413,137 @@ void ShopScreenTest::seriesEndsSoonerAfterPaymentsTooSmall() {
 void ShopScreenTest::moreAfterSeriesEnd() {
     ShopScreenFixture f;
     f.StartQuestion(kJuiceCakeSocks, kRichWallet);
-    f.Click("Command1(0)");
+    f.Click("goodsButton(0)");
     for (int i = 0; i < 9; ++i) {
-        f.Click("Comshiharai");
+        f.Click("payButton");
     }
     f.PutInTray({{2, 1}, {5, 1}});
-    f.Click("Comshiharai");
-    QVERIFY(f.Shown("Command8"));
+    f.Click("payButton");
+    QVERIFY(f.Shown("againButton"));
     f.Speaker().Clear();
-    f.Click("Command8");
-    QCOMPARE(f.Caption("Label4"), QStringLiteral("ようこそ"));
-    QCOMPARE(f.Caption("Label1"), QStringLiteral("０円"));
-    QCOMPARE(f.Caption("Text1"), QStringLiteral("いらっしゃいませ"));
+    f.Click("againButton");
+    QCOMPARE(f.Caption("bubbleHeading"), QStringLiteral("ようこそ"));
+    QCOMPARE(f.Caption("bubbleAmount"), QStringLiteral("０円"));
+    QCOMPARE(f.Caption("sentenceBox"), QStringLiteral("いらっしゃいませ"));
     QCOMPARE(f.Speaker().Sentences(), Said({"いらっしゃいませ"}));
-    QVERIFY(!f.Shown("Command8"));
-    QVERIFY(f.Shown("Command3"));
+    QVERIFY(!f.Shown("againButton"));
+    QVERIFY(f.Shown("buyButton"));
     QCOMPARE(f.Model().state().listCount, 0);
-    QVERIFY(!f.Image("ImgLst(9)")->hasPicture());
-    QCOMPARE(f.Control("ImgLst(9)")->toolTip(), QString());
+    QVERIFY(!f.Image("listPlace(9)")->hasPicture());
+    QCOMPARE(f.Control("listPlace(9)")->toolTip(), QString());
 }
 
 void ShopScreenTest::trayTooltips() {
     ShopScreenFixture f;
-    f.Menu("MnuOkaneH");
+    f.Menu("moneyHelpAction");
     QVERIFY(f.Model().state().moneyHelp);
-    QCOMPARE(f.Control("Image1(1)")->toolTip(), QStringLiteral("500円×0まい＝0円"));
-    QCOMPARE(f.Control("Frame6")->toolTip(), QStringLiteral("合計　0円"));
+    QCOMPARE(f.Control("trayCoin(1)")->toolTip(), QStringLiteral("500円×0まい＝0円"));
+    QCOMPARE(f.Control("trayPanel")->toolTip(), QStringLiteral("合計　0円"));
     f.StartQuestion(kJuiceCakeSocks, kRichWallet);
     f.PutInTray({{2, 3}});
-    QCOMPARE(f.Control("Image1(2)")->toolTip(), QStringLiteral("100円×3まい＝300円"));
-    QCOMPARE(f.Control("Frame6")->toolTip(), QStringLiteral("合計　300円"));
-    f.Click("ComCls");
-    QCOMPARE(f.Control("Image1(1)")->toolTip(), QStringLiteral("500円×0＝0円"));
-    QCOMPARE(f.Control("Image1(0)")->toolTip(), QStringLiteral("1000円×0まい＝0円"));
-    QCOMPARE(f.Caption("LabDasu"), QStringLiteral("0円"));
-    f.Menu("MnuOkaneH");
+    QCOMPARE(f.Control("trayCoin(2)")->toolTip(), QStringLiteral("100円×3まい＝300円"));
+    QCOMPARE(f.Control("trayPanel")->toolTip(), QStringLiteral("合計　300円"));
+    f.Click("clearButton");
+    QCOMPARE(f.Control("trayCoin(1)")->toolTip(), QStringLiteral("500円×0＝0円"));
+    QCOMPARE(f.Control("trayCoin(0)")->toolTip(), QStringLiteral("1000円×0まい＝0円"));
+    QCOMPARE(f.Caption("panelTrayTotal"), QStringLiteral("0円"));
+    f.Menu("moneyHelpAction");
     for (int k = 0; k < 7; ++k) {
-        QCOMPARE(f.Control(QStringLiteral("Image1(%1)").arg(k))->toolTip(), QString());
+        QCOMPARE(f.Control(QStringLiteral("trayCoin(%1)").arg(k))->toolTip(), QString());
     }
-    QCOMPARE(f.Control("Frame6")->toolTip(), QString());
-    QCOMPARE(f.Control("Imasaihu(2)")->toolTip(), QStringLiteral("100円×4＝400円"));
+    QCOMPARE(f.Control("trayPanel")->toolTip(), QString());
+    QCOMPARE(f.Control("walletCoin(2)")->toolTip(), QStringLiteral("100円×4＝400円"));
 }
 
 void ShopScreenTest::walletTooltipsAndTotalCaption() {
     ShopScreenFixture f;
     f.StartQuestion(kJuiceCakeSocks, kRichWallet);
-    QCOMPARE(f.Caption("Command13"), QStringLiteral("もっているお金"));
-    QCOMPARE(f.Control("Imasaihu(6)")->toolTip(), QStringLiteral("1円×4＝4円"));
-    f.Click("Command13");
-    QCOMPARE(f.Caption("Command13"), QStringLiteral("999円"));
+    QCOMPARE(f.Caption("walletTotalButton"), QStringLiteral("もっているお金"));
+    QCOMPARE(f.Control("walletCoin(6)")->toolTip(), QStringLiteral("1円×4＝4円"));
+    f.Click("walletTotalButton");
+    QCOMPARE(f.Caption("walletTotalButton"), QStringLiteral("999円"));
     f.PutInTray({{1, 1}});
-    QCOMPARE(f.Caption("Command13"), QStringLiteral("499円"));
-    QCOMPARE(f.Control("Imasaihu(1)")->toolTip(), QStringLiteral("500円×0＝0円"));
-    f.Click("Command13");
-    QCOMPARE(f.Caption("Command13"), QStringLiteral("もっているお金"));
+    QCOMPARE(f.Caption("walletTotalButton"), QStringLiteral("499円"));
+    QCOMPARE(f.Control("walletCoin(1)")->toolTip(), QStringLiteral("500円×0＝0円"));
+    f.Click("walletTotalButton");
+    QCOMPARE(f.Caption("walletTotalButton"), QStringLiteral("もっているお金"));
 }
 
 void ShopScreenTest::clearRestoresQuestionStart() {
     ShopScreenFixture f;
     f.StartQuestion(kJuiceCakeSocks, kRichWallet);
     f.PutInTray({{1, 1}, {2, 4}, {6, 2}});
-    QCOMPARE(f.Image("Imasaihu(2)")->hasPicture(), false);
-    QCOMPARE(f.Image("Image1(2)")->picture(), StackFor(2, 4));
-    QCOMPARE(f.Image("Imasaihu(6)")->picture(), StackFor(6, 2));
-    f.Click("ComCls");
+    QCOMPARE(f.Image("walletCoin(2)")->hasPicture(), false);
+    QCOMPARE(f.Image("trayCoin(2)")->picture(), StackFor(2, 4));
+    QCOMPARE(f.Image("walletCoin(6)")->picture(), StackFor(6, 2));
+    f.Click("clearButton");
     for (int k = 1; k <= 6; ++k) {
-        QCOMPARE(f.Image(QStringLiteral("Imasaihu(%1)").arg(k))->picture(),
+        QCOMPARE(f.Image(QStringLiteral("walletCoin(%1)").arg(k))->picture(),
                  StackFor(k, kRichWallet[k - 1]));
-        QVERIFY(!f.Image(QStringLiteral("Image1(%1)").arg(k))->hasPicture());
+        QVERIFY(!f.Image(QStringLiteral("trayCoin(%1)").arg(k))->hasPicture());
     }
-    QVERIFY(f.Shown("Frame6"));  // クリア leaves the tray frame as it was
+    QVERIFY(f.Shown("trayPanel"));  // クリア leaves the tray frame as it was
     // A wallet picture of a kind the wallet lacks does not show a hidden tray.
     f.StartQuestion(kJuiceCakeSocks, {0, 4, 0, 0, 0, 0});
-    f.Click("Imasaihu(1)");
-    QVERIFY(!f.Shown("Frame6"));
+    f.Click("walletCoin(1)");
+    QVERIFY(!f.Shown("trayPanel"));
 }
 
 void ShopScreenTest::stackImagesTakeTheirPictureSize() {
     ShopScreenFixture f;
     f.StartQuestion(kJuiceCakeSocks, {1, 10, 1, 10, 1, 10});
-    QCOMPARE(f.Control("Imasaihu(6)")->size(), design::PictureSize({design::Role::Stack, 6, 10}));
-    QCOMPARE(f.Control("Imasaihu(3)")->size(), QSize(69, 47));
+    QCOMPARE(f.Control("walletCoin(6)")->size(), design::PictureSize({design::Role::Stack, 6, 10}));
+    QCOMPARE(f.Control("walletCoin(3)")->size(), QSize(69, 47));
     f.PutInTray({{3, 1}});
-    QCOMPARE(f.Control("Image1(3)")->size(), design::PictureSize({design::Role::Stack, 3, 1}));
+    QCOMPARE(f.Control("trayCoin(3)")->size(), design::PictureSize({design::Role::Stack, 3, 1}));
     // A two-coin 50-yen stack reaches under the 5-yen picture, which stays on top.
-    const QObjectList& siblings = f.Control("Imasaihu(5)")->parentWidget()->children();
-    QVERIFY(siblings.indexOf(f.Control("Imasaihu(5)")) >
-            siblings.indexOf(f.Control("Imasaihu(3)")));
+    const QObjectList& siblings = f.Control("walletCoin(5)")->parentWidget()->children();
+    QVERIFY(siblings.indexOf(f.Control("walletCoin(5)")) >
+            siblings.indexOf(f.Control("walletCoin(3)")));
 }
 
 void ShopScreenTest::cannotBuyAndRechooseSignals() {
     ShopScreenFixture f;
     f.StartQuestion(kJuiceCakeSocks, {0, 0, 1, 1, 0, 2});  // 62 yen, tax on
-    QVERIFY(f.Shown("Command9"));
-    QVERIFY(f.Shown("Command12"));
+    QVERIFY(f.Shown("cannotBuyButton"));
+    QVERIFY(f.Shown("rechooseButton"));
     // かえない starts a new question with a new wallet.
     f.ScriptQuestion(kJuiceCakeSocks, {0, 0, 0}, {0, 1, 0, 0, 0, 5});  // 105 yen
-    f.Click("Command9");
-    QVERIFY(!f.Shown("Command9"));
-    QVERIFY(!f.Shown("Command12"));
+    f.Click("cannotBuyButton");
+    QVERIFY(!f.Shown("cannotBuyButton"));
+    QVERIFY(!f.Shown("rechooseButton"));
     QCOMPARE(f.Model().walletTotal(), 105);
 }
 
 void ShopScreenTest::taxMenuKeepsShownPrices() {
     ShopScreenFixture f;
     f.StartQuestion(kJuiceCakeSocks, kRichWallet);
-    f.Menu("MnuTax");
-    QVERIFY(!f.Screen().MenuAction("MnuTax")->isChecked());
+    f.Menu("taxAction");
+    QVERIFY(!f.MenuEntry("taxAction")->isChecked());
     QCOMPARE(f.Model().state().cheapestPrice, 60);
-    QCOMPARE(f.Caption("Label2(0)"), QStringLiteral("105"));
-    QCOMPARE(f.Caption("Label2(3)"), QStringLiteral("円(税込)"));
+    QCOMPARE(f.Caption("goodsPrice(0)"), QStringLiteral("105"));
+    QCOMPARE(f.Caption("goodsUnit(0)"), QStringLiteral("円(税込)"));
     f.StartQuestion(kJuiceCakeSocks, kRichWallet);
-    QCOMPARE(f.Caption("Label2(0)"), QStringLiteral("100"));
-    QCOMPARE(f.Caption("Label2(3)"), QStringLiteral("円"));
-    f.Menu("MnuTax");
+    QCOMPARE(f.Caption("goodsPrice(0)"), QStringLiteral("100"));
+    QCOMPARE(f.Caption("goodsUnit(0)"), QStringLiteral("円"));
+    f.Menu("taxAction");
     QCOMPARE(f.Model().state().cheapestPrice, 63);
 }
 
 void ShopScreenTest::levelMenu() {
     ShopScreenFixture f;
-    f.Menu("MnuLv(100)");
-    QVERIFY(f.Screen().MenuAction("MnuLv(100)")->isChecked());
-    QVERIFY(!f.Screen().MenuAction("MnuLv(10)")->isChecked());
-    f.Menu("MnuLv(100)");  // choosing the entry in force keeps it marked
-    QVERIFY(f.Screen().MenuAction("MnuLv(100)")->isChecked());
+    f.Menu("step100Action");
+    QVERIFY(f.MenuEntry("step100Action")->isChecked());
+    QVERIFY(!f.MenuEntry("step10Action")->isChecked());
+    f.Menu("step100Action");  // choosing the entry in force keeps it marked
+    QVERIFY(f.MenuEntry("step100Action")->isChecked());
     f.StartQuestion({3, 1, 6}, kRichWallet, {0.1, 0.9, 0.99});
-    QCOMPARE(f.Caption("Label2(0)"), QStringLiteral("105"));   // an eraser rounds up to 100
-    QCOMPARE(f.Caption("Label2(1)"), QStringLiteral("210"));   // cake 1: 264 -> 200
-    QCOMPARE(f.Caption("Label2(2)"), QStringLiteral("1890"));  // socks: 1899 -> 1800
-    f.Menu("MnuLv(10)");
-    QVERIFY(f.Screen().MenuAction("MnuLv(10)")->isChecked());
-    QVERIFY(!f.Screen().MenuAction("MnuLv(100)")->isChecked());
+    QCOMPARE(f.Caption("goodsPrice(0)"), QStringLiteral("105"));   // an eraser rounds up to 100
+    QCOMPARE(f.Caption("goodsPrice(1)"), QStringLiteral("210"));   // cake 1: 264 -> 200
+    QCOMPARE(f.Caption("goodsPrice(2)"), QStringLiteral("1890"));  // socks: 1899 -> 1800
+    f.Menu("step10Action");
+    QVERIFY(f.MenuEntry("step10Action")->isChecked());
+    QVERIFY(!f.MenuEntry("step100Action")->isChecked());
     QCOMPARE(f.Model().state().priceStep, 10);
 }
 
@@ -554,19 +555,19 @@ void ShopScreenTest::accessibleTexts() {
         return accessible ? accessible->text(QAccessible::Name) : QString();
     };
     f.StartQuestion(kJuiceCakeSocks, kRichWallet);
-    QCOMPARE(name("Imasaihu(2)"), QStringLiteral("100円玉 4まい"));
-    QCOMPARE(name("Command1(0)"), QStringLiteral("ジュース 105円(税込)"));
-    QCOMPARE(f.Control("Command1(0)")->accessibleDescription(),
+    QCOMPARE(name("walletCoin(2)"), QStringLiteral("100円玉 4まい"));
+    QCOMPARE(name("goodsButton(0)"), QStringLiteral("ジュース 105円(税込)"));
+    QCOMPARE(f.Control("goodsButton(0)")->accessibleDescription(),
              QStringLiteral("サッパリとした　ジュース"));
-    f.Click("Command1(0)");
+    f.Click("goodsButton(0)");
     f.PutInTray({{2, 1}, {5, 1}});
-    QCOMPARE(name("Imasaihu(2)"), QStringLiteral("100円玉 3まい"));
-    QCOMPARE(name("Image1(2)"), QStringLiteral("だす　おかね 100円玉 1まい"));
-    QCOMPARE(name("Image1(5)"), QStringLiteral("だす　おかね 5円玉 1まい"));
-    QCOMPARE(f.Control("Imasaihu(2)")->toolTip(), QStringLiteral("100円×3＝300円"));
-    f.Click("Comshiharai");
-    QCOMPARE(name("ImgLst(0)"), QStringLiteral("リスト 1 ジュース"));
-    QCOMPARE(name("Image1(2)"), QStringLiteral("だす　おかね 100円玉 0まい"));
+    QCOMPARE(name("walletCoin(2)"), QStringLiteral("100円玉 3まい"));
+    QCOMPARE(name("trayCoin(2)"), QStringLiteral("だす　おかね 100円玉 1まい"));
+    QCOMPARE(name("trayCoin(5)"), QStringLiteral("だす　おかね 5円玉 1まい"));
+    QCOMPARE(f.Control("walletCoin(2)")->toolTip(), QStringLiteral("100円×3＝300円"));
+    f.Click("payButton");
+    QCOMPARE(name("listPlace(0)"), QStringLiteral("リスト 1 ジュース"));
+    QCOMPARE(name("trayCoin(2)"), QStringLiteral("だす　おかね 100円玉 0まい"));
 }
 
 void ShopScreenTest::keyboardOnlyQuestion() {
@@ -580,23 +581,23 @@ void ShopScreenTest::keyboardOnlyQuestion() {
         }
         return QApplication::focusWidget() == f.Control(name);
     };
-    QVERIFY(tabTo("Command3"));
+    QVERIFY(tabTo("buyButton"));
     f.ScriptQuestion(kJuiceCakeSocks, {0, 0, 0}, kRichWallet);
     press(Qt::Key_Space);
-    QVERIFY(f.Shown("Frame1"));
-    QCOMPARE(QApplication::focusWidget(), f.Control("Command1(0)"));
+    QVERIFY(f.Shown("goodsPanel"));
+    QCOMPARE(QApplication::focusWidget(), f.Control("goodsButton(0)"));
     press(Qt::Key_Return);
     QTRY_COMPARE(f.Model().state().price, 105);
-    QCOMPARE(QApplication::focusWidget(), f.Control("Comshiharai"));
-    QVERIFY(tabTo("Imasaihu(2)"));
+    QCOMPARE(QApplication::focusWidget(), f.Control("payButton"));
+    QVERIFY(tabTo("walletCoin(2)"));
     press(Qt::Key_Space);
-    QVERIFY(tabTo("Imasaihu(5)"));
+    QVERIFY(tabTo("walletCoin(5)"));
     press(Qt::Key_Return);
     QCOMPARE(f.Model().trayTotal(), 105);
-    QVERIFY(tabTo("Comshiharai"));
+    QVERIFY(tabTo("payButton"));
     press(Qt::Key_Space);
-    QCOMPARE(f.Caption("Text1"), QStringLiteral("ありがとうございました。"));
-    QCOMPARE(QApplication::focusWidget(), f.Control("Command3"));
+    QCOMPARE(f.Caption("sentenceBox"), QStringLiteral("ありがとうございました。"));
+    QCOMPARE(QApplication::focusWidget(), f.Control("buyButton"));
 }
 
 // Records the file the shop asks the desktop to open.
@@ -616,7 +617,7 @@ void ShopScreenTest::helpKeyOpensTheHelpFile() {
     {
         // No help file beside the program: F1 does nothing.
         ShopScreenFixture f(folder.path());
-        f.Control("Command3")->setFocus();
+        f.Control("buyButton")->setFocus();
         QTest::keyClick(&f.Screen(), Qt::Key_F1);
         QVERIFY(desktop.opened.isEmpty());
     }
@@ -625,13 +626,13 @@ void ShopScreenTest::helpKeyOpensTheHelpFile() {
     help.close();
     ShopScreenFixture f(folder.path());
     QCOMPARE(f.Screen().HelpFile(), folder.filePath(QStringLiteral("ruskapo.chm")));
-    f.Control("Command3")->setFocus();  // help topic 10
+    f.Control("buyButton")->setFocus();  // help topic 10
     QTest::keyClick(&f.Screen(), Qt::Key_F1);
     QCOMPARE(desktop.opened, QList<QUrl>{QUrl::fromLocalFile(f.Screen().HelpFile())});
     // A control without a help topic opens nothing.
     desktop.opened.clear();
-    f.Control("Command8")->show();
-    f.Control("Command8")->setFocus();
+    f.Control("againButton")->show();
+    f.Control("againButton")->setFocus();
     QTest::keyClick(&f.Screen(), Qt::Key_F1);
     QVERIFY(desktop.opened.isEmpty());
     QDesktopServices::unsetUrlHandler(QStringLiteral("file"));

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QLabel>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QTest>
 
@@ -19,7 +20,8 @@ ShopScreenFixture::ShopScreenFixture(const QString& programFolder)
 ShopScreenFixture::~ShopScreenFixture() = default;
 
 QWidget* ShopScreenFixture::Control(const QString& name) const {
-    QWidget* control = m_screen->Controls().Widget(name);
+    // The shop window's own controls, not those of its dialog windows.
+    QWidget* control = m_screen->centralWidget()->findChild<QWidget*>(name);
     if (!control) {
         qFatal("no control named %s", qPrintable(name));
     }
@@ -58,11 +60,15 @@ void ShopScreenFixture::Click(const QString& name) {
 }
 
 void ShopScreenFixture::Menu(const QString& name) {
-    QAction* action = m_screen->MenuAction(name);
+    MenuEntry(name)->trigger();
+}
+
+QAction* ShopScreenFixture::MenuEntry(const QString& name) const {
+    QAction* action = m_screen->menuBar()->findChild<QAction*>(name);
     if (!action) {
         qFatal("no menu entry named %s", qPrintable(name));
     }
-    action->trigger();
+    return action;
 }
 
 void ShopScreenFixture::ScriptQuestion(const std::vector<int>& goods,
@@ -81,13 +87,13 @@ void ShopScreenFixture::ScriptQuestion(const std::vector<int>& goods,
 void ShopScreenFixture::StartQuestion(const std::vector<int>& goods, const std::vector<int>& wallet,
                                       const std::vector<double>& priceFractions) {
     ScriptQuestion(goods, priceFractions, wallet);
-    Click(QStringLiteral("Command3"));
+    Click(QStringLiteral("buyButton"));
 }
 
 void ShopScreenFixture::PutInTray(const std::vector<std::pair<int, int>>& pieces) {
     for (const auto& [kind, count] : pieces) {
         for (int i = 0; i < count; ++i) {
-            Click(QStringLiteral("Imasaihu(%1)").arg(kind));
+            Click(QStringLiteral("walletCoin(%1)").arg(kind));
         }
     }
 }

@@ -18,7 +18,7 @@ class ImageControl;
 }
 
 // A shop window on the offscreen platform with a scripted random source and a recording speaker,
-// and the clicks a child makes, by the design's control names.
+// and the clicks a child makes, by the controls' object names.
 class ShopScreenFixture final {
 public:
     // programFolder: where the shop looks for its help file.
@@ -38,6 +38,7 @@ public:
 
     void Click(const QString& name);  // a left click in the middle of the control
     void Menu(const QString& name);   // chooses a menu entry
+    QAction* MenuEntry(const QString& name) const;
 
     // Scripts the draws of the next set-up: each slot's goods index and price fraction (slot 2
     // takes 6 or 7), then a random wallet of the given counts for kinds 1 to 6.

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <vector>
+
+#include "exchangemenudesign.h"
+#include "placement.h"
+
+class QPushButton;
+
+namespace design {
+class ImageControl;
+}
+
+namespace ui {
+
+// The controls of an exchange window: its close button and every picture, in table order.
+struct ExchangeWindowControls {
+    QPushButton* closeButton = nullptr;  // とじる
+    std::vector<design::ImageControl*> pictures;
+};
+
+// The exchange window of a money kind that breaks into smaller money (0 = 1000 yen ... 5 = 5
+// yen). Each shows one piece of money at the top and, in rows between horizontal lines, the sets
+// of smaller money worth the same.
+const design::WindowDesign& ExchangeWindowDesign(int kind);
+
+}  // namespace ui

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "coinrows.h"
+#include "placement.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace ui {
+
+// The controls of the explanation window the window acts on.
+struct ExplanationWindowControls {
+    QLineEdit* priceBox = nullptr;
+    QLabel* priceCaption = nullptr;  // だいきん, shown after a payment too small
+    QLineEdit* walletTotalBox = nullptr;
+    QPushButton* closeButton = nullptr;  // とじる
+    CoinGrid coins{};
+};
+
+// The explanation window as designed: the price and the question-start wallet total, and the
+// price as rows of coin pictures, one note, one 500, five 100, one 50, five 10, one 5 and five
+// 1-yen pictures.
+const design::WindowDesign& ExplanationWindowDesign();
+
+}  // namespace ui

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "coinrows.h"
+#include "placement.h"
+
+class QLineEdit;
+class QPushButton;
+
+namespace ui {
+
+// The controls of the hint window the window acts on.
+struct HintWindowControls {
+    QLineEdit* amountBox = nullptr;
+    QPushButton* convertButton = nullptr;  // 変換
+    QPushButton* closeButton = nullptr;    // とじる
+    CoinGrid coins{};
+};
+
+// The hint window as designed: the amount field with its buttons and the rows of coin pictures,
+// one note, one 500, five 100, one 50, five 10, one 5 and four 1-yen pictures.
+const design::WindowDesign& HintWindowDesign();
+
+}  // namespace ui

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <array>
+#include <span>
+
+#include "placement.h"
+#include "shop/money.h"
+#include "shop/shopstate.h"
+
+class QAction;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace design {
+class FrameControl;
+class GraphicalButton;
+class ImageControl;
+class LineControl;
+class PictureBoxControl;
+}  // namespace design
+
+namespace ui {
+
+// The controls of the shop window the window acts on, filled by the builder from the placement
+// table. Arrays indexed by money kind have one element per kind; the wallet has no note, so
+// walletCoins[0] stays null.
+struct ShopScreenControls {
+    // Question buttons beside the counter.
+    QPushButton* buyButton = nullptr;        // か　う
+    QPushButton* cannotBuyButton = nullptr;  // かえない: also starts a new question
+    QPushButton* explainButton = nullptr;    // かいせつ, after a payment too small
+    QPushButton* againButton = nullptr;      // もういちど, after the last purchase of a series
+
+    // The counter: the sentence, the bubble and the two helpers.
+    QPlainTextEdit* sentenceBox = nullptr;
+    QLabel* bubbleHeading = nullptr;  // ようこそ, だいきん, おつり
+    QLabel* bubbleAmount = nullptr;
+    QPushButton* exchangeButton = nullptr;  // りょうがえ
+    QPushButton* hintButton = nullptr;      // ヒント: the hint window
+
+    // The goods on offer.
+    design::FrameControl* goodsPanel = nullptr;
+    std::array<design::GraphicalButton*, shop::kSlotCount> goodsButtons{};
+    std::array<QLabel*, shop::kSlotCount> goodsPrices{};
+    std::array<QLabel*, shop::kSlotCount> goodsUnits{};
+    QPushButton* priceHintButton = nullptr;   // ヒント: the price panel
+    QPushButton* rechooseButton = nullptr;    // えらびなおす
+    QPushButton* otherGoodsButton = nullptr;  // ほかのしなもの
+
+    // The price panel: what is due and what lies in the tray.
+    design::FrameControl* pricePanel = nullptr;
+    QLabel* panelPrice = nullptr;
+    QLabel* panelTrayTotal = nullptr;
+    QPushButton* closePricePanelButton = nullptr;
+
+    // The wallet and its buttons.
+    design::FrameControl* walletFrame = nullptr;
+    design::PictureBoxControl* walletPanel = nullptr;
+    std::array<design::ImageControl*, shop::kKindCount> walletCoins{};
+    QPushButton* walletTotalButton = nullptr;  // もっているお金
+    QPushButton* clearButton = nullptr;        // クリア
+    QPushButton* payButton = nullptr;          // しはらう
+
+    // The tray: the money put out to pay.
+    design::FrameControl* trayPanel = nullptr;
+    std::array<design::ImageControl*, shop::kKindCount> trayCoins{};
+
+    // The purchase list.
+    std::array<design::ImageControl*, shop::kListPlaces> listPlaces{};
+
+    // The two lines beneath the menu bar.
+    design::LineControl* menuShadowLine = nullptr;
+    design::LineControl* menuHighlightLine = nullptr;
+
+    // The menus.
+    QAction* step10Action = nullptr;
+    QAction* step100Action = nullptr;
+    QAction* taxAction = nullptr;
+    QAction* moneyHelpAction = nullptr;
+    QAction* walletSettingAction = nullptr;
+    QAction* helpAction = nullptr;
+};
+
+// The shop window as designed: the visible controls and the menu tree. The never-seen holders of
+// pictures and values live as plain data in the shop state and the picture set.
+const design::WindowDesign& ShopScreenDesign();
+std::span<const design::MenuPlacement> ShopScreenMenu();
+
+}  // namespace ui
