@@ -35,15 +35,15 @@ bool SurplusCheck(std::int16_t change, const KindCounts& tray) {
     return false;
 }
 
-Judgement JudgePayment(std::int16_t nedan, const KindCounts& tray) {
+Judgement JudgePayment(std::int16_t price, const KindCounts& tray) {
     int total = 0;
     for (int k = 0; k < kKindCount; ++k) {
-        total += tray[k] * DenominationTable[k];
+        total += tray[k] * kMoney[k].yen;
     }
-    if (total < nedan) {
+    if (total < price) {
         return {Outcome::NotEnough, 0};
     }
-    const auto change = static_cast<std::int16_t>(total - nedan);
+    const auto change = static_cast<std::int16_t>(total - price);
     if (SurplusCheck(change, tray)) {
         return {Outcome::TooMuch, change};
     }

@@ -23,6 +23,6 @@ KindCounts ChangeSplit(std::int16_t change);
 bool SurplusCheck(std::int16_t change, const KindCounts& tray);
 
 // No side effects: the caller makes the state changes of the outcome in its own order.
-Judgement JudgePayment(std::int16_t nedan, const KindCounts& tray);
+Judgement JudgePayment(std::int16_t price, const KindCounts& tray);
 
 }  // namespace shop

@@ -59,7 +59,7 @@ void DealWallet(ShopState& state, WalletTray& money, const WalletSetting& settin
             const int count = setting.Count(k);
             money.WriteWallet(k, setting.Text(k));
             money.WriteStart(k, WriteNumber(count));
-            total += count * DenominationTable[k];
+            total += count * kMoney[k].yen;
             continue;
         }
         int count = 0;
@@ -70,12 +70,12 @@ void DealWallet(ShopState& state, WalletTray& money, const WalletSetting& settin
             const int b = Pick(random, k == 1 ? 2 : 11);
             count = b / (a + 1);
         } else {
-            count = Pick(random, KindLimit[k] == 2 ? 2 : 11);
+            count = Pick(random, kMoney[k].mostPieces == 2 ? 2 : 11);
         }
         const std::string text = WriteNumber(count);
         money.WriteWallet(k, text);
         money.WriteStart(k, text);
-        total += count * DenominationTable[k];
+        total += count * kMoney[k].yen;
     }
     state.questionStartTotal = static_cast<std::int16_t>(total);
 }

@@ -134,9 +134,9 @@ SettingOutcome Shop::applyWalletSetting() {
     }
     SettingOutcome outcome;
     m_state.dealFromSetting = anyCount;
-    outcome.ShowKaenai = !anyCount;
-    outcome.Total = m_setting.Total();
-    outcome.WarnCheapest = outcome.Total != 0 && outcome.Total < m_state.cheapestPrice;
+    outcome.showCannotBuy = !anyCount;
+    outcome.total = m_setting.Total();
+    outcome.warnCheapest = outcome.total != 0 && outcome.total < m_state.cheapestPrice;
     return outcome;
 }
 

@@ -25,7 +25,7 @@ std::string CountTooltip(int kind, std::string_view countText) {
     if (!IsKind(kind)) {
         return {};
     }
-    const int value = DenominationTable[kind];
+    const int value = kMoney[kind].yen;
     return WriteNumber(value) + "円×" + std::string(countText) + "＝" +
            WriteNumber(ReadNumber(countText) * value) + std::string(kYen);
 }

@@ -30,7 +30,7 @@ KindCounts Tray::Counts() const {
 std::int16_t Tray::Total() const {
     int total = 0;
     for (int k = 0; k < kKindCount; ++k) {
-        total += Count(k) * DenominationTable[k];
+        total += Count(k) * kMoney[k].yen;
     }
     return static_cast<std::int16_t>(total);
 }

@@ -18,7 +18,7 @@ std::int16_t Wallet::Count(int k) const {
 std::int16_t Wallet::Total() const {
     int total = 0;
     for (int k = kFirstWalletKind; k <= kLastKind; ++k) {
-        total += Count(k) * DenominationTable[k];
+        total += Count(k) * kMoney[k].yen;
     }
     return static_cast<std::int16_t>(total);
 }

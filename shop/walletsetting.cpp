@@ -18,7 +18,7 @@ std::int16_t WalletSetting::Count(int k) const {
 }
 
 std::int16_t WalletSetting::HighestCount(int k) {
-    return IsWalletKind(k) ? KindLimit[k] : 0;
+    return IsWalletKind(k) ? kMoney[k].mostPieces : 0;
 }
 
 void WalletSetting::Click(int k) {
@@ -44,7 +44,7 @@ void WalletSetting::Clear() {
 std::int16_t WalletSetting::Total() const {
     int total = 0;
     for (int k = kFirstWalletKind; k <= kLastKind; ++k) {
-        total += Count(k) * DenominationTable[k];
+        total += Count(k) * kMoney[k].yen;
     }
     return static_cast<std::int16_t>(total);
 }

@@ -39,9 +39,9 @@ private:
 
 // What 設定 leads to, besides the counts it has written.
 struct SettingOutcome {
-    bool ShowKaenai = false;    // all counts 0: the random wallet is back, かえない is shown
-    std::int16_t Total = 0;     // yen of the set counts
-    bool WarnCheapest = false;  // total not 0 and below the cheapest price: show the warning
+    bool showCannotBuy = false;  // all counts 0: the random wallet is back, かえない is shown
+    std::int16_t total = 0;      // yen of the set counts
+    bool warnCheapest = false;   // total not 0 and below the cheapest price: show the warning
 };
 
 // The text of the warning that the set wallet cannot buy even the cheapest goods.

@@ -26,7 +26,7 @@ void WalletTray::PutInTray(int k) {
     }
     const std::int16_t inWallet = m_wallet.Count(k);
     const std::int16_t inTray = m_tray.Count(k);
-    if (inWallet == 0 || inTray >= KindLimit[k]) {
+    if (inWallet == 0 || inTray >= kMoney[k].mostPieces) {
         return;
     }
     WriteTray(k, TrayCountText(inTray + 1));
@@ -43,7 +43,7 @@ void WalletTray::TakeFromTray(int k) {
         return;
     }
     const std::int16_t inWallet = m_wallet.Count(k);
-    if (inWallet >= KindLimit[k]) {
+    if (inWallet >= kMoney[k].mostPieces) {
         // A wallet dealt or set afresh while money lay in the tray can already be full; the piece
         // then stays in the tray (クリア brings the question-start wallet back) rather than making
         // a count the wallet has no picture for.

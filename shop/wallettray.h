@@ -1,6 +1,6 @@
 #pragma once
 
-// The money of one question: the wallet, the tray, the question-start wallet (Labtmpsaimai) and
+// The money of one question: the wallet, the tray, the question-start wallet and
 // the three moves between them. Every written count is announced at once to the listener, in the
 // order the counts are written (a move writes the tray first, then the wallet), so the screen can
 // refresh exactly that kind inside the step.
@@ -36,7 +36,7 @@ public:
     void PutInTray(int k);
     // k = 0 to 6: one piece from the tray back into the wallet. An empty slot is written "0まい"
     // again (and announced) without any other change. A piece whose wallet kind is already at
-    // KindLimit stays in the tray.
+    // its most pieces stays in the tray.
     void TakeFromTray(int k);
     // For k = 1 to 6: the wallet takes the question-start count, then the tray count becomes "0".
     void ClearTray();

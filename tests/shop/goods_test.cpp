@@ -52,10 +52,10 @@ TEST(GoodsTable, PhrasesUseTheIdeographicSpaceAndAreAllDifferent) {
     EXPECT_EQ(GoodsTable[7].Name, "ほん");
 }
 
-TEST(KindLimit, WalletAtEveryLimitFitsSixteenBits) {
+TEST(MoneyKinds, WalletAtEveryLimitFitsSixteenBits) {
     int total = 0;
     for (int k = kFirstWalletKind; k <= kLastKind; ++k) {
-        total += KindLimit[k] * DenominationTable[k];
+        total += kMoney[k].mostPieces * kMoney[k].yen;
     }
     EXPECT_EQ(total, 2220);
 }

@@ -188,7 +188,7 @@ TEST(DrawSlot, SetUpOffersSocksOrBookInSlotTwoAndRedrawOffersAllGoodsEverywhere)
     EXPECT_EQ(setUp[1].size(), 10u);
 }
 
-TEST(DrawSlot, RedrawLeavesWalletSnapshotAndHintoFlagAlone) {
+TEST(DrawSlot, RedrawLeavesWalletSnapshotAndPaidTooLittleAlone) {
     SeededRandom random(5);
     Shop shop(random);
     shop.startQuestion();

@@ -39,9 +39,9 @@ protected:
         KindCounts pieces{};
         int rest = price;
         for (int k = 1; k <= 6; ++k) {
-            pieces[k] =
-                static_cast<std::int16_t>(std::min<int>(rest / DenominationTable[k], KindLimit[k]));
-            rest -= pieces[k] * DenominationTable[k];
+            pieces[k] = static_cast<std::int16_t>(
+                std::min<int>(rest / kMoney[k].yen, kMoney[k].mostPieces));
+            rest -= pieces[k] * kMoney[k].yen;
         }
         return pieces;
     }

@@ -26,7 +26,7 @@ void CheckRows(std::string_view text, const RowSlots& slots) {
     int shownYen = 0;
     for (int k = 0; k < kKindCount; ++k) {
         Require(conversion.Shown[k] >= 0 && conversion.Shown[k] <= slots[k], "row out of slots");
-        shownYen += conversion.Shown[k] * DenominationTable[k];
+        shownYen += conversion.Shown[k] * kMoney[k].yen;
     }
     if (conversion.ShowLimitMessage || *amount < 0) {
         Require(shownYen == 0, "a refused or negative amount shows coins");

@@ -72,9 +72,9 @@ TEST_F(ApplyTest, AllKindsSetsTheWalletAndTheFlagWithoutWarning) {
     EXPECT_FALSE(shop.state().dealFromSetting);
     shop.setting().AllKinds();
     const SettingOutcome outcome = shop.applyWalletSetting();
-    EXPECT_EQ(outcome.Total, 999);
-    EXPECT_FALSE(outcome.WarnCheapest);
-    EXPECT_FALSE(outcome.ShowKaenai);
+    EXPECT_EQ(outcome.total, 999);
+    EXPECT_FALSE(outcome.warnCheapest);
+    EXPECT_FALSE(outcome.showCannotBuy);
     EXPECT_TRUE(shop.state().dealFromSetting);
     EXPECT_EQ(shop.walletTotal(), 999);
     for (int k = 1; k <= 6; ++k) {
@@ -90,14 +90,14 @@ TEST_F(ApplyTest, AllKindsSetsTheWalletAndTheFlagWithoutWarning) {
     EXPECT_EQ(shop.state().questionStartTotal, 0);
 }
 
-TEST_F(ApplyTest, AllZeroGoesBackToRandomAndShowsKaenai) {
+TEST_F(ApplyTest, AllZeroGoesBackToRandomAndShowsCannotBuy) {
     shop.setting().AllKinds();
     shop.applyWalletSetting();
     shop.setting().Clear();
     const SettingOutcome outcome = shop.applyWalletSetting();
-    EXPECT_TRUE(outcome.ShowKaenai);
-    EXPECT_FALSE(outcome.WarnCheapest);
-    EXPECT_EQ(outcome.Total, 0);
+    EXPECT_TRUE(outcome.showCannotBuy);
+    EXPECT_FALSE(outcome.warnCheapest);
+    EXPECT_EQ(outcome.total, 0);
     EXPECT_FALSE(shop.state().dealFromSetting);
     EXPECT_EQ(shop.walletTotal(), 0);
 }
@@ -125,8 +125,8 @@ TEST_F(ApplyTest, CheapestPriceWarning) {
             shop.setting().Click(k);
         }
         const SettingOutcome outcome = shop.applyWalletSetting();
-        EXPECT_EQ(outcome.Total, c.total);
-        EXPECT_EQ(outcome.WarnCheapest, c.warn) << c.total;
+        EXPECT_EQ(outcome.total, c.total);
+        EXPECT_EQ(outcome.warnCheapest, c.warn) << c.total;
         // The setting is in force whether or not the warning is shown.
         EXPECT_EQ(shop.walletTotal(), c.total);
         EXPECT_TRUE(shop.state().dealFromSetting);

@@ -131,11 +131,11 @@ TEST_F(WalletTrayTest, LongRandomMoveSequencesKeepEveryPieceAccountedFor) {
     for (int round = 0; round < 40; ++round) {
         std::array<int, 7> dealt{};
         for (int k = 1; k <= 6; ++k) {
-            dealt[k] = static_cast<int>(random.Next() * (KindLimit[k] + 1));
+            dealt[k] = static_cast<int>(random.Next() * (kMoney[k].mostPieces + 1));
         }
         int dealtYen = 0;
         for (int k = 1; k <= 6; ++k) {
-            dealtYen += dealt[k] * DenominationTable[k];
+            dealtYen += dealt[k] * kMoney[k].yen;
         }
         money.ClearTray();
         Deal(dealt);
@@ -156,8 +156,8 @@ TEST_F(WalletTrayTest, LongRandomMoveSequencesKeepEveryPieceAccountedFor) {
                 ASSERT_EQ(inWallet + inTray, dealt[k]) << "kind " << k << " step " << step;
                 ASSERT_GE(inWallet, 0);
                 ASSERT_GE(inTray, 0);
-                ASSERT_LE(inWallet, KindLimit[k]);
-                ASSERT_LE(inTray, KindLimit[k]);
+                ASSERT_LE(inWallet, kMoney[k].mostPieces);
+                ASSERT_LE(inTray, kMoney[k].mostPieces);
             }
             ASSERT_EQ(money.GetWallet().Total() + money.GetTray().Total(), dealtYen);
         }

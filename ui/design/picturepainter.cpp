@@ -49,7 +49,7 @@ void PaintMoney(QPainter& painter, int kind, bool second) {
 // right edge; each coin lies over the one before it.
 void PaintStack(QPainter& painter, int kind, int count) {
     const sizes::Pixels canvas = sizes::kStackCanvas[kind];
-    const int length = sizes::kStackLength[kind];
+    const int length = sizes::StackLength(kind);
     const double side = canvas.height;
     const double step = length > 1 ? (canvas.width - side) / (length - 1) : 0.0;
     QSvgRenderer renderer(MoneyArt(kind, false));

@@ -55,7 +55,7 @@ QString MoneyName(int kind) {
     if (kind == 0) {
         return QStringLiteral("note picture 1000 yen");
     }
-    return QStringLiteral("coin picture %1 yen").arg(sizes::kYen[kind]);
+    return QStringLiteral("coin picture %1 yen").arg(sizes::Yen(kind));
 }
 
 QString GoodsName(int index) {
@@ -122,7 +122,7 @@ QSize PictureSize(PictureId id) {
         case Role::MoneySecond:
             return HasSecond(id.kind) ? ToSize(sizes::kMoneySecond[id.kind]) : QSize();
         case Role::Stack:
-            if (!IsMoneyKind(id.kind) || id.count < 1 || id.count > sizes::kStackLength[id.kind]) {
+            if (!IsMoneyKind(id.kind) || id.count < 1 || id.count > sizes::StackLength(id.kind)) {
                 return QSize();
             }
             return ToSize(sizes::kStackCanvas[id.kind]);
@@ -184,7 +184,7 @@ std::vector<PictureId> AllPictures() {
     }
     // Kind 0 is left out: its only stack picture is the note picture, listed above.
     for (int kind = 1; kind < sizes::kMoneyKinds; ++kind) {
-        for (int count = 1; count <= sizes::kStackLength[kind]; ++count) {
+        for (int count = 1; count <= sizes::StackLength(kind); ++count) {
             all.push_back(PictureId{Role::Stack, kind, count});
         }
     }
@@ -210,7 +210,7 @@ QString RoleName(PictureId id) {
             return MoneyName(id.kind) + QStringLiteral(", second rendering");
         case Role::Stack:
             return QStringLiteral("stack picture %1 yen, %2 %3")
-                .arg(sizes::kYen[id.kind])
+                .arg(sizes::Yen(id.kind))
                 .arg(id.count)
                 .arg(id.count == 1 ? QStringLiteral("coin") : QStringLiteral("coins"));
         case Role::Goods:

@@ -13,7 +13,7 @@ namespace design {
 enum class Role {
     Money,        // kind 0..6: the note or coin picture
     MoneySecond,  // kind 1 (500), 2 (100), 3 (50) or 4 (10): the second rendering
-    Stack,        // kind 0..6 and count 1..KindLimit(kind): count pieces side by side
+    Stack,        // kind 0..6 and count 1..kMoney[kind].mostPieces: count pieces side by side
     Goods,        // kind = goods index 0..9
     CounterScene,
     WalletTexture,

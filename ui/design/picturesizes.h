@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "shop/money.h"
+
 // The pixel sizes of the picture set, indexed by money kind (0 = 1000-yen note, 1 = 500, 2 = 100,
 // 3 = 50, 4 = 10, 5 = 5, 6 = 1 yen) or fixed per role.
 namespace design::sizes {
@@ -11,7 +13,7 @@ struct Pixels {
     int height;
 };
 
-inline constexpr int kMoneyKinds = 7;
+inline constexpr int kMoneyKinds = shop::kKindCount;
 inline constexpr int kGoods = 10;
 
 inline constexpr std::array<Pixels, kMoneyKinds> kMoney{
@@ -26,9 +28,12 @@ inline constexpr std::array<Pixels, kMoneyKinds> kStackCanvas{
     {{150, 77}, {100, 69}, {226, 47}, {69, 47}, {251, 53}, {69, 48}, {218, 47}}};
 
 // As many stack pictures per kind as the tray or the wallet can hold pieces of it.
-inline constexpr std::array<int, kMoneyKinds> kStackLength{1, 2, 10, 2, 10, 2, 10};
-
-inline constexpr std::array<int, kMoneyKinds> kYen{1000, 500, 100, 50, 10, 5, 1};
+constexpr int StackLength(int kind) {
+    return shop::kMoney[kind].mostPieces;
+}
+constexpr int Yen(int kind) {
+    return shop::kMoney[kind].yen;
+}
 
 inline constexpr Pixels kGoodsPicture{80, 80};
 inline constexpr Pixels kCounterScene{605, 508};

@@ -22,10 +22,10 @@ public:
     explicit DialogWindows(ShopHost& host, QObject* parent = nullptr);
     ~DialogWindows() override;
 
-    void OpenHint();           // ヒント (Command4)
-    void OpenExplanation();    // かいせつ (Command6)
-    void OpenExchangeMenu();   // りょうがえ (Command5)
-    void OpenWalletSetting();  // 所持金 (MnuSyozi)
+    void OpenHint();           // ヒント
+    void OpenExplanation();    // かいせつ
+    void OpenExchangeMenu();   // りょうがえ
+    void OpenWalletSetting();  // 所持金
 
     void UnloadHint();         // if open: question set-up, accepted payment
     void UnloadExplanation();  // if open: question set-up

@@ -11,8 +11,8 @@ namespace ui {
 class ExchangeMenu;
 class ExchangeWindow;
 
-// The exchange menu (Form6) and the six exchange windows (Form3, Form4, Form5, Form9, Form10,
-// Form11), all owned by the shop window. Keeps the menu and each kind's window while they exist.
+// The exchange menu and the six exchange windows (1000, 500, 100, 50, 10 and 5 yen), all owned
+// by the shop window. Keeps the menu and each kind's window while they exist.
 class ExchangeWindows final : public QObject {
     Q_OBJECT
 public:

@@ -12,9 +12,9 @@ namespace ui {
 
 class ShopHost;
 
-// The explanation window (Form7, かいせつ): one right way to pay the current price, shown as coin
+// The explanation window (かいせつ): one right way to pay the current price, shown as coin
 // pictures beside the price and the money held at the start of the question. Owned by the shop
-// window, modeless, and unloaded on closing; every way of closing brings the tray (Frame6) back.
+// window, modeless, and unloaded on closing; every way of closing brings the tray back.
 class ExplanationWindow final : public QWidget {
     Q_OBJECT
 public:

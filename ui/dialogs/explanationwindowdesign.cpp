@@ -26,7 +26,7 @@ constexpr Placement kControls[] = {
      .caption = "かいせつを　さんこうに　もういちど　　えらんでみましょう。", .fontPoints = 11.25, .style = kBold,
      .fore = Rgb(255, 0, 0)},
 
-    // Inside Frame2: the box with the amounts, then the coin rows.
+    // Inside the coin frame: the box with the amounts, then the coin rows.
     {.name = "amountsFrame", .kind = Frame, .container = "coinFrame", .left = 120, .top = 120,
      .width = 4815, .height = 1455, .back = Rgb(255, 255, 255)},
     {.name = "yen1(4)", .bind = ToGrid<&ExplanationWindowControls::coins, 6, 4>, .kind = Image,
@@ -87,7 +87,7 @@ constexpr Placement kControls[] = {
      .container = "coinFrame", .left = 4200, .top = 5760, .width = 675, .height = 705,
      .picture = MoneyPicture(6)},
 
-    // Inside Frame3: the money held and the price.
+    // Inside the amounts frame: the money held and the price.
     {.name = "walletTotalBox", .bind = To<&ExplanationWindowControls::walletTotalBox>,
      .kind = TextBox, .container = "amountsFrame", .left = 2400, .top = 240, .width = 1935,
      .height = 465, .fontPoints = 20.25, .style = kReadOnly | kNoBorder | kRightAlign},

@@ -87,10 +87,10 @@ void WalletSettingWindow::onSetClicked() {
     // The wallet, the question-start counts and the flag take the setting before any warning, so
     // the setting is in force whatever the answer.
     const shop::SettingOutcome outcome = m_host.ShopModel().applyWalletSetting();
-    if (outcome.ShowKaenai) {
+    if (outcome.showCannotBuy) {
         m_host.ShowCannotBuyButton();
     }
-    if (outcome.WarnCheapest && !keepSettingDespiteWarning()) {
+    if (outcome.warnCheapest && !keepSettingDespiteWarning()) {
         return;
     }
     hide();

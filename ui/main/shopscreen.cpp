@@ -41,17 +41,10 @@ std::optional<design::PictureId> StackOrBlank(int kind, int count) {
     return design::StackPicture(kind, count);
 }
 
-// What a screen reader says of a piece of money: "100円玉", "1000円さつ".
-QString MoneyName(int kind) {
-    const int yen = shop::DenominationTable[kind];
-    return kind == shop::kNoteKind ? QStringLiteral("%1円さつ").arg(yen)
-                                   : QStringLiteral("%1円玉").arg(yen);
-}
-
 // The accessible text of a wallet or tray picture: "100円玉 3まい". Tooltips stay as the shop
 // writes them; this text is for children who listen to the screen instead of looking.
 QString CountDescription(int kind, int count) {
-    return QStringLiteral("%1 %2まい").arg(MoneyName(kind)).arg(count);
+    return QStringLiteral("%1 %2まい").arg(ShopText(shop::kMoney[kind].name)).arg(count);
 }
 
 }  // namespace

@@ -45,7 +45,7 @@ QStringList Range(const QString& array, int first, int last) {
     return names;
 }
 
-// The money kind an image array shows: Img1000 the note, Img500 … Img1 the coins.
+// The money kind a row of pictures shows: yen1000 the note, yen500 … yen1 the coins.
 int KindOfArray(const QString& name) {
     static const QStringList arrays = {"yen1000", "yen500", "yen100", "yen50",
                                        "yen10",   "yen5",   "yen1"};

@@ -101,7 +101,7 @@ void ExplanationWindowTest::window() {
     QVERIFY(explanation.windowFlags() & Qt::WindowCloseButtonHint);
     QVERIFY(!explanation.isModal());
     QCOMPARE(explanation.palette().color(QPalette::Window), QColor(255, 255, 255));
-    // Frame2 ends at 7215 twips, inside the client area.
+    // The coin frame ends at 7215 twips, inside the client area.
     QCOMPARE(Control("coinFrame")->geometry().bottom() + 1, 7215 / kTwips);
 }
 
@@ -208,7 +208,7 @@ void ExplanationWindowTest::stacking() {
 }
 
 void ExplanationWindowTest::load_data() {
-    QTest::addColumn<int>("nedan");  // -1: no goods chosen yet
+    QTest::addColumn<int>("chosenPrice");  // -1: no goods chosen yet
     QTest::addColumn<bool>("paidTooLittle");
     QTest::addColumn<QString>("price");
     QTest::addColumn<QString>("held");
@@ -233,14 +233,14 @@ void ExplanationWindowTest::load_data() {
 }
 
 void ExplanationWindowTest::load() {
-    QFETCH(int, nedan);
+    QFETCH(int, chosenPrice);
     QFETCH(bool, paidTooLittle);
     QFETCH(QString, price);
     QFETCH(QString, held);
     QFETCH(Rows, shown);
     m_host->DealWallet({1, 4, 1, 4, 1, 4});
-    if (nedan >= 0) {
-        QVERIFY(m_host->SetPrice(nedan));
+    if (chosenPrice >= 0) {
+        QVERIFY(m_host->SetPrice(chosenPrice));
     }
     if (paidTooLittle) {
         m_host->PayTooLittle();

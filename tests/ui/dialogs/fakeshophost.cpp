@@ -65,7 +65,7 @@ void FakeShopHost::DealWallet(const std::array<int, 6>& counts) {
     m_random.Add({0.25, (counts[0] + 0.5) / 2});
     m_random.Add({0.25, (counts[1] + 0.5) / 11});
     for (int k = 3; k <= 6; ++k) {
-        const int choices = shop::KindLimit[k] == 2 ? 2 : 11;
+        const int choices = shop::kMoney[k].mostPieces == 2 ? 2 : 11;
         m_random.Add({(counts[k - 1] + 0.5) / choices});
     }
     m_shop.startQuestion();

@@ -62,7 +62,7 @@ private slots:
 private:
     ui::HintWindow& Open();
     QWidget* Control(const QString& name) const { return m_window->findChild<QWidget*>(name); }
-    QLineEdit* Text1() const {
+    QLineEdit* AmountBox() const {
         return m_window->findChild<QLineEdit*>(QStringLiteral("amountBox"));
     }
     QString Pattern() const { return RowPattern(*m_window, shop::kHintSlots); }
@@ -169,7 +169,7 @@ void HintWindowTest::stackingAndTabOrder() {
     QVERIFY(depth("amountBox") > depth("yenLabel"));
     QVERIFY(depth("yen1000") > depth("yen500(0)"));
 
-    QLineEdit* text1 = Text1();
+    QLineEdit* text1 = AmountBox();
     QVERIFY(!text1->isReadOnly());
     QVERIFY(text1->hasFrame());
     QCOMPARE(text1->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
@@ -185,7 +185,7 @@ void HintWindowTest::stackingAndTabOrder() {
 }
 
 void HintWindowTest::loadShowsThePrice_data() {
-    QTest::addColumn<int>("nedan");  // -1: no goods chosen yet
+    QTest::addColumn<int>("price");  // -1: no goods chosen yet
     QTest::addColumn<bool>("paidTooLittle");
     QTest::addColumn<QString>("text");
     QTest::addColumn<Rows>("shown");
@@ -199,12 +199,12 @@ void HintWindowTest::loadShowsThePrice_data() {
 }
 
 void HintWindowTest::loadShowsThePrice() {
-    QFETCH(int, nedan);
+    QFETCH(int, price);
     QFETCH(bool, paidTooLittle);
     QFETCH(QString, text);
     QFETCH(Rows, shown);
-    if (nedan >= 0) {
-        QVERIFY(m_host->SetPrice(nedan));
+    if (price >= 0) {
+        QVERIFY(m_host->SetPrice(price));
     }
     if (paidTooLittle) {
         m_host->PayTooLittle();
@@ -212,7 +212,7 @@ void HintWindowTest::loadShowsThePrice() {
     ModalWatcher watcher;
     Open();
     QCOMPARE(watcher.Sightings().size(), std::size_t{0});
-    QCOMPARE(Text1()->text(), text);
+    QCOMPARE(AmountBox()->text(), text);
     QCOMPARE(Pattern(), RowPattern(shown, shop::kHintSlots));
     // After a payment that was too small the window only shows the price.
     QCOMPARE(Control("convertButton")->isVisible(), !paidTooLittle);
@@ -273,7 +273,7 @@ void HintWindowTest::convert() {
     QVERIFY(m_host->SetPrice(1234));  // an earlier result that must not linger
     Open();
     ModalWatcher watcher({QMessageBox::Ok});
-    Text1()->setText(typed);
+    AmountBox()->setText(typed);
     QTest::mouseClick(Control("convertButton"), Qt::LeftButton);
 
     QCOMPARE(watcher.Sightings().size(), std::size_t{message ? 1u : 0u});
@@ -284,7 +284,7 @@ void HintWindowTest::convert() {
         QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
         QCOMPARE(box.modality, Qt::ApplicationModal);
     }
-    QCOMPARE(Text1()->text(), textAfter);
+    QCOMPARE(AmountBox()->text(), textAfter);
     QCOMPARE(Pattern(), RowPattern(shown, shop::kHintSlots));
     QVERIFY(m_window->isVisible());
 }
@@ -292,8 +292,8 @@ void HintWindowTest::convert() {
 void HintWindowTest::enterConverts() {
     Open();
     QCOMPARE(Pattern(), RowPattern(Rows{}, shop::kHintSlots));
-    Text1()->setText(QStringLiteral("1995"));
-    QTest::keyClick(Text1(), Qt::Key_Return);
+    AmountBox()->setText(QStringLiteral("1995"));
+    QTest::keyClick(AmountBox(), Qt::Key_Return);
     QCOMPARE(Pattern(), RowPattern(Rows{1, 1, 4, 1, 4, 1, 0}, shop::kHintSlots));
 }
 
@@ -302,20 +302,20 @@ void HintWindowTest::enterWithoutConvertButton() {
     QVERIFY(m_host->SetPrice(60));
     m_host->PayTooLittle();
     Open();
-    Text1()->setText(QStringLiteral("1995"));
-    QTest::keyClick(Text1(), Qt::Key_Return);
+    AmountBox()->setText(QStringLiteral("1995"));
+    QTest::keyClick(AmountBox(), Qt::Key_Return);
     QCOMPARE(Pattern(), RowPattern(Rows{0, 0, 0, 1, 1, 0, 0}, shop::kHintSlots));
 }
 
 void HintWindowTest::limitMessageComesBeforeTheZero() {
     Open();
     ModalWatcher watcher({QMessageBox::Ok});
-    watcher.SetProbe([this] { return Text1()->text(); });
-    Text1()->setText(QStringLiteral("3000"));
+    watcher.SetProbe([this] { return AmountBox()->text(); });
+    AmountBox()->setText(QStringLiteral("3000"));
     QTest::mouseClick(Control("convertButton"), Qt::LeftButton);
     QCOMPARE(watcher.Sightings().size(), std::size_t{1});
     QCOMPARE(watcher.Sightings().front().note, QStringLiteral("3000"));
-    QCOMPARE(Text1()->text(), QStringLiteral("0"));
+    QCOMPARE(AmountBox()->text(), QStringLiteral("0"));
 }
 
 void HintWindowTest::borderToggles_data() {
@@ -349,7 +349,7 @@ void HintWindowTest::conversionLeavesBorders() {
     Open();
     auto* hundred = m_window->findChild<ImageControl*>(QStringLiteral("yen100(0)"));
     QTest::mouseClick(hundred, Qt::LeftButton, {}, QPoint(5, 5));
-    Text1()->setText(QStringLiteral("5"));
+    AmountBox()->setText(QStringLiteral("5"));
     QTest::mouseClick(Control("convertButton"), Qt::LeftButton);
     QVERIFY(hundred->isHidden());
     QVERIFY(hundred->isFramed());

@@ -98,14 +98,14 @@ void ShopScreenClicksTest::randomClicksKeepTheMoney() {
         }
         for (int k = 0; k < shop::kKindCount; ++k) {
             const int tray = model.tray().Count(k);
-            QVERIFY2(tray >= 0 && tray <= shop::KindLimit[k], qPrintable(name));
+            QVERIFY2(tray >= 0 && tray <= shop::kMoney[k].mostPieces, qPrintable(name));
             QCOMPARE(screen.ui().trayCoins[k]->picture(), StackFor(k, tray));
             if (k == 0) {
                 QCOMPARE(tray, 0);
                 continue;
             }
             const int wallet = model.wallet().Count(k);
-            QVERIFY2(wallet >= 0 && wallet <= shop::KindLimit[k], qPrintable(name));
+            QVERIFY2(wallet >= 0 && wallet <= shop::kMoney[k].mostPieces, qPrintable(name));
             if (questions == 0) {
                 continue;  // the wallet keeps its designed pictures until the first deal
             }

@@ -132,7 +132,7 @@ void ShopScreenTest::designedGeometry_data() {
     QTest::newRow("counterScene") << "counterScene" << QRect(128, 16, 681, 505);
     QTest::newRow("bubbleAmount") << "bubbleAmount" << QRect(336, 176, 209, 49);
     QTest::newRow("helpersFrame") << "helpersFrame" << QRect(480, 8, 113, 97);
-    QTest::newRow("Picture1 takes the texture's size")
+    QTest::newRow("the wallet panel takes the texture's size")
         << "walletPanel" << QRect(440, 256, 289, 290);
     QTest::newRow("payButton") << "payButton" << QRect(192, 8, 89, 25);
     QTest::newRow("walletFrame") << "walletFrame" << QRect(448, 296, 273, 241);
@@ -140,7 +140,7 @@ void ShopScreenTest::designedGeometry_data() {
     QTest::newRow("panelTrayTotal") << "panelTrayTotal" << QRect(32, 32, 113, 33);
     QTest::newRow("purchaseList") << "purchaseList" << QRect(736, 16, 57, 497);
     QTest::newRow("listPlace(9)") << "listPlace(9)" << QRect(8, 448, 41, 41);
-    QTest::newRow("Image1(0) stretched note") << "trayCoin(0)" << QRect(8, 16, 131, 61);
+    QTest::newRow("stretched note in the tray") << "trayCoin(0)" << QRect(8, 16, 131, 61);
 }
 
 void ShopScreenTest::designedGeometry() {

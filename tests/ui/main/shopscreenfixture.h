@@ -32,8 +32,9 @@ public:
 
     QWidget* Control(const QString& name) const;
     design::ImageControl* Image(const QString& name) const;
-    QString Caption(const QString& name) const;  // a button's or label's text, Text1's text
-    bool Shown(const QString& name) const;       // visible on screen: itself and every container
+    QString Caption(
+        const QString& name) const;         // a button's or label's text, the sentence box's text
+    bool Shown(const QString& name) const;  // visible on screen: itself and every container
     bool Enabled(const QString& name) const;
 
     void Click(const QString& name);  // a left click in the middle of the control
