@@ -14,7 +14,7 @@ int Fill(int count, int slots) {
 
 }  // namespace
 
-ShownRows CoinBreakdown(double written, std::int16_t remaining, const RowSlots& slots) {
+ShownRows coinBreakdown(double written, std::int16_t remaining, const RowSlots& slots) {
     ShownRows shown{};
     if (written < 0 || remaining < 0) {
         return shown;

@@ -23,6 +23,6 @@ inline constexpr RowSlots kExplanationSlots{1, 1, 5, 1, 5, 1, 5};
 // written: the number as written, compared with 1000 for the note (999.5 shows no note);
 // remaining: that number rounded to whole yen, used by every other row. A negative amount shows
 // nothing.
-ShownRows CoinBreakdown(double written, std::int16_t remaining, const RowSlots& slots);
+ShownRows coinBreakdown(double written, std::int16_t remaining, const RowSlots& slots);
 
 }  // namespace shop

@@ -10,16 +10,16 @@
 namespace shop {
 
 struct Goods {
-    std::string_view Name;
-    std::int16_t LowPrice;   // lowest price the draw can give, before rounding to the level step
-    std::int16_t HighPrice;  // exclusive: the draw never reaches it
-    std::string_view Phrase;
+    std::string_view name;
+    std::int16_t lowPrice;   // lowest price the draw can give, before rounding to the level step
+    std::int16_t highPrice;  // exclusive: the draw never reaches it
+    std::string_view phrase;
 };
 
 inline constexpr int kGoodsCount = 10;
 
 // The space inside each phrase is the full-width space U+3000.
-inline constexpr std::array<Goods, kGoodsCount> GoodsTable{{
+inline constexpr std::array<Goods, kGoodsCount> kGoods{{
     {"ジュース", 100, 160, "サッパリとした　ジュース"},
     {"ケーキ", 120, 280, "おいしい　ケーキ"},
     {"ケーキ", 200, 350, "あまい　ケーキ"},
@@ -34,14 +34,14 @@ inline constexpr std::array<Goods, kGoodsCount> GoodsTable{{
 
 // The lowest LowPrice of the table. The same 60 serves at both levels, even though at the
 // 100-yen level the cheapest goods really costs 100.
-inline constexpr std::int16_t CheapestPrice = 60;
+inline constexpr std::int16_t kCheapestPrice = 60;
 
-constexpr bool IsGoods(int g) {
+constexpr bool isGoods(int g) {
     return g >= 0 && g < kGoodsCount;
 }
 
 // The consumption tax of 5 %, rounded down, in integers so that no price is off by one yen.
-constexpr std::int16_t TaxedPrice(std::int16_t p) {
+constexpr std::int16_t taxedPrice(std::int16_t p) {
     return static_cast<std::int16_t>(static_cast<int>(p) * 21 / 20);
 }
 

@@ -2,7 +2,7 @@
 
 namespace shop {
 
-KindCounts ChangeSplit(std::int16_t change) {
+KindCounts changeSplit(std::int16_t change) {
     KindCounts split{};
     int m = change;
     if (m >= 500) {
@@ -25,8 +25,8 @@ KindCounts ChangeSplit(std::int16_t change) {
     return split;
 }
 
-bool SurplusCheck(std::int16_t change, const KindCounts& tray) {
-    const KindCounts split = ChangeSplit(change);
+bool surplusCheck(std::int16_t change, const KindCounts& tray) {
+    const KindCounts split = changeSplit(change);
     for (int k = 0; k < kKindCount; ++k) {
         if (tray[k] > 0 && split[k] > 0) {
             return true;
@@ -35,7 +35,7 @@ bool SurplusCheck(std::int16_t change, const KindCounts& tray) {
     return false;
 }
 
-Judgement JudgePayment(std::int16_t price, const KindCounts& tray) {
+Judgement judgePayment(std::int16_t price, const KindCounts& tray) {
     int total = 0;
     for (int k = 0; k < kKindCount; ++k) {
         total += tray[k] * kMoney[k].yen;
@@ -44,7 +44,7 @@ Judgement JudgePayment(std::int16_t price, const KindCounts& tray) {
         return {Outcome::NotEnough, 0};
     }
     const auto change = static_cast<std::int16_t>(total - price);
-    if (SurplusCheck(change, tray)) {
+    if (surplusCheck(change, tray)) {
         return {Outcome::TooMuch, change};
     }
     return {Outcome::Accepted, change};

@@ -12,17 +12,17 @@ namespace shop {
 enum class Outcome { NotEnough, TooMuch, Accepted };
 
 struct Judgement {
-    Outcome Result = Outcome::NotEnough;
-    std::int16_t Change = 0;  // tray total minus price; meaningful for TooMuch and Accepted
+    Outcome result = Outcome::NotEnough;
+    std::int16_t change = 0;  // tray total minus price; meaningful for TooMuch and Accepted
 };
 
 // The change as the shop would hand it: at most one 500, 50 and 5-yen piece, never a note.
-KindCounts ChangeSplit(std::int16_t change);
+KindCounts changeSplit(std::int16_t change);
 
-// True when a kind present in the tray also occurs in ChangeSplit(change).
-bool SurplusCheck(std::int16_t change, const KindCounts& tray);
+// True when a kind present in the tray also occurs in changeSplit(change).
+bool surplusCheck(std::int16_t change, const KindCounts& tray);
 
 // No side effects: the caller makes the state changes of the outcome in its own order.
-Judgement JudgePayment(std::int16_t price, const KindCounts& tray);
+Judgement judgePayment(std::int16_t price, const KindCounts& tray);
 
 }  // namespace shop

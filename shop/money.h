@@ -36,10 +36,10 @@ inline constexpr std::array<MoneyKind, kKindCount> kMoney{{
 // Seven counts, one per kind, index as in kMoney.
 using KindCounts = std::array<std::int16_t, kKindCount>;
 
-constexpr bool IsKind(int k) {
+constexpr bool isKind(int k) {
     return k >= 0 && k < kKindCount;
 }
-constexpr bool IsWalletKind(int k) {
+constexpr bool isWalletKind(int k) {
     return k >= kFirstWalletKind && k <= kLastKind;
 }
 

@@ -4,7 +4,7 @@
 
 namespace shop {
 
-int ReadNumber(std::string_view text) {
+int readNumber(std::string_view text) {
     std::size_t i = 0;
     while (i < text.size() &&
            (text[i] == ' ' || text[i] == '\t' || text[i] == '\n' || text[i] == '\r')) {
@@ -25,7 +25,7 @@ int ReadNumber(std::string_view text) {
     return static_cast<int>(negative ? -value : value);
 }
 
-std::string WriteNumber(int value) {
+std::string writeNumber(int value) {
     return std::to_string(value);
 }
 

@@ -12,9 +12,9 @@ namespace shop {
 // The decimal number at the start of the text, after leading blanks; 0 when the text does not
 // begin with a number ("3まい" reads 3, "" reads 0). An optional sign is read; digits beyond the
 // range of int saturate instead of overflowing.
-int ReadNumber(std::string_view text);
+int readNumber(std::string_view text);
 
 // Plain decimal digits (a sign only for a negative value, which the shop never writes).
-std::string WriteNumber(int value);
+std::string writeNumber(int value);
 
 }  // namespace shop

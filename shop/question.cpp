@@ -16,7 +16,7 @@ namespace {
 
 // floor(r x n), kept inside 0 to n - 1 even if a source strays outside [0, 1).
 int Pick(RandomSource& random, int n) {
-    const double scaled = std::floor(random.Next() * n);
+    const double scaled = std::floor(random.next() * n);
     if (!(scaled >= 0)) {
         return 0;
     }
@@ -25,17 +25,17 @@ int Pick(RandomSource& random, int n) {
 
 }  // namespace
 
-void DrawSlot(int j, DrawMode mode, ShopState& state, RandomSource& random) {
+void drawSlot(int j, DrawMode mode, ShopState& state, RandomSource& random) {
     if (j < 0 || j >= kSlotCount) {
         return;
     }
-    random.Reseed();
+    random.reseed();
     const int g = (mode == DrawMode::SetUp && j == 2) ? Pick(random, 2) + 6 : Pick(random, 10);
     state.drawnGoods = static_cast<std::int16_t>(g);
     state.goodsSlots[j].goods = static_cast<std::int16_t>(g);
 
-    const Goods& goods = GoodsTable[g];
-    const int value = Pick(random, goods.HighPrice - goods.LowPrice) + goods.LowPrice;
+    const Goods& goods = kGoods[g];
+    const int value = Pick(random, goods.highPrice - goods.lowPrice) + goods.lowPrice;
     const int step = state.priceStep > 0 ? state.priceStep : 10;
     int price = value / step * step;
     if (price == 0) {
@@ -44,21 +44,21 @@ void DrawSlot(int j, DrawMode mode, ShopState& state, RandomSource& random) {
     state.price = static_cast<std::int16_t>(price);
 
     const auto untaxed = static_cast<std::int16_t>(price);
-    state.goodsSlots[j].shownPrice = state.taxOn ? TaxedPrice(untaxed) : untaxed;
+    state.goodsSlots[j].shownPrice = state.taxOn ? taxedPrice(untaxed) : untaxed;
     state.pricesTaxed = state.taxOn;
 }
 
-void DealWallet(ShopState& state, WalletTray& money, const WalletSetting& setting,
+void dealWallet(ShopState& state, WalletTray& money, const WalletSetting& setting,
                 RandomSource& random) {
-    random.Reseed();
+    random.reseed();
     const bool fromSetting = state.dealFromSetting;
     int total = 0;
     for (int k = kFirstWalletKind; k <= kLastKind; ++k) {
         if (fromSetting) {
             // The wallet takes the box text as it stands; the snapshot takes its number.
-            const int count = setting.Count(k);
-            money.WriteWallet(k, setting.Text(k));
-            money.WriteStart(k, WriteNumber(count));
+            const int count = setting.count(k);
+            money.writeWallet(k, setting.text(k));
+            money.writeStart(k, writeNumber(count));
             total += count * kMoney[k].yen;
             continue;
         }
@@ -72,25 +72,25 @@ void DealWallet(ShopState& state, WalletTray& money, const WalletSetting& settin
         } else {
             count = Pick(random, kMoney[k].mostPieces == 2 ? 2 : 11);
         }
-        const std::string text = WriteNumber(count);
-        money.WriteWallet(k, text);
-        money.WriteStart(k, text);
+        const std::string text = writeNumber(count);
+        money.writeWallet(k, text);
+        money.writeStart(k, text);
         total += count * kMoney[k].yen;
     }
     state.questionStartTotal = static_cast<std::int16_t>(total);
 }
 
-QuestionSignals ComputeSignals(const ShopState& state, std::int16_t walletTotal) {
+QuestionSignals computeSignals(const ShopState& state, std::int16_t walletTotal) {
     QuestionSignals signals;
-    signals.OfferRechoose =
+    signals.offerRechoose =
         std::all_of(state.goodsSlots.begin(), state.goodsSlots.end(),
                     [walletTotal](const GoodsSlot& slot) { return slot.shownPrice > walletTotal; });
-    signals.CannotBuy = CheapestShownPrice(state.taxOn) > walletTotal;
+    signals.cannotBuy = cheapestShownPrice(state.taxOn) > walletTotal;
     return signals;
 }
 
-std::int16_t CheapestShownPrice(bool taxOn) {
-    return taxOn ? TaxedPrice(CheapestPrice) : CheapestPrice;
+std::int16_t cheapestShownPrice(bool taxOn) {
+    return taxOn ? taxedPrice(kCheapestPrice) : kCheapestPrice;
 }
 
 }  // namespace shop

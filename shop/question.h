@@ -20,22 +20,22 @@ enum class DrawMode {
 };
 
 struct QuestionSignals {
-    bool OfferRechoose = false;  // every offered price is above the wallet: show えらびなおす
-    bool CannotBuy = false;      // even the cheapest goods is above the wallet: show かえない
+    bool offerRechoose = false;  // every offered price is above the wallet: show えらびなおす
+    bool cannotBuy = false;      // even the cheapest goods is above the wallet: show かえない
 };
 
 // Draws goods slot j (0 to 2): goods index and shown price for the current level and tax.
 // Leaves drawnGoods and price at the drawn goods and its price before tax.
-void DrawSlot(int j, DrawMode mode, ShopState& state, RandomSource& random);
+void drawSlot(int j, DrawMode mode, ShopState& state, RandomSource& random);
 
 // Deals the wallet (random, or the wallet setting when the flag reads non-zero) and takes the
 // question-start snapshot and its total. Each wallet count written is announced.
-void DealWallet(ShopState& state, WalletTray& money, const WalletSetting& setting,
+void dealWallet(ShopState& state, WalletTray& money, const WalletSetting& setting,
                 RandomSource& random);
 
-QuestionSignals ComputeSignals(const ShopState& state, std::int16_t walletTotal);
+QuestionSignals computeSignals(const ShopState& state, std::int16_t walletTotal);
 
 // The price below which nothing can be bought: 63 with the tax on, 60 off, at either level.
-std::int16_t CheapestShownPrice(bool taxOn);
+std::int16_t cheapestShownPrice(bool taxOn);
 
 }  // namespace shop

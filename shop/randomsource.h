@@ -9,10 +9,10 @@ class RandomSource {
 public:
     virtual ~RandomSource() = default;
     // A real number uniform in [0, 1).
-    virtual double Next() = 0;
+    virtual double next() = 0;
     // Mixes the time of day into the generator. It must not restart the sequence: two reseeds
     // within one clock tick still lead to independent draws.
-    virtual void Reseed() = 0;
+    virtual void reseed() = 0;
 };
 
 }  // namespace shop

@@ -11,7 +11,7 @@ namespace shop {
 Shop::Shop(RandomSource& random) : m_random(random) {}
 
 void Shop::setCountListener(CountListener listener) {
-    m_money.SetCountListener(std::move(listener));
+    m_money.setCountListener(std::move(listener));
 }
 
 void Shop::setPriceStep(std::int16_t step) {
@@ -20,7 +20,7 @@ void Shop::setPriceStep(std::int16_t step) {
 
 void Shop::setTaxOn(bool on) {
     m_state.taxOn = on;
-    m_state.cheapestPrice = CheapestShownPrice(on);
+    m_state.cheapestPrice = cheapestShownPrice(on);
 }
 
 void Shop::setMoneyHelp(bool on) {
@@ -37,15 +37,15 @@ QuestionSignals Shop::startQuestion() {
         drawSlot(j, DrawMode::SetUp);
     }
     dealWallet();
-    return ComputeSignals(m_state, walletTotal());
+    return computeSignals(m_state, walletTotal());
 }
 
 void Shop::drawSlot(int j, DrawMode mode) {
-    DrawSlot(j, mode, m_state, m_random);
+    shop::drawSlot(j, mode, m_state, m_random);
 }
 
 void Shop::dealWallet() {
-    DealWallet(m_state, m_money, m_setting, m_random);
+    shop::dealWallet(m_state, m_money, m_setting, m_random);
 }
 
 void Shop::redrawGoods() {
@@ -64,23 +64,23 @@ std::int16_t Shop::choose(int slot) {
 }
 
 void Shop::putInTray(int kind) {
-    m_money.PutInTray(kind);
+    m_money.putInTray(kind);
 }
 
 void Shop::takeFromTray(int kind) {
-    m_money.TakeFromTray(kind);
+    m_money.takeFromTray(kind);
 }
 
 void Shop::clearTray() {
-    m_money.ClearTray();
+    m_money.clearTray();
 }
 
 std::int16_t Shop::walletTotal() const {
-    return m_money.GetWallet().Total();
+    return m_money.getWallet().total();
 }
 
 std::int16_t Shop::trayTotal() const {
-    return m_money.GetTray().Total();
+    return m_money.getTray().total();
 }
 
 void Shop::advanceListCount() {
@@ -91,11 +91,11 @@ void Shop::advanceListCount() {
 }
 
 Payment Shop::pay() {
-    const Judgement judgement = JudgePayment(m_state.price, m_money.GetTray().Counts());
+    const Judgement judgement = judgePayment(m_state.price, m_money.getTray().counts());
     Payment payment;
-    payment.outcome = judgement.Result;
-    payment.change = judgement.Change;
-    switch (judgement.Result) {
+    payment.outcome = judgement.result;
+    payment.change = judgement.change;
+    switch (judgement.result) {
         case Outcome::TooMuch:
             break;
         case Outcome::NotEnough:
@@ -104,16 +104,16 @@ Payment Shop::pay() {
             advanceListCount();
             break;
         case Outcome::Accepted: {
-            m_money.ClearTray();
+            m_money.clearTray();
             ListPlacement& placement = payment.placement;
             placement.position = m_state.listCount;
             placement.goods = m_state.goodsSlots[m_state.chosenSlot].goods;
             placement.hasPicture = placement.position >= 0 && placement.position < kListPlaces &&
-                                   IsGoods(placement.goods);
+                                   isGoods(placement.goods);
             advanceListCount();
             payment.seriesOver = m_state.listCount >= kListPlaces;
             if (payment.seriesOver) {
-                m_money.ClearTray();
+                m_money.clearTray();
             }
             break;
         }
@@ -128,14 +128,14 @@ void Shop::restartSeries() {
 SettingOutcome Shop::applyWalletSetting() {
     bool anyCount = false;
     for (int k = kFirstWalletKind; k <= kLastKind; ++k) {
-        m_money.WriteWallet(k, m_setting.Text(k));
-        m_money.WriteStart(k, m_setting.Text(k));
-        anyCount = anyCount || m_setting.Count(k) > 0;
+        m_money.writeWallet(k, m_setting.text(k));
+        m_money.writeStart(k, m_setting.text(k));
+        anyCount = anyCount || m_setting.count(k) > 0;
     }
     SettingOutcome outcome;
     m_state.dealFromSetting = anyCount;
     outcome.showCannotBuy = !anyCount;
-    outcome.total = m_setting.Total();
+    outcome.total = m_setting.total();
     outcome.warnCheapest = outcome.total != 0 && outcome.total < m_state.cheapestPrice;
     return outcome;
 }

@@ -37,8 +37,8 @@ public:
 
     const ShopState& state() const { return m_state; }
     const WalletTray& money() const { return m_money; }
-    const Wallet& wallet() const { return m_money.GetWallet(); }
-    const Tray& tray() const { return m_money.GetTray(); }
+    const Wallet& wallet() const { return m_money.getWallet(); }
+    const Tray& tray() const { return m_money.getTray(); }
     WalletSetting& setting() { return m_setting; }
     const WalletSetting& setting() const { return m_setting; }
 

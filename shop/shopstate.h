@@ -13,7 +13,7 @@ inline constexpr std::int16_t kListPlaces = 10;
 
 // One of the three goods a question offers: a goods button and its price row.
 struct GoodsSlot {
-    std::int16_t goods = 0;       // index into GoodsTable
+    std::int16_t goods = 0;       // index into kGoods
     std::int16_t shownPrice = 0;  // the price as shown, tax included when the tax is on
 };
 

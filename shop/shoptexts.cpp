@@ -5,40 +5,40 @@
 
 namespace shop {
 
-std::string YenText(int amount) {
-    return WriteNumber(amount) + std::string(kYen);
+std::string yenText(int amount) {
+    return writeNumber(amount) + std::string(kYen);
 }
 
-std::string PriceSentence(int price) {
-    return WriteNumber(price) + std::string(kPriceSuffix);
+std::string priceSentence(int price) {
+    return writeNumber(price) + std::string(kPriceSuffix);
 }
 
-std::string_view PriceUnit(bool taxed) {
+std::string_view priceUnit(bool taxed) {
     return taxed ? kYenTaxed : kYen;
 }
 
-std::string TrayCountText(int count) {
-    return WriteNumber(count) + std::string(kPieces);
+std::string trayCountText(int count) {
+    return writeNumber(count) + std::string(kPieces);
 }
 
-std::string CountTooltip(int kind, std::string_view countText) {
-    if (!IsKind(kind)) {
+std::string countTooltip(int kind, std::string_view countText) {
+    if (!isKind(kind)) {
         return {};
     }
     const int value = kMoney[kind].yen;
-    return WriteNumber(value) + "円×" + std::string(countText) + "＝" +
-           WriteNumber(ReadNumber(countText) * value) + std::string(kYen);
+    return writeNumber(value) + "円×" + std::string(countText) + "＝" +
+           writeNumber(readNumber(countText) * value) + std::string(kYen);
 }
 
-std::string TrayFrameTooltip(int trayTotal) {
-    return "合計　" + YenText(trayTotal);
+std::string trayFrameTooltip(int trayTotal) {
+    return "合計　" + yenText(trayTotal);
 }
 
-std::string WalletTotalButtonCaption(bool showWalletTotal, int walletTotal) {
-    return showWalletTotal ? YenText(walletTotal) : std::string(kWalletTotalCaption);
+std::string walletTotalButtonCaption(bool showWalletTotal, int walletTotal) {
+    return showWalletTotal ? yenText(walletTotal) : std::string(kWalletTotalCaption);
 }
 
-std::string_view ShownSentence(Outcome outcome) {
+std::string_view shownSentence(Outcome outcome) {
     switch (outcome) {
         case Outcome::NotEnough:
             return kNotEnoughShown;
@@ -50,7 +50,7 @@ std::string_view ShownSentence(Outcome outcome) {
     return {};
 }
 
-std::string_view SpokenSentence(Outcome outcome) {
+std::string_view spokenSentence(Outcome outcome) {
     switch (outcome) {
         case Outcome::NotEnough:
             return kNotEnoughSpoken;

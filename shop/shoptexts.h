@@ -48,21 +48,21 @@ inline constexpr std::string_view kExplanationAdvice =
     "かいせつを　さんこうに　もういちど　　えらんでみましょう。";
 
 // "150円".
-std::string YenText(int amount);
+std::string yenText(int amount);
 // "150円になります".
-std::string PriceSentence(int price);
+std::string priceSentence(int price);
 // The unit beneath the prices: "円(税込)" for prices drawn with the tax on, else "円".
-std::string_view PriceUnit(bool taxed);
+std::string_view priceUnit(bool taxed);
 // A tray count after a move: "3まい".
-std::string TrayCountText(int count);
+std::string trayCountText(int count);
 // Money-help tooltip of a wallet or tray picture: "100円×3まい＝300円", the count text as held.
-std::string CountTooltip(int kind, std::string_view countText);
+std::string countTooltip(int kind, std::string_view countText);
 // Money-help tooltip of the tray frame: "合計　730円".
-std::string TrayFrameTooltip(int trayTotal);
+std::string trayFrameTooltip(int trayTotal);
 // Caption of the もっているお金 button: the total ("523円") while it is shown, else the name.
-std::string WalletTotalButtonCaption(bool showWalletTotal, int walletTotal);
+std::string walletTotalButtonCaption(bool showWalletTotal, int walletTotal);
 
-std::string_view ShownSentence(Outcome outcome);
-std::string_view SpokenSentence(Outcome outcome);
+std::string_view shownSentence(Outcome outcome);
+std::string_view spokenSentence(Outcome outcome);
 
 }  // namespace shop

@@ -23,12 +23,12 @@ SystemRandom::SystemRandom() {
     m_engine.seed(seq);
 }
 
-double SystemRandom::Next() {
+double SystemRandom::next() {
     // The top 53 bits give every double in [0, 1) on the 2^-53 grid and never 1.0.
     return static_cast<double>(m_engine() >> 11) * 0x1.0p-53;
 }
 
-void SystemRandom::Reseed() {
+void SystemRandom::reseed() {
     // The new state is built from the old state's output as well as the clock and a counter, so
     // reseeding twice within one clock tick still moves on to fresh numbers.
     const std::uint64_t ticks = TimeOfDayTicks();

@@ -13,8 +13,8 @@ namespace shop {
 class SystemRandom final : public RandomSource {
 public:
     SystemRandom();
-    double Next() override;
-    void Reseed() override;
+    double next() override;
+    void reseed() override;
 
 private:
     std::mt19937_64 m_engine;

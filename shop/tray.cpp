@@ -10,33 +10,33 @@ Tray::Tray() {
     m_texts.fill("0まい");
 }
 
-const std::string& Tray::Text(int k) const {
+const std::string& Tray::text(int k) const {
     static const std::string kNone;
-    return IsKind(k) ? m_texts[k] : kNone;
+    return isKind(k) ? m_texts[k] : kNone;
 }
 
-std::int16_t Tray::Count(int k) const {
-    return IsKind(k) ? static_cast<std::int16_t>(ReadNumber(m_texts[k])) : 0;
+std::int16_t Tray::count(int k) const {
+    return isKind(k) ? static_cast<std::int16_t>(readNumber(m_texts[k])) : 0;
 }
 
-KindCounts Tray::Counts() const {
+KindCounts Tray::counts() const {
     KindCounts counts{};
     for (int k = 0; k < kKindCount; ++k) {
-        counts[k] = Count(k);
+        counts[k] = count(k);
     }
     return counts;
 }
 
-std::int16_t Tray::Total() const {
+std::int16_t Tray::total() const {
     int total = 0;
     for (int k = 0; k < kKindCount; ++k) {
-        total += Count(k) * kMoney[k].yen;
+        total += count(k) * kMoney[k].yen;
     }
     return static_cast<std::int16_t>(total);
 }
 
-void Tray::Write(int k, std::string text) {
-    if (IsKind(k)) {
+void Tray::write(int k, std::string text) {
+    if (isKind(k)) {
         m_texts[k] = std::move(text);
     }
 }

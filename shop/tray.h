@@ -16,13 +16,13 @@ class Tray final {
 public:
     Tray();
 
-    const std::string& Text(int k) const;
-    std::int16_t Count(int k) const;
-    KindCounts Counts() const;
+    const std::string& text(int k) const;
+    std::int16_t count(int k) const;
+    KindCounts counts() const;
     // TrayTotal, all seven kinds.
-    std::int16_t Total() const;
+    std::int16_t total() const;
 
-    void Write(int k, std::string text);
+    void write(int k, std::string text);
 
 private:
     std::array<std::string, kKindCount> m_texts;

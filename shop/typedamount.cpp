@@ -51,7 +51,7 @@ std::optional<std::string> FoldToAscii(std::string_view text) {
 
 }  // namespace
 
-std::optional<double> ReadTypedAmount(std::string_view text) {
+std::optional<double> readTypedAmount(std::string_view text) {
     const std::optional<std::string> folded = FoldToAscii(text);
     if (!folded) {
         return std::nullopt;
@@ -101,11 +101,11 @@ std::optional<double> ReadTypedAmount(std::string_view text) {
     return negative ? -value : value;
 }
 
-bool PassesHintLimit(std::optional<double> amount) {
+bool passesHintLimit(std::optional<double> amount) {
     return amount.has_value() && *amount <= kHintLimit;
 }
 
-std::optional<std::int16_t> RoundHalfEven(double amount) {
+std::optional<std::int16_t> roundHalfEven(double amount) {
     if (!std::isfinite(amount)) {
         return std::nullopt;
     }
@@ -122,22 +122,22 @@ std::optional<std::int16_t> RoundHalfEven(double amount) {
     return static_cast<std::int16_t>(rounded);
 }
 
-HintConversion ConvertHintText(std::string_view text, const RowSlots& slots) {
+HintConversion convertHintText(std::string_view text, const RowSlots& slots) {
     HintConversion result;
-    const std::optional<double> amount = ReadTypedAmount(text);
-    if (!PassesHintLimit(amount)) {
+    const std::optional<double> amount = readTypedAmount(text);
+    if (!passesHintLimit(amount)) {
         // The text becomes "0", which shows no row.
-        result.ShowLimitMessage = true;
-        result.Shown = CoinBreakdown(0, 0, slots);
+        result.showLimitMessage = true;
+        result.shown = coinBreakdown(0, 0, slots);
         return result;
     }
-    const std::optional<std::int16_t> remaining = RoundHalfEven(*amount);
+    const std::optional<std::int16_t> remaining = roundHalfEven(*amount);
     if (!remaining) {
         // Only an amount far below zero gets here; like every negative amount it shows nothing,
         // never what an earlier conversion left behind.
         return result;
     }
-    result.Shown = CoinBreakdown(*amount, *remaining, slots);
+    result.shown = coinBreakdown(*amount, *remaining, slots);
     return result;
 }
 

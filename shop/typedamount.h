@@ -16,23 +16,23 @@ inline constexpr double kHintLimit = 2000;
 // Accepts, with optional blanks (ASCII or U+3000) around it: an optional sign (+ - ＋ －), then
 // digits (0-9 or ０-９) with at most one decimal point (. or ．) and at least one digit. Anything
 // else (letters, grouping commas, exponents, invalid UTF-8, an empty text) is not a number.
-std::optional<double> ReadTypedAmount(std::string_view text);
+std::optional<double> readTypedAmount(std::string_view text);
 
 // The limit test: a number of at most 2000 passes; anything else calls for the message.
-bool PassesHintLimit(std::optional<double> amount);
+bool passesHintLimit(std::optional<double> amount);
 
 // Whole yen, halves to the even neighbour (12.5 -> 12, 13.5 -> 14); nothing when the result
 // does not fit 16 bits.
-std::optional<std::int16_t> RoundHalfEven(double amount);
+std::optional<std::int16_t> roundHalfEven(double amount);
 
 struct HintConversion {
-    bool ShowLimitMessage =
+    bool showLimitMessage =
         false;  // show "2000円までしか対応していません。" and set the text to "0"
-    ShownRows Shown{};  // the rows after the conversion
+    ShownRows shown{};  // the rows after the conversion
 };
 
 // The whole 変換 reaction on the model side. After the limit message the amount is "0", so no
 // row is shown; an amount below the 16-bit range shows nothing either, like any negative amount.
-HintConversion ConvertHintText(std::string_view text, const RowSlots& slots = kHintSlots);
+HintConversion convertHintText(std::string_view text, const RowSlots& slots = kHintSlots);
 
 }  // namespace shop

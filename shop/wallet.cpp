@@ -6,25 +6,25 @@
 
 namespace shop {
 
-const std::string& Wallet::Text(int k) const {
+const std::string& Wallet::text(int k) const {
     static const std::string kNone;
-    return IsWalletKind(k) ? m_texts[k] : kNone;
+    return isWalletKind(k) ? m_texts[k] : kNone;
 }
 
-std::int16_t Wallet::Count(int k) const {
-    return IsWalletKind(k) ? static_cast<std::int16_t>(ReadNumber(m_texts[k])) : 0;
+std::int16_t Wallet::count(int k) const {
+    return isWalletKind(k) ? static_cast<std::int16_t>(readNumber(m_texts[k])) : 0;
 }
 
-std::int16_t Wallet::Total() const {
+std::int16_t Wallet::total() const {
     int total = 0;
     for (int k = kFirstWalletKind; k <= kLastKind; ++k) {
-        total += Count(k) * kMoney[k].yen;
+        total += count(k) * kMoney[k].yen;
     }
     return static_cast<std::int16_t>(total);
 }
 
-void Wallet::Write(int k, std::string text) {
-    if (IsWalletKind(k)) {
+void Wallet::write(int k, std::string text) {
+    if (isWalletKind(k)) {
         m_texts[k] = std::move(text);
     }
 }

@@ -15,13 +15,13 @@ namespace shop {
 class Wallet final {
 public:
     // Texts of kinds 1 to 6 exactly as written; "" before the first deal (reads as 0).
-    const std::string& Text(int k) const;
+    const std::string& text(int k) const;
     // The count of kind k read from its text; 0 for kinds outside 1 to 6.
-    std::int16_t Count(int k) const;
+    std::int16_t count(int k) const;
     // WalletTotal: 500 x w1 + 100 x w2 + 50 x w3 + 10 x w4 + 5 x w5 + w6.
-    std::int16_t Total() const;
+    std::int16_t total() const;
 
-    void Write(int k, std::string text);
+    void write(int k, std::string text);
 
 private:
     std::array<std::string, kKindCount> m_texts{};  // element 0 is never used

@@ -5,52 +5,52 @@
 namespace shop {
 
 WalletSetting::WalletSetting() {
-    Clear();
+    clear();
 }
 
-const std::string& WalletSetting::Text(int k) const {
+const std::string& WalletSetting::text(int k) const {
     static const std::string kNone;
-    return IsWalletKind(k) ? m_texts[k] : kNone;
+    return isWalletKind(k) ? m_texts[k] : kNone;
 }
 
-std::int16_t WalletSetting::Count(int k) const {
-    return static_cast<std::int16_t>(ReadNumber(Text(k)));
+std::int16_t WalletSetting::count(int k) const {
+    return static_cast<std::int16_t>(readNumber(text(k)));
 }
 
-std::int16_t WalletSetting::HighestCount(int k) {
-    return IsWalletKind(k) ? kMoney[k].mostPieces : 0;
+std::int16_t WalletSetting::highestCount(int k) {
+    return isWalletKind(k) ? kMoney[k].mostPieces : 0;
 }
 
-void WalletSetting::Click(int k) {
-    if (!IsWalletKind(k)) {
+void WalletSetting::click(int k) {
+    if (!isWalletKind(k)) {
         return;
     }
-    const int count = Count(k);
-    m_texts[k] = count >= HighestCount(k) ? "0" : WriteNumber(count + 1);
+    const int pieces = count(k);
+    m_texts[k] = pieces >= highestCount(k) ? "0" : writeNumber(pieces + 1);
 }
 
-void WalletSetting::AllKinds() {
+void WalletSetting::allKinds() {
     static constexpr int kAllKinds[kKindCount] = {0, 1, 4, 1, 4, 1, 4};
     for (int k = kFirstWalletKind; k <= kLastKind; ++k) {
-        m_texts[k] = WriteNumber(kAllKinds[k]);
+        m_texts[k] = writeNumber(kAllKinds[k]);
     }
 }
 
-void WalletSetting::Clear() {
+void WalletSetting::clear() {
     m_texts.fill("0");
     m_texts[0].clear();
 }
 
-std::int16_t WalletSetting::Total() const {
+std::int16_t WalletSetting::total() const {
     int total = 0;
     for (int k = kFirstWalletKind; k <= kLastKind; ++k) {
-        total += Count(k) * kMoney[k].yen;
+        total += count(k) * kMoney[k].yen;
     }
     return static_cast<std::int16_t>(total);
 }
 
-std::string CheapestWarning(int cheapestPrice) {
-    return "品物の最安値は" + WriteNumber(cheapestPrice) +
+std::string cheapestWarning(int cheapestPrice) {
+    return "品物の最安値は" + writeNumber(cheapestPrice) +
            "円になっています。設定した金額では購入できず問題が進まないおそれがあります。";
 }
 

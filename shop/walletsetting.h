@@ -17,21 +17,21 @@ class WalletSetting final {
 public:
     WalletSetting();  // every count "0"
 
-    const std::string& Text(int k) const;
-    std::int16_t Count(int k) const;
+    const std::string& text(int k) const;
+    std::int16_t count(int k) const;
 
     // A click on the picture of kind k: one more piece, back to "0" past the highest count
     // (2 for 500, 50 and 5 yen; 10 for 100, 10 and 1 yen).
-    void Click(int k);
+    void click(int k);
     // 全種: one 500, four 100, one 50, four 10, one 5 and four 1-yen coins (999 yen).
-    void AllKinds();
+    void allKinds();
     // クリア: every count "0".
-    void Clear();
+    void clear();
 
-    std::int16_t Total() const;
+    std::int16_t total() const;
 
     // The highest count a click reaches for kind k (1 to 6).
-    static std::int16_t HighestCount(int k);
+    static std::int16_t highestCount(int k);
 
 private:
     std::array<std::string, kKindCount> m_texts;  // element 0 is never used
@@ -45,6 +45,6 @@ struct SettingOutcome {
 };
 
 // The text of the warning that the set wallet cannot buy even the cheapest goods.
-std::string CheapestWarning(int cheapestPrice);
+std::string cheapestWarning(int cheapestPrice);
 
 }  // namespace shop

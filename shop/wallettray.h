@@ -22,32 +22,32 @@ using CountListener = std::function<void(Side side, int kind)>;
 class WalletTray final {
 public:
     // One listener (the main window's per-kind refresh); replaces the previous one.
-    void SetCountListener(CountListener listener);
+    void setCountListener(CountListener listener);
 
-    const Wallet& GetWallet() const { return m_wallet; }
-    const Tray& GetTray() const { return m_tray; }
+    const Wallet& getWallet() const { return m_wallet; }
+    const Tray& getTray() const { return m_tray; }
 
     // The question-start wallet, kinds 1 to 6, as decimal texts ("" before the first deal).
-    const std::string& StartText(int k) const;
-    std::int16_t StartCount(int k) const;
+    const std::string& startText(int k) const;
+    std::int16_t startCount(int k) const;
 
     // k = 1 to 6: one piece from the wallet into the tray, unless the wallet has none of the kind
     // or the tray slot is full.
-    void PutInTray(int k);
+    void putInTray(int k);
     // k = 0 to 6: one piece from the tray back into the wallet. An empty slot is written "0まい"
     // again (and announced) without any other change. A piece whose wallet kind is already at
     // its most pieces stays in the tray.
-    void TakeFromTray(int k);
+    void takeFromTray(int k);
     // For k = 1 to 6: the wallet takes the question-start count, then the tray count becomes "0".
-    void ClearTray();
+    void clearTray();
 
     // The writers used by the deal and by the wallet setting. WriteWallet announces the write.
-    void WriteWallet(int k, std::string text);
-    void WriteStart(int k, std::string text);
+    void writeWallet(int k, std::string text);
+    void writeStart(int k, std::string text);
 
 private:
-    void WriteTray(int k, std::string text);
-    void Announce(Side side, int kind) const;
+    void writeTray(int k, std::string text);
+    void announce(Side side, int kind) const;
 
     Wallet m_wallet;
     Tray m_tray;

@@ -4,6 +4,6 @@
 #include "typedamountcheck.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    shop::CheckTypedAmount(data, size);
+    shop::checkTypedAmount(data, size);
     return 0;
 }

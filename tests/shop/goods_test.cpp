@@ -19,37 +19,37 @@ TEST(TaxedPrice, RoundsTheFivePercentDown) {
                              {150, 157}, {970, 1018}, {1890, 1984}, {1900, 1995},
                              {19, 19},   {20, 21},    {39, 40}};
     for (const TaxCase& c : cases) {
-        EXPECT_EQ(TaxedPrice(c.price), c.taxed) << c.price;
+        EXPECT_EQ(taxedPrice(c.price), c.taxed) << c.price;
     }
 }
 
 TEST(TaxedPrice, EveryDrawablePriceStaysBelowTwoThousand) {
-    for (const Goods& goods : GoodsTable) {
-        EXPECT_LT(TaxedPrice(static_cast<std::int16_t>(goods.HighPrice - 1)), 2000) << goods.Name;
+    for (const Goods& goods : kGoods) {
+        EXPECT_LT(taxedPrice(static_cast<std::int16_t>(goods.highPrice - 1)), 2000) << goods.name;
     }
 }
 
-TEST(GoodsTable, CheapestPriceIsTheLowestLowPrice) {
-    std::int16_t lowest = GoodsTable[0].LowPrice;
-    for (const Goods& goods : GoodsTable) {
-        EXPECT_LT(goods.LowPrice, goods.HighPrice) << goods.Name;
-        lowest = std::min(lowest, goods.LowPrice);
+TEST(kGoods, CheapestPriceIsTheLowestLowPrice) {
+    std::int16_t lowest = kGoods[0].lowPrice;
+    for (const Goods& goods : kGoods) {
+        EXPECT_LT(goods.lowPrice, goods.highPrice) << goods.name;
+        lowest = std::min(lowest, goods.lowPrice);
     }
-    EXPECT_EQ(lowest, CheapestPrice);
+    EXPECT_EQ(lowest, kCheapestPrice);
 }
 
-TEST(GoodsTable, PhrasesUseTheIdeographicSpaceAndAreAllDifferent) {
+TEST(kGoods, PhrasesUseTheIdeographicSpaceAndAreAllDifferent) {
     constexpr std::string_view kIdeographicSpace = "\u3000";
-    for (std::size_t i = 0; i < GoodsTable.size(); ++i) {
-        EXPECT_NE(GoodsTable[i].Phrase.find(kIdeographicSpace), std::string_view::npos) << i;
-        EXPECT_EQ(GoodsTable[i].Phrase.find(' '), std::string_view::npos) << i;
-        for (std::size_t j = i + 1; j < GoodsTable.size(); ++j) {
-            EXPECT_NE(GoodsTable[i].Phrase, GoodsTable[j].Phrase) << i << " " << j;
+    for (std::size_t i = 0; i < kGoods.size(); ++i) {
+        EXPECT_NE(kGoods[i].phrase.find(kIdeographicSpace), std::string_view::npos) << i;
+        EXPECT_EQ(kGoods[i].phrase.find(' '), std::string_view::npos) << i;
+        for (std::size_t j = i + 1; j < kGoods.size(); ++j) {
+            EXPECT_NE(kGoods[i].phrase, kGoods[j].phrase) << i << " " << j;
         }
     }
-    EXPECT_EQ(GoodsTable[8].Phrase, "おいしい　グレープジュース");
-    EXPECT_EQ(GoodsTable[6].Name, "くつした");
-    EXPECT_EQ(GoodsTable[7].Name, "ほん");
+    EXPECT_EQ(kGoods[8].phrase, "おいしい　グレープジュース");
+    EXPECT_EQ(kGoods[6].name, "くつした");
+    EXPECT_EQ(kGoods[7].name, "ほん");
 }
 
 TEST(MoneyKinds, WalletAtEveryLimitFitsSixteenBits) {

@@ -35,18 +35,18 @@ TEST(JudgePayment, Outcomes) {
         {500, {1, 0, 0, 0, 0, 0, 0}, Outcome::Accepted, 500},
     };
     for (const JudgeCase& c : cases) {
-        const Judgement judgement = JudgePayment(c.price, c.tray);
-        EXPECT_EQ(judgement.Result, c.outcome) << "price " << c.price;
+        const Judgement judgement = judgePayment(c.price, c.tray);
+        EXPECT_EQ(judgement.result, c.outcome) << "price " << c.price;
         if (c.outcome != Outcome::NotEnough) {
-            EXPECT_EQ(judgement.Change, c.change) << "price " << c.price;
+            EXPECT_EQ(judgement.change, c.change) << "price " << c.price;
         }
     }
 }
 
 TEST(JudgePayment, HasNoMemory) {
     const KindCounts tray{0, 0, 1, 0, 0, 0, 0};
-    EXPECT_EQ(JudgePayment(120, tray).Result, Outcome::NotEnough);
-    EXPECT_EQ(JudgePayment(120, tray).Result, Outcome::NotEnough);
+    EXPECT_EQ(judgePayment(120, tray).result, Outcome::NotEnough);
+    EXPECT_EQ(judgePayment(120, tray).result, Outcome::NotEnough);
 }
 
 struct SplitCase {
@@ -64,16 +64,16 @@ TEST(ChangeSplit, GreedyWithOneEachOf500And50And5AndNoNote) {
         {2220, {0, 1, 17, 0, 2, 0, 0}}, {55, {0, 0, 0, 1, 0, 1, 0}},
     };
     for (const SplitCase& c : cases) {
-        EXPECT_EQ(ChangeSplit(c.change), c.split) << c.change;
+        EXPECT_EQ(changeSplit(c.change), c.split) << c.change;
     }
 }
 
 TEST(SurplusCheck, OnlyKindsPresentInBothCount) {
-    EXPECT_TRUE(SurplusCheck(100, {0, 0, 2, 0, 2, 0, 0}));
-    EXPECT_FALSE(SurplusCheck(380, {0, 1, 0, 0, 0, 0, 0}));
-    EXPECT_FALSE(SurplusCheck(0, {1, 2, 10, 2, 10, 2, 10}));
-    EXPECT_TRUE(SurplusCheck(1, {0, 0, 0, 0, 0, 0, 1}));
-    EXPECT_FALSE(SurplusCheck(1000, {1, 0, 0, 0, 0, 0, 0}));
+    EXPECT_TRUE(surplusCheck(100, {0, 0, 2, 0, 2, 0, 0}));
+    EXPECT_FALSE(surplusCheck(380, {0, 1, 0, 0, 0, 0, 0}));
+    EXPECT_FALSE(surplusCheck(0, {1, 2, 10, 2, 10, 2, 10}));
+    EXPECT_TRUE(surplusCheck(1, {0, 0, 0, 0, 0, 0, 1}));
+    EXPECT_FALSE(surplusCheck(1000, {1, 0, 0, 0, 0, 0, 0}));
 }
 
 }  // namespace

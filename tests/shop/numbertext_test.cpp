@@ -22,34 +22,34 @@ TEST(ReadNumber, ReadsTheNumberAtTheStartOfTheText) {
         {"\t5", 5},   {"-5", -5},   {"+8", 8},      {"1 2", 1},    {"x12", 0},
     };
     for (const ReadCase& c : cases) {
-        EXPECT_EQ(ReadNumber(c.text), c.value) << '"' << c.text << '"';
+        EXPECT_EQ(readNumber(c.text), c.value) << '"' << c.text << '"';
     }
 }
 
 TEST(ReadNumber, HugeDigitStringsSaturateInsteadOfOverflowing) {
-    EXPECT_EQ(ReadNumber(std::string(10000, '9')), INT_MAX);
-    EXPECT_EQ(ReadNumber("-" + std::string(10000, '9')), -INT_MAX);
+    EXPECT_EQ(readNumber(std::string(10000, '9')), INT_MAX);
+    EXPECT_EQ(readNumber("-" + std::string(10000, '9')), -INT_MAX);
 }
 
 TEST(WriteNumber, WritesPlainDigitsThatReadBack) {
     for (const int value : {0, 7, 63, 999, 2220}) {
-        const std::string text = WriteNumber(value);
+        const std::string text = writeNumber(value);
         EXPECT_EQ(text.find_first_not_of("0123456789"), std::string::npos) << text;
-        EXPECT_EQ(ReadNumber(text), value);
+        EXPECT_EQ(readNumber(text), value);
     }
 }
 
 TEST(ShopTexts, NumbersInTheirScreenForms) {
-    EXPECT_EQ(YenText(105), "105円");
-    EXPECT_EQ(PriceSentence(150), "150円になります");
-    EXPECT_EQ(TrayCountText(3), "3まい");
-    EXPECT_EQ(CountTooltip(1, "0まい"), "500円×0まい＝0円");
-    EXPECT_EQ(CountTooltip(1, "0"), "500円×0＝0円");
-    EXPECT_EQ(CountTooltip(2, "3まい"), "100円×3まい＝300円");
-    EXPECT_EQ(CountTooltip(6, "10"), "1円×10＝10円");
-    EXPECT_EQ(TrayFrameTooltip(730), "合計　730円");
-    EXPECT_EQ(WalletTotalButtonCaption(true, 999), "999円");
-    EXPECT_EQ(WalletTotalButtonCaption(false, 999), "もっているお金");
+    EXPECT_EQ(yenText(105), "105円");
+    EXPECT_EQ(priceSentence(150), "150円になります");
+    EXPECT_EQ(trayCountText(3), "3まい");
+    EXPECT_EQ(countTooltip(1, "0まい"), "500円×0まい＝0円");
+    EXPECT_EQ(countTooltip(1, "0"), "500円×0＝0円");
+    EXPECT_EQ(countTooltip(2, "3まい"), "100円×3まい＝300円");
+    EXPECT_EQ(countTooltip(6, "10"), "1円×10＝10円");
+    EXPECT_EQ(trayFrameTooltip(730), "合計　730円");
+    EXPECT_EQ(walletTotalButtonCaption(true, 999), "999円");
+    EXPECT_EQ(walletTotalButtonCaption(false, 999), "もっているお金");
 }
 
 TEST(ShopTexts, SpokenSentencesCarryNoMarkTheServiceWouldReadOut) {
@@ -63,12 +63,12 @@ TEST(ShopTexts, SpokenSentencesCarryNoMarkTheServiceWouldReadOut) {
 }
 
 TEST(ShopTexts, OutcomeSentences) {
-    EXPECT_EQ(ShownSentence(Outcome::NotEnough), "おかねがたりません");
-    EXPECT_EQ(SpokenSentence(Outcome::NotEnough), "お金が足りません。");
-    EXPECT_EQ(ShownSentence(Outcome::TooMuch), "おかねが多すぎます");
-    EXPECT_EQ(SpokenSentence(Outcome::TooMuch), "お金が多すぎます");
-    EXPECT_EQ(ShownSentence(Outcome::Accepted), "ありがとうございました。");
-    EXPECT_EQ(SpokenSentence(Outcome::Accepted), "ありがとうございました。");
+    EXPECT_EQ(shownSentence(Outcome::NotEnough), "おかねがたりません");
+    EXPECT_EQ(spokenSentence(Outcome::NotEnough), "お金が足りません。");
+    EXPECT_EQ(shownSentence(Outcome::TooMuch), "おかねが多すぎます");
+    EXPECT_EQ(spokenSentence(Outcome::TooMuch), "お金が多すぎます");
+    EXPECT_EQ(shownSentence(Outcome::Accepted), "ありがとうございました。");
+    EXPECT_EQ(spokenSentence(Outcome::Accepted), "ありがとうございました。");
 }
 
 }  // namespace

@@ -24,9 +24,9 @@ TEST(QuestionSetUp, TakesRandomNumbersInOrderReseedGoodsPriceThenTheDeal) {
     Shop shop(random);
     const QuestionSignals signals = shop.startQuestion();
 
-    EXPECT_EQ(random.Reseeds(), 4u);
-    EXPECT_EQ(random.Left(), 0u);
-    EXPECT_FALSE(random.RanDry());
+    EXPECT_EQ(random.reseeds(), 4u);
+    EXPECT_EQ(random.left(), 0u);
+    EXPECT_FALSE(random.ranDry());
 
     const ShopState& state = shop.state();
     EXPECT_EQ(state.goodsSlots[0].goods, 3);
@@ -42,13 +42,13 @@ TEST(QuestionSetUp, TakesRandomNumbersInOrderReseedGoodsPriceThenTheDeal) {
 
     const char* const expected[] = {"", "1", "5", "1", "10", "0", "5"};
     for (int k = 1; k <= 6; ++k) {
-        EXPECT_EQ(shop.wallet().Text(k), expected[k]) << k;
-        EXPECT_EQ(shop.money().StartText(k), expected[k]) << k;
+        EXPECT_EQ(shop.wallet().text(k), expected[k]) << k;
+        EXPECT_EQ(shop.money().startText(k), expected[k]) << k;
     }
     EXPECT_EQ(shop.walletTotal(), 1155);
     EXPECT_EQ(state.questionStartTotal, 1155);
-    EXPECT_FALSE(signals.OfferRechoose);
-    EXPECT_FALSE(signals.CannotBuy);
+    EXPECT_FALSE(signals.offerRechoose);
+    EXPECT_FALSE(signals.cannotBuy);
 }
 
 TEST(QuestionSetUp, DealWritesEachWalletKindOnceInOrder) {
@@ -89,10 +89,10 @@ TEST(DrawSlot, PriceForLevelAndTax) {
         ShopState state;
         state.priceStep = c.step;
         state.taxOn = c.tax == 1;
-        DrawSlot(0, DrawMode::SetUp, state, random);
-        EXPECT_EQ(WriteNumber(state.goodsSlots[0].shownPrice), c.priceText) << c.what;
-        EXPECT_EQ(PriceUnit(state.pricesTaxed), c.unit) << c.what;
-        EXPECT_EQ(random.Reseeds(), 1u) << c.what;
+        drawSlot(0, DrawMode::SetUp, state, random);
+        EXPECT_EQ(writeNumber(state.goodsSlots[0].shownPrice), c.priceText) << c.what;
+        EXPECT_EQ(priceUnit(state.pricesTaxed), c.unit) << c.what;
+        EXPECT_EQ(random.reseeds(), 1u) << c.what;
     }
 }
 
@@ -145,14 +145,14 @@ TEST(DrawSlot, ManySeededDrawsStayInRangeOnTheStepAndReachBothEnds) {
             std::fill(std::begin(dearest), std::end(dearest), -1);
             for (int draw = 0; draw < 6000; ++draw) {
                 const int j = draw % 3;
-                DrawSlot(j, DrawMode::Redraw, state, random);
+                drawSlot(j, DrawMode::Redraw, state, random);
                 const int g = state.goodsSlots[j].goods;
-                ASSERT_TRUE(IsGoods(g));
+                ASSERT_TRUE(isGoods(g));
                 ASSERT_EQ(state.drawnGoods, g);
                 const std::int16_t p = state.price;
                 ASSERT_EQ(p % level.step, 0) << p;
-                ASSERT_LT(p, GoodsTable[g].HighPrice);
-                ASSERT_EQ(state.goodsSlots[j].shownPrice, tax == 1 ? TaxedPrice(p) : p);
+                ASSERT_LT(p, kGoods[g].highPrice);
+                ASSERT_EQ(state.goodsSlots[j].shownPrice, tax == 1 ? taxedPrice(p) : p);
                 lowest[g] = std::min<int>(lowest[g], p);
                 dearest[g] = std::max<int>(dearest[g], p);
             }
@@ -194,13 +194,13 @@ TEST(DrawSlot, RedrawLeavesWalletSnapshotAndPaidTooLittleAlone) {
     shop.startQuestion();
     shop.choose(0);
     ASSERT_EQ(shop.pay().outcome, Outcome::NotEnough);  // an empty tray
-    const std::string walletBefore = shop.wallet().Text(2);
+    const std::string walletBefore = shop.wallet().text(2);
     const std::int16_t totalBefore = shop.state().questionStartTotal;
-    const std::size_t reseedsBefore = random.Reseeds();
+    const std::size_t reseedsBefore = random.reseeds();
 
     shop.redrawGoods();
-    EXPECT_EQ(random.Reseeds(), reseedsBefore + 3);
-    EXPECT_EQ(shop.wallet().Text(2), walletBefore);
+    EXPECT_EQ(random.reseeds(), reseedsBefore + 3);
+    EXPECT_EQ(shop.wallet().text(2), walletBefore);
     EXPECT_EQ(shop.state().questionStartTotal, totalBefore);
     EXPECT_TRUE(shop.state().paidTooLittle);
     // A goods button pressed afterwards charges the new price.
@@ -217,17 +217,17 @@ TEST(DealWallet, RandomWalletStaysInItsLimitsAndGivesA500CoinOnceInFour) {
     int hundredsSum = 0;
     std::array<int, 7> highest{};
     for (int i = 0; i < kDeals; ++i) {
-        DealWallet(state, money, setting, random);
+        dealWallet(state, money, setting, random);
         for (int k = 1; k <= 6; ++k) {
-            const int count = money.GetWallet().Count(k);
+            const int count = money.getWallet().count(k);
             ASSERT_GE(count, 0);
             highest[k] = std::max(highest[k], count);
-            ASSERT_EQ(money.StartText(k), money.GetWallet().Text(k));
+            ASSERT_EQ(money.startText(k), money.getWallet().text(k));
         }
-        ASSERT_LE(money.GetWallet().Total(), 1665);
-        ASSERT_EQ(state.questionStartTotal, money.GetWallet().Total());
-        with500 += money.GetWallet().Count(1);
-        hundredsSum += money.GetWallet().Count(2);
+        ASSERT_LE(money.getWallet().total(), 1665);
+        ASSERT_EQ(state.questionStartTotal, money.getWallet().total());
+        with500 += money.getWallet().count(1);
+        hundredsSum += money.getWallet().count(2);
     }
     EXPECT_EQ(highest, (std::array<int, 7>{0, 1, 10, 1, 10, 1, 10}));
     // 1 in 4, five standard deviations either side.
@@ -241,25 +241,25 @@ TEST(DealWallet, FromTheWalletSettingOnceTheFlagIsSet) {
     ShopState state;
     WalletTray money;
     WalletSetting setting;
-    setting.AllKinds();
+    setting.allKinds();
     state.dealFromSetting = true;
-    setting.Click(1);  // counts of the window are read when the question is dealt
-    DealWallet(state, money, setting, random);
-    EXPECT_EQ(random.Reseeds(), 1u);
-    EXPECT_EQ(random.Draws(), 0u);
+    setting.click(1);  // counts of the window are read when the question is dealt
+    dealWallet(state, money, setting, random);
+    EXPECT_EQ(random.reseeds(), 1u);
+    EXPECT_EQ(random.draws(), 0u);
     const char* const expected[] = {"", "2", "4", "1", "4", "1", "4"};
     for (int k = 1; k <= 6; ++k) {
-        EXPECT_EQ(money.GetWallet().Text(k), expected[k]);
-        EXPECT_EQ(money.StartText(k), expected[k]);
+        EXPECT_EQ(money.getWallet().text(k), expected[k]);
+        EXPECT_EQ(money.startText(k), expected[k]);
     }
     EXPECT_EQ(state.questionStartTotal, 1499);
-    EXPECT_EQ(money.GetWallet().Total(), 1499);
+    EXPECT_EQ(money.getWallet().total(), 1499);
 }
 
 TEST(DealWallet, AllZeroSettingBringsBackTheRandomWallet) {
     SeededRandom random(3);
     Shop shop(random);
-    shop.setting().Clear();
+    shop.setting().clear();
     shop.applyWalletSetting();
     EXPECT_FALSE(shop.state().dealFromSetting);
     int nonZero = 0;
@@ -292,9 +292,9 @@ TEST(Signals, Boundaries) {
         for (int j = 0; j < 3; ++j) {
             state.goodsSlots[j].shownPrice = c.prices[j];
         }
-        const QuestionSignals signals = ComputeSignals(state, c.wallet);
-        EXPECT_EQ(signals.OfferRechoose, c.offerRechoose) << "wallet " << c.wallet;
-        EXPECT_EQ(signals.CannotBuy, c.cannotBuy) << "wallet " << c.wallet;
+        const QuestionSignals signals = computeSignals(state, c.wallet);
+        EXPECT_EQ(signals.offerRechoose, c.offerRechoose) << "wallet " << c.wallet;
+        EXPECT_EQ(signals.cannotBuy, c.cannotBuy) << "wallet " << c.wallet;
     }
 }
 
@@ -302,9 +302,9 @@ TEST(Signals, CheapestPriceIgnoresTheLevel) {
     ShopState state;
     state.priceStep = 100;
     state.taxOn = true;
-    EXPECT_FALSE(ComputeSignals(state, 63).CannotBuy);
+    EXPECT_FALSE(computeSignals(state, 63).cannotBuy);
     state.taxOn = false;
-    EXPECT_FALSE(ComputeSignals(state, 60).CannotBuy);
+    EXPECT_FALSE(computeSignals(state, 60).cannotBuy);
 }
 
 TEST(Settings, TaxSwitchChangesTheCheapestPriceButNoShownPrice) {
@@ -316,10 +316,10 @@ TEST(Settings, TaxSwitchChangesTheCheapestPriceButNoShownPrice) {
     shop.setTaxOn(false);
     EXPECT_EQ(shop.state().cheapestPrice, 60);
     EXPECT_EQ(shop.state().goodsSlots[0].shownPrice, 63);
-    EXPECT_EQ(PriceUnit(shop.state().pricesTaxed), "円(税込)");
+    EXPECT_EQ(priceUnit(shop.state().pricesTaxed), "円(税込)");
     shop.redrawGoods();
     EXPECT_EQ(shop.state().goodsSlots[1].shownPrice, 60);
-    EXPECT_EQ(PriceUnit(shop.state().pricesTaxed), "円");
+    EXPECT_EQ(priceUnit(shop.state().pricesTaxed), "円");
     shop.setTaxOn(true);
     EXPECT_EQ(shop.state().cheapestPrice, 63);
 }

@@ -19,16 +19,16 @@ class ShopPlay : public ::testing::Test {
 protected:
     // The 全種 wallet (999 yen) for every question, so that any price below 1000 can be paid.
     static void UseAllKindsWallet(Shop& shop) {
-        shop.setting().AllKinds();
+        shop.setting().allKinds();
         shop.applyWalletSetting();
     }
 
     // Every count at its highest (2220 yen): any price the shop draws can be paid exactly.
     static void UseFullWallet(Shop& shop) {
-        shop.setting().Clear();
+        shop.setting().clear();
         for (int k = 1; k <= 6; ++k) {
-            for (int i = 0; i < WalletSetting::HighestCount(k); ++i) {
-                shop.setting().Click(k);
+            for (int i = 0; i < WalletSetting::highestCount(k); ++i) {
+                shop.setting().click(k);
             }
         }
         shop.applyWalletSetting();
@@ -73,13 +73,13 @@ TEST_F(ShopPlay, NotEnoughThenTooMuchThenAccepted) {
     Shop shop(random);
     UseAllKindsWallet(shop);
     const QuestionSignals signals = SetUp(shop);
-    EXPECT_FALSE(signals.OfferRechoose);
-    EXPECT_FALSE(signals.CannotBuy);
+    EXPECT_FALSE(signals.offerRechoose);
+    EXPECT_FALSE(signals.cannotBuy);
     EXPECT_EQ(shop.state().goodsSlots[2].shownPrice, 945);
 
     EXPECT_EQ(shop.choose(2), 945);
     EXPECT_EQ(shop.state().chosenSlot, 2);
-    EXPECT_EQ(PriceSentence(shop.state().price), "945円になります");
+    EXPECT_EQ(priceSentence(shop.state().price), "945円になります");
 
     Put(shop, {0, 1, 4, 0, 0, 0, 0});
     EXPECT_EQ(Pay(shop, placements).outcome, Outcome::NotEnough);
@@ -124,7 +124,7 @@ TEST_F(ShopPlay, ChangeIsNotAddedToTheWallet) {
     const Payment judgement = Pay(shop, placements);
     EXPECT_EQ(judgement.outcome, Outcome::Accepted);
     EXPECT_EQ(judgement.change, 80);
-    EXPECT_EQ(YenText(judgement.change), "80円");
+    EXPECT_EQ(yenText(judgement.change), "80円");
     EXPECT_EQ(shop.walletTotal(), 999);
 }
 
@@ -246,7 +246,7 @@ TEST_F(ShopPlay, StartUpValues) {
     EXPECT_EQ(state.cheapestPrice, 63);
     EXPECT_FALSE(state.dealFromSetting);
     EXPECT_EQ(shop.trayTotal(), 0);
-    EXPECT_EQ(random.Draws(), 0u);
+    EXPECT_EQ(random.draws(), 0u);
 }
 
 }  // namespace

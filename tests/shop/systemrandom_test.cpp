@@ -12,7 +12,7 @@ TEST(SystemRandom, DrawsStayInTheHalfOpenUnitInterval) {
     double sum = 0;
     constexpr int kDraws = 100000;
     for (int i = 0; i < kDraws; ++i) {
-        const double r = random.Next();
+        const double r = random.next();
         ASSERT_GE(r, 0.0);
         ASSERT_LT(r, 1.0);
         sum += r;
@@ -25,8 +25,8 @@ TEST(SystemRandom, ReseedsWithinOneClockTickStillGiveFreshDraws) {
     std::set<double> afterReseed;
     constexpr int kReseeds = 2000;
     for (int i = 0; i < kReseeds; ++i) {
-        random.Reseed();
-        afterReseed.insert(random.Next());
+        random.reseed();
+        afterReseed.insert(random.next());
     }
     EXPECT_EQ(afterReseed.size(), static_cast<std::size_t>(kReseeds));
 }
@@ -34,7 +34,7 @@ TEST(SystemRandom, ReseedsWithinOneClockTickStillGiveFreshDraws) {
 TEST(SystemRandom, TwoGeneratorsDoNotShareASequence) {
     SystemRandom first;
     SystemRandom second;
-    EXPECT_NE(first.Next(), second.Next());
+    EXPECT_NE(first.next(), second.next());
 }
 
 }  // namespace

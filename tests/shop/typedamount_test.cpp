@@ -74,19 +74,19 @@ TEST(ConvertHintText, LimitTestAndRows) {
         {"1999." + manyNines, false, {1, 1, 5, 0, 0, 0, 0}},
     };
     for (const ConvertCase& c : cases) {
-        const HintConversion conversion = ConvertHintText(c.text);
+        const HintConversion conversion = convertHintText(c.text);
         const std::string shown = c.text.substr(0, 40);
-        EXPECT_EQ(conversion.ShowLimitMessage, c.message) << '"' << shown << '"';
-        EXPECT_EQ(conversion.Shown, c.shown) << '"' << shown << '"';
+        EXPECT_EQ(conversion.showLimitMessage, c.message) << '"' << shown << '"';
+        EXPECT_EQ(conversion.shown, c.shown) << '"' << shown << '"';
     }
 }
 
 TEST(ReadTypedAmount, ReadsTheWrittenValue) {
-    EXPECT_EQ(ReadTypedAmount("１２．５"), 12.5);
-    EXPECT_EQ(ReadTypedAmount(" -7.25 "), -7.25);
-    EXPECT_EQ(ReadTypedAmount("0999"), 999.0);
-    EXPECT_EQ(ReadTypedAmount("1x"), std::nullopt);
-    EXPECT_EQ(ReadTypedAmount(std::string(400, '9')), std::numeric_limits<double>::infinity());
+    EXPECT_EQ(readTypedAmount("１２．５"), 12.5);
+    EXPECT_EQ(readTypedAmount(" -7.25 "), -7.25);
+    EXPECT_EQ(readTypedAmount("0999"), 999.0);
+    EXPECT_EQ(readTypedAmount("1x"), std::nullopt);
+    EXPECT_EQ(readTypedAmount(std::string(400, '9')), std::numeric_limits<double>::infinity());
 }
 
 struct RoundCase {
@@ -112,7 +112,7 @@ TEST(RoundHalfEven, HalvesGoToTheEvenNeighbour) {
         {std::nan(""), std::nullopt},
     };
     for (const RoundCase& c : cases) {
-        EXPECT_EQ(RoundHalfEven(c.amount), c.rounded) << c.amount;
+        EXPECT_EQ(roundHalfEven(c.amount), c.rounded) << c.amount;
     }
 }
 

@@ -19,29 +19,29 @@ void Require(bool condition, const char* what) {
 }
 
 void CheckRows(std::string_view text, const RowSlots& slots) {
-    const HintConversion conversion = ConvertHintText(text, slots);
-    const std::optional<double> amount = ReadTypedAmount(text);
-    Require(conversion.ShowLimitMessage == !PassesHintLimit(amount), "limit test disagrees");
+    const HintConversion conversion = convertHintText(text, slots);
+    const std::optional<double> amount = readTypedAmount(text);
+    Require(conversion.showLimitMessage == !passesHintLimit(amount), "limit test disagrees");
 
     int shownYen = 0;
     for (int k = 0; k < kKindCount; ++k) {
-        Require(conversion.Shown[k] >= 0 && conversion.Shown[k] <= slots[k], "row out of slots");
-        shownYen += conversion.Shown[k] * kMoney[k].yen;
+        Require(conversion.shown[k] >= 0 && conversion.shown[k] <= slots[k], "row out of slots");
+        shownYen += conversion.shown[k] * kMoney[k].yen;
     }
-    if (conversion.ShowLimitMessage || *amount < 0) {
+    if (conversion.showLimitMessage || *amount < 0) {
         Require(shownYen == 0, "a refused or negative amount shows coins");
         return;
     }
-    const std::optional<std::int16_t> rounded = RoundHalfEven(*amount);
+    const std::optional<std::int16_t> rounded = roundHalfEven(*amount);
     Require(rounded.has_value(), "an accepted amount does not round");
     Require(shownYen == *rounded, "the rows do not add up to the amount");
-    Require((conversion.Shown[0] == 1) == (*amount >= 1000),
+    Require((conversion.shown[0] == 1) == (*amount >= 1000),
             "note shown against the written amount");
 }
 
 }  // namespace
 
-void CheckTypedAmount(const std::uint8_t* data, std::size_t size) {
+void checkTypedAmount(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     CheckRows(text, kHintSlots);
     CheckRows(text, kExplanationSlots);

@@ -9,6 +9,6 @@
 namespace shop {
 
 // Aborts with a message when a check fails.
-void CheckTypedAmount(const std::uint8_t* data, std::size_t size);
+void checkTypedAmount(const std::uint8_t* data, std::size_t size);
 
 }  // namespace shop

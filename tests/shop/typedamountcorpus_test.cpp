@@ -23,7 +23,7 @@ TEST(TypedAmountCorpus, EveryStoredInputPassesTheChecks) {
         const std::vector<char> bytes{std::istreambuf_iterator<char>(file),
                                       std::istreambuf_iterator<char>()};
         SCOPED_TRACE(entry.path().filename().string());
-        CheckTypedAmount(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+        checkTypedAmount(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
         ++replayed;
     }
     EXPECT_GE(replayed, 10);

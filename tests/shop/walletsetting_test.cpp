@@ -16,48 +16,48 @@ TEST(WalletSetting, ClicksCycleThroughEachKindsCounts) {
     WalletSetting setting;
     std::vector<std::string> fiveHundred;
     for (int i = 0; i < 3; ++i) {
-        setting.Click(1);
-        fiveHundred.push_back(setting.Text(1));
+        setting.click(1);
+        fiveHundred.push_back(setting.text(1));
     }
     EXPECT_EQ(fiveHundred, (std::vector<std::string>{"1", "2", "0"}));
 
     std::vector<std::string> ten;
     for (int i = 0; i < 11; ++i) {
-        setting.Click(4);
-        ten.push_back(setting.Text(4));
+        setting.click(4);
+        ten.push_back(setting.text(4));
     }
     EXPECT_EQ(ten,
               (std::vector<std::string>{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "0"}));
     for (const int k : {3, 5}) {
-        setting.Click(k);
-        setting.Click(k);
-        EXPECT_EQ(setting.Count(k), 2);
+        setting.click(k);
+        setting.click(k);
+        EXPECT_EQ(setting.count(k), 2);
     }
     for (const int k : {2, 6}) {
         for (int i = 0; i < 10; ++i) {
-            setting.Click(k);
+            setting.click(k);
         }
-        EXPECT_EQ(setting.Count(k), 10);
+        EXPECT_EQ(setting.count(k), 10);
     }
-    setting.Click(0);
-    setting.Click(7);
-    EXPECT_EQ(setting.Total(), 10 * 100 + 2 * 50 + 2 * 5 + 10);
+    setting.click(0);
+    setting.click(7);
+    EXPECT_EQ(setting.total(), 10 * 100 + 2 * 50 + 2 * 5 + 10);
 }
 
 TEST(WalletSetting, AllKindsAndClear) {
     WalletSetting setting;
     for (int k = 1; k <= 6; ++k) {
-        EXPECT_EQ(setting.Text(k), "0");
+        EXPECT_EQ(setting.text(k), "0");
     }
-    setting.AllKinds();
+    setting.allKinds();
     const char* const expected[] = {"", "1", "4", "1", "4", "1", "4"};
     for (int k = 1; k <= 6; ++k) {
-        EXPECT_EQ(setting.Text(k), expected[k]);
+        EXPECT_EQ(setting.text(k), expected[k]);
     }
-    EXPECT_EQ(setting.Total(), 999);
-    setting.Clear();
-    EXPECT_EQ(setting.Total(), 0);
-    EXPECT_EQ(setting.Text(3), "0");
+    EXPECT_EQ(setting.total(), 999);
+    setting.clear();
+    EXPECT_EQ(setting.total(), 0);
+    EXPECT_EQ(setting.text(3), "0");
 }
 
 class ApplyTest : public ::testing::Test {
@@ -70,7 +70,7 @@ TEST_F(ApplyTest, AllKindsSetsTheWalletAndTheFlagWithoutWarning) {
     std::vector<std::pair<Side, int>> writes;
     shop.setCountListener([&writes](Side side, int kind) { writes.emplace_back(side, kind); });
     EXPECT_FALSE(shop.state().dealFromSetting);
-    shop.setting().AllKinds();
+    shop.setting().allKinds();
     const SettingOutcome outcome = shop.applyWalletSetting();
     EXPECT_EQ(outcome.total, 999);
     EXPECT_FALSE(outcome.warnCheapest);
@@ -78,8 +78,8 @@ TEST_F(ApplyTest, AllKindsSetsTheWalletAndTheFlagWithoutWarning) {
     EXPECT_TRUE(shop.state().dealFromSetting);
     EXPECT_EQ(shop.walletTotal(), 999);
     for (int k = 1; k <= 6; ++k) {
-        EXPECT_EQ(shop.wallet().Text(k), shop.setting().Text(k));
-        EXPECT_EQ(shop.money().StartText(k), shop.setting().Text(k));
+        EXPECT_EQ(shop.wallet().text(k), shop.setting().text(k));
+        EXPECT_EQ(shop.money().startText(k), shop.setting().text(k));
     }
     std::vector<std::pair<Side, int>> expected;
     for (int k = 1; k <= 6; ++k) {
@@ -91,9 +91,9 @@ TEST_F(ApplyTest, AllKindsSetsTheWalletAndTheFlagWithoutWarning) {
 }
 
 TEST_F(ApplyTest, AllZeroGoesBackToRandomAndShowsCannotBuy) {
-    shop.setting().AllKinds();
+    shop.setting().allKinds();
     shop.applyWalletSetting();
-    shop.setting().Clear();
+    shop.setting().clear();
     const SettingOutcome outcome = shop.applyWalletSetting();
     EXPECT_TRUE(outcome.showCannotBuy);
     EXPECT_FALSE(outcome.warnCheapest);
@@ -120,9 +120,9 @@ TEST_F(ApplyTest, CheapestPriceWarning) {
     };
     for (const WarningCase& c : cases) {
         shop.setTaxOn(c.tax == 1);
-        shop.setting().Clear();
+        shop.setting().clear();
         for (const int k : c.clicks) {
-            shop.setting().Click(k);
+            shop.setting().click(k);
         }
         const SettingOutcome outcome = shop.applyWalletSetting();
         EXPECT_EQ(outcome.total, c.total);
@@ -134,28 +134,28 @@ TEST_F(ApplyTest, CheapestPriceWarning) {
 }
 
 TEST(CheapestWarning, NamesTheCheapestPriceText) {
-    EXPECT_EQ(CheapestWarning(63),
+    EXPECT_EQ(cheapestWarning(63),
               "品物の最安値は63円になっています。設定した金額では購入できず問題が進まないおそれがあ"
               "ります。");
-    EXPECT_EQ(CheapestWarning(60).substr(0, std::string("品物の最安値は60円").size()),
+    EXPECT_EQ(cheapestWarning(60).substr(0, std::string("品物の最安値は60円").size()),
               "品物の最安値は60円");
 }
 
 TEST_F(ApplyTest, SettingWithMoneyInTheTrayLeavesTheTrayAlone) {
-    shop.setting().Click(1);
-    shop.setting().Click(1);
+    shop.setting().click(1);
+    shop.setting().click(1);
     shop.applyWalletSetting();
     shop.putInTray(1);
     shop.putInTray(1);
     shop.applyWalletSetting();
-    EXPECT_EQ(shop.tray().Count(1), 2);
-    EXPECT_EQ(shop.wallet().Count(1), 2);
+    EXPECT_EQ(shop.tray().count(1), 2);
+    EXPECT_EQ(shop.wallet().count(1), 2);
     shop.putInTray(1);
-    EXPECT_EQ(shop.tray().Text(1), "2まい");
-    EXPECT_EQ(shop.wallet().Count(1), 2);
+    EXPECT_EQ(shop.tray().text(1), "2まい");
+    EXPECT_EQ(shop.wallet().count(1), 2);
     shop.clearTray();
-    EXPECT_EQ(shop.tray().Count(1), 0);
-    EXPECT_EQ(shop.wallet().Count(1), 2);
+    EXPECT_EQ(shop.tray().count(1), 0);
+    EXPECT_EQ(shop.wallet().count(1), 2);
 }
 
 }  // namespace

@@ -8,7 +8,7 @@ ScriptedRandom::ScriptedRandom(std::vector<double> values) : m_values(std::move(
 
 ScriptedRandom::ScriptedRandom(std::initializer_list<double> values) : m_values(values) {}
 
-double ScriptedRandom::Next() {
+double ScriptedRandom::next() {
     if (m_next >= m_values.size()) {
         m_ranDry = true;
         return 0.0;
@@ -16,11 +16,11 @@ double ScriptedRandom::Next() {
     return m_values[m_next++];
 }
 
-void ScriptedRandom::Reseed() {
+void ScriptedRandom::reseed() {
     ++m_reseeds;
 }
 
-void ScriptedRandom::Add(std::initializer_list<double> values) {
+void ScriptedRandom::add(std::initializer_list<double> values) {
     m_values.insert(m_values.end(), values);
 }
 

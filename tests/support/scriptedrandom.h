@@ -17,17 +17,17 @@ public:
     explicit ScriptedRandom(std::vector<double> values);
     ScriptedRandom(std::initializer_list<double> values);
 
-    double Next() override;
-    void Reseed() override;
+    double next() override;
+    void reseed() override;
 
     // Appends values to the script.
-    void Add(std::initializer_list<double> values);
+    void add(std::initializer_list<double> values);
 
-    std::size_t Draws() const { return m_next; }
-    std::size_t Reseeds() const { return m_reseeds; }
-    std::size_t Left() const { return m_values.size() - m_next; }
+    std::size_t draws() const { return m_next; }
+    std::size_t reseeds() const { return m_reseeds; }
+    std::size_t left() const { return m_values.size() - m_next; }
     // True once Next was called with nothing left.
-    bool RanDry() const { return m_ranDry; }
+    bool ranDry() const { return m_ranDry; }
 
 private:
     std::vector<double> m_values;

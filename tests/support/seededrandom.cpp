@@ -4,7 +4,7 @@ namespace shop {
 
 SeededRandom::SeededRandom(std::uint64_t seed) : m_state(seed) {}
 
-double SeededRandom::Next() {
+double SeededRandom::next() {
     // splitmix64: fully specified here, so the draws do not depend on the standard library.
     m_state += 0x9E3779B97F4A7C15ULL;
     std::uint64_t z = m_state;
@@ -14,7 +14,7 @@ double SeededRandom::Next() {
     return static_cast<double>(z >> 11) * 0x1.0p-53;
 }
 
-void SeededRandom::Reseed() {
+void SeededRandom::reseed() {
     ++m_reseeds;
 }
 

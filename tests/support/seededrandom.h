@@ -14,10 +14,10 @@ class SeededRandom final : public RandomSource {
 public:
     explicit SeededRandom(std::uint64_t seed);
 
-    double Next() override;
-    void Reseed() override;
+    double next() override;
+    void reseed() override;
 
-    std::size_t Reseeds() const { return m_reseeds; }
+    std::size_t reseeds() const { return m_reseeds; }
 
 private:
     std::uint64_t m_state;

@@ -44,7 +44,7 @@ void SetColour(QWidget* widget, QPalette::ColorRole role, const Colour& colour) 
         return;
     }
     QPalette palette = widget->palette();
-    palette.setColor(role, FormBuilder::ColourOf(colour, widget));
+    palette.setColor(role, FormBuilder::colourOf(colour, widget));
     widget->setPalette(palette);
 }
 
@@ -138,7 +138,7 @@ QWidget* MakeControl(const Placement& p, QWidget* parent) {
     const QLine line(TwipsToPixels(p.left), TwipsToPixels(p.top), TwipsToPixels(p.width),
                      TwipsToPixels(p.height));
     const QColor colour = p.fore.role == ColourRole::Unset ? QColor(Qt::black)
-                                                           : FormBuilder::ColourOf(p.fore, parent);
+                                                           : FormBuilder::colourOf(p.fore, parent);
     return new LineControl(parent, line, colour);
 }
 
@@ -154,7 +154,7 @@ void ApplyPicture(const Placement& p, QWidget* control) {
 
 }  // namespace
 
-QColor FormBuilder::ColourOf(const Colour& colour, const QWidget* widget) {
+QColor FormBuilder::colourOf(const Colour& colour, const QWidget* widget) {
     const QPalette palette = widget ? widget->palette() : QApplication::palette();
     switch (colour.role) {
         case ColourRole::Rgb:
@@ -175,7 +175,7 @@ QColor FormBuilder::ColourOf(const Colour& colour, const QWidget* widget) {
     return palette.color(QPalette::Window);
 }
 
-void FormBuilder::BuildInto(const WindowDesign& design, QWidget* client, void* controls) {
+void FormBuilder::buildInto(const WindowDesign& design, QWidget* client, void* controls) {
     // Containers are found by name while building; the window itself gets typed members.
     QHash<QString, QWidget*> made;
     std::map<std::string, std::vector<const Placement*>> byContainer;
@@ -242,7 +242,7 @@ void FormBuilder::BuildInto(const WindowDesign& design, QWidget* client, void* c
     }
 }
 
-void FormBuilder::ApplyWindow(const WindowDesign& design, QWidget* window, QWidget* client) {
+void FormBuilder::applyWindow(const WindowDesign& design, QWidget* window, QWidget* client) {
     window->setObjectName(QString::fromUtf8(design.name));
     window->setWindowTitle(QString::fromUtf8(design.caption));
     window->setWindowIcon(ProgramIcon());
@@ -259,7 +259,7 @@ void FormBuilder::ApplyWindow(const WindowDesign& design, QWidget* window, QWidg
     window->setWindowFlags(flags);
 }
 
-void FormBuilder::BuildMenuInto(std::span<const MenuPlacement> menu, QMenuBar* bar,
+void FormBuilder::buildMenuInto(std::span<const MenuPlacement> menu, QMenuBar* bar,
                                 void* controls) {
     QHash<QString, QMenu*> headings;
     for (const MenuPlacement& entry : menu) {
@@ -288,7 +288,7 @@ void FormBuilder::BuildMenuInto(std::span<const MenuPlacement> menu, QMenuBar* b
     }
 }
 
-int FormBuilder::HelpTopicOf(const QWidget* widget) {
+int FormBuilder::helpTopicOf(const QWidget* widget) {
     for (; widget; widget = widget->parentWidget()) {
         const QVariant topic = widget->property(kHelpTopicProperty);
         if (topic.isValid()) {

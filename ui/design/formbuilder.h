@@ -19,27 +19,27 @@ public:
     // lies on top, and labels, images and lines lie beneath the boxes, frames, buttons and text
     // boxes. Controls is the struct the table's binders were written for.
     template <class Controls>
-    static void Build(const WindowDesign& design, QWidget* client, Controls& controls) {
-        BuildInto(design, client, &controls);
+    static void build(const WindowDesign& design, QWidget* client, Controls& controls) {
+        buildInto(design, client, &controls);
     }
 
     // Caption, icon, fixed client size, background, border buttons and taskbar presence.
-    static void ApplyWindow(const WindowDesign& design, QWidget* window, QWidget* client);
+    static void applyWindow(const WindowDesign& design, QWidget* window, QWidget* client);
 
     // The menu bar of a window; each entry goes to its member of the typed struct.
     template <class Controls>
-    static void BuildMenu(std::span<const MenuPlacement> menu, QMenuBar* bar, Controls& controls) {
-        BuildMenuInto(menu, bar, &controls);
+    static void buildMenu(std::span<const MenuPlacement> menu, QMenuBar* bar, Controls& controls) {
+        buildMenuInto(menu, bar, &controls);
     }
 
-    static QColor ColourOf(const Colour& colour, const QWidget* widget);
+    static QColor colourOf(const Colour& colour, const QWidget* widget);
 
     // The help topic number a control was designed with, 0 for none; searched up the parents.
-    static int HelpTopicOf(const QWidget* widget);
+    static int helpTopicOf(const QWidget* widget);
 
 private:
-    static void BuildInto(const WindowDesign& design, QWidget* client, void* controls);
-    static void BuildMenuInto(std::span<const MenuPlacement> menu, QMenuBar* bar, void* controls);
+    static void buildInto(const WindowDesign& design, QWidget* client, void* controls);
+    static void buildMenuInto(std::span<const MenuPlacement> menu, QMenuBar* bar, void* controls);
 };
 
 }  // namespace design

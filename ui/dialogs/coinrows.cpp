@@ -15,7 +15,7 @@ design::ImageControl* Slot(const CoinGrid& coins, int kind, int slot) {
 CoinRows::CoinRows(const CoinGrid& coins, const shop::RowSlots& rowSlots)
     : m_coins(coins), m_rowSlots(rowSlots) {}
 
-void CoinRows::Show(const shop::ShownRows& shown) const {
+void CoinRows::show(const shop::ShownRows& shown) const {
     for (int kind = 0; kind < shop::kKindCount; ++kind) {
         for (int slot = 0; slot < m_rowSlots[kind]; ++slot) {
             if (design::ImageControl* image = Slot(m_coins, kind, slot)) {
@@ -25,7 +25,7 @@ void CoinRows::Show(const shop::ShownRows& shown) const {
     }
 }
 
-void CoinRows::TakeShopCoinPictures() const {
+void CoinRows::takeShopCoinPictures() const {
     for (const int kind : {1, 2, 4}) {
         for (int slot = 0; slot < m_rowSlots[kind]; ++slot) {
             if (design::ImageControl* image = Slot(m_coins, kind, slot)) {
@@ -35,7 +35,7 @@ void CoinRows::TakeShopCoinPictures() const {
     }
 }
 
-void CoinRows::ToggleBordersOnClick() const {
+void CoinRows::toggleBordersOnClick() const {
     for (int kind = 0; kind < shop::kKindCount; ++kind) {
         for (int slot = 0; slot < m_rowSlots[kind]; ++slot) {
             if (design::ImageControl* image = Slot(m_coins, kind, slot)) {

@@ -24,12 +24,12 @@ public:
     CoinRows(const CoinGrid& coins, const shop::RowSlots& rowSlots);
 
     // Sets the shown state of every picture from the breakdown, leaving the borders alone.
-    void Show(const shop::ShownRows& shown) const;
+    void show(const shop::ShownRows& shown) const;
     // The 500-, 100- and 10-yen rows take the shop window's coin pictures of those kinds; the
     // designs' second renderings never reach the screen.
-    void TakeShopCoinPictures() const;
+    void takeShopCoinPictures() const;
     // A click on any coin picture toggles its border.
-    void ToggleBordersOnClick() const;
+    void toggleBordersOnClick() const;
 
 private:
     const CoinGrid& m_coins;

@@ -59,69 +59,69 @@ void ShowInFront(QWidget* window) {
 }  // namespace
 
 DialogWindows::DialogWindows(ShopHost& host, QObject* parent)
-    : QObject(parent), m_host(host), m_exchange(new ExchangeWindows(host.OwnerWindow(), this)) {}
+    : QObject(parent), m_host(host), m_exchange(new ExchangeWindows(host.ownerWindow(), this)) {}
 
 DialogWindows::~DialogWindows() {
     // The wallet setting window has no owner that would take it along.
     delete m_walletSetting.data();
 }
 
-void DialogWindows::OpenHint() {
+void DialogWindows::openHint() {
     if (!m_hint) {
         m_hint = new HintWindow(m_host);
         connect(m_hint, &HintWindow::unloaded, this, [this] { m_hint = nullptr; });
-        CentreOverOwner(m_hint, m_host.OwnerWindow());
+        CentreOverOwner(m_hint, m_host.ownerWindow());
     }
     ShowInFront(m_hint);
 }
 
-void DialogWindows::OpenExplanation() {
+void DialogWindows::openExplanation() {
     if (!m_explanation) {
         m_explanation = new ExplanationWindow(m_host);
         connect(m_explanation, &ExplanationWindow::unloaded, this,
                 [this] { m_explanation = nullptr; });
-        CentreOverOwner(m_explanation, m_host.OwnerWindow());
+        CentreOverOwner(m_explanation, m_host.ownerWindow());
     }
     ShowInFront(m_explanation);
 }
 
-void DialogWindows::OpenExchangeMenu() {
-    m_exchange->OpenMenu();
+void DialogWindows::openExchangeMenu() {
+    m_exchange->openMenu();
 }
 
-void DialogWindows::OpenWalletSetting() {
+void DialogWindows::openWalletSetting() {
     if (!m_walletSetting) {
         m_walletSetting = new WalletSettingWindow(m_host);
         // Without an owner the window opens in the middle of the screen.
-        const QRect available = AvailableArea(m_host.OwnerWindow());
+        const QRect available = AvailableArea(m_host.ownerWindow());
         CentreOn(m_walletSetting, available, available);
     }
     ShowInFront(m_walletSetting);
 }
 
-void DialogWindows::UnloadHint() {
+void DialogWindows::unloadHint() {
     if (m_hint) {
         m_hint->close();
     }
 }
 
-void DialogWindows::UnloadExplanation() {
+void DialogWindows::unloadExplanation() {
     if (m_explanation) {
         m_explanation->close();
     }
 }
 
-void DialogWindows::CloseAll() {
-    UnloadHint();
-    UnloadExplanation();
-    m_exchange->CloseAll();
+void DialogWindows::closeAll() {
+    unloadHint();
+    unloadExplanation();
+    m_exchange->closeAll();
     delete m_walletSetting.data();
 }
 
-HintWindow* DialogWindows::Hint() const {
+HintWindow* DialogWindows::hint() const {
     return m_hint;
 }
-ExplanationWindow* DialogWindows::Explanation() const {
+ExplanationWindow* DialogWindows::explanation() const {
     return m_explanation;
 }
 WalletSettingWindow* DialogWindows::WalletSetting() const {

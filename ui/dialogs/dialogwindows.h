@@ -22,22 +22,22 @@ public:
     explicit DialogWindows(ShopHost& host, QObject* parent = nullptr);
     ~DialogWindows() override;
 
-    void OpenHint();           // ヒント
-    void OpenExplanation();    // かいせつ
-    void OpenExchangeMenu();   // りょうがえ
-    void OpenWalletSetting();  // 所持金
+    void openHint();           // ヒント
+    void openExplanation();    // かいせつ
+    void openExchangeMenu();   // りょうがえ
+    void openWalletSetting();  // 所持金
 
-    void UnloadHint();         // if open: question set-up, accepted payment
-    void UnloadExplanation();  // if open: question set-up
+    void unloadHint();         // if open: question set-up, accepted payment
+    void unloadExplanation();  // if open: question set-up
 
     // Closes every dialog window, the unowned wallet setting window included: the shop is closing.
-    void CloseAll();
+    void closeAll();
 
     // The open windows, null when closed (defined where the window classes are complete).
-    HintWindow* Hint() const;
-    ExplanationWindow* Explanation() const;
+    HintWindow* hint() const;
+    ExplanationWindow* explanation() const;
     WalletSettingWindow* WalletSetting() const;
-    ExchangeWindows& Exchange() const { return *m_exchange; }
+    ExchangeWindows& exchange() const { return *m_exchange; }
 
 private:
     ShopHost& m_host;

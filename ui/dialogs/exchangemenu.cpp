@@ -9,8 +9,8 @@ namespace ui {
 
 ExchangeMenu::ExchangeMenu(QWidget* owner) : QWidget(owner) {
     const design::WindowDesign& design = ExchangeMenuDesign();
-    design::FormBuilder::ApplyWindow(design, this, this);
-    design::FormBuilder::Build(design, this, m_ui);
+    design::FormBuilder::applyWindow(design, this, this);
+    design::FormBuilder::build(design, this, m_ui);
     // Every opening makes a new menu, and every choice or close destroys it.
     setAttribute(Qt::WA_DeleteOnClose);
 

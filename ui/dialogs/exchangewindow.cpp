@@ -10,8 +10,8 @@ namespace ui {
 
 ExchangeWindow::ExchangeWindow(const design::WindowDesign& design, Closing closing, QWidget* owner)
     : QWidget(owner), m_closing(closing) {
-    design::FormBuilder::ApplyWindow(design, this, this);
-    design::FormBuilder::Build(design, this, m_ui);
+    design::FormBuilder::applyWindow(design, this, this);
+    design::FormBuilder::build(design, this, m_ui);
     setAttribute(Qt::WA_DeleteOnClose);
 
     for (design::ImageControl* picture : m_ui.pictures) {

@@ -53,10 +53,10 @@ ExchangeWindows::ExchangeWindows(QWidget* owner, QObject* parent)
 // The menu and the windows belong to the shop window, which outlives their keeper.
 ExchangeWindows::~ExchangeWindows() = default;
 
-void ExchangeWindows::OpenMenu() {
+void ExchangeWindows::openMenu() {
     if (!m_menu) {
         auto* menu = new ExchangeMenu(m_owner);
-        connect(menu, &ExchangeMenu::kindChosen, this, &ExchangeWindows::OpenWindow);
+        connect(menu, &ExchangeMenu::kindChosen, this, &ExchangeWindows::openWindow);
         connect(menu, &ExchangeMenu::discarded, this, [this, menu] {
             if (m_menu == menu) {
                 m_menu = nullptr;
@@ -68,7 +68,7 @@ void ExchangeWindows::OpenMenu() {
     BringToFront(m_menu);
 }
 
-void ExchangeWindows::OpenWindow(int kind) {
+void ExchangeWindows::openWindow(int kind) {
     if (kind < 0 || kind >= kExchangeKinds) {
         return;
     }
@@ -89,18 +89,18 @@ void ExchangeWindows::OpenWindow(int kind) {
     BringToFront(slot);
 }
 
-ExchangeMenu* ExchangeWindows::Menu() const {
+ExchangeMenu* ExchangeWindows::menu() const {
     return m_menu;
 }
 
-ExchangeWindow* ExchangeWindows::Window(int kind) const {
+ExchangeWindow* ExchangeWindows::window(int kind) const {
     if (kind < 0 || kind >= kExchangeKinds) {
         return nullptr;
     }
     return m_windows[static_cast<std::size_t>(kind)];
 }
 
-void ExchangeWindows::CloseAll() {
+void ExchangeWindows::closeAll() {
     if (m_menu) {
         m_menu->close();
     }

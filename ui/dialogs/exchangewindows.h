@@ -20,15 +20,15 @@ public:
     ~ExchangeWindows() override;
 
     // りょうがえ: shows the menu, or brings it to the front when it is open.
-    void OpenMenu();
+    void openMenu();
     // Shows the exchange window of a money kind (0 = 1000 yen ... 5 = 5 yen), creating it or
     // showing the existing one unchanged.
-    void OpenWindow(int kind);
+    void openWindow(int kind);
 
-    ExchangeMenu* Menu() const;              // null when the menu is not open
-    ExchangeWindow* Window(int kind) const;  // null when it does not exist
+    ExchangeMenu* menu() const;              // null when the menu is not open
+    ExchangeWindow* window(int kind) const;  // null when it does not exist
 
-    void CloseAll();
+    void closeAll();
 
 private:
     QWidget* m_owner;

@@ -18,14 +18,14 @@
 namespace ui {
 
 ExplanationWindow::ExplanationWindow(ShopHost& host)
-    : QWidget(host.OwnerWindow(), Qt::Dialog), m_host(host) {
+    : QWidget(host.ownerWindow(), Qt::Dialog), m_host(host) {
     setAttribute(Qt::WA_DeleteOnClose);
     const design::WindowDesign& design = ExplanationWindowDesign();
-    design::FormBuilder::ApplyWindow(design, this, this);
-    design::FormBuilder::Build(design, this, m_ui);
+    design::FormBuilder::applyWindow(design, this, this);
+    design::FormBuilder::build(design, this, m_ui);
 
     connect(m_ui.closeButton, &QPushButton::clicked, this, &ExplanationWindow::onCloseClicked);
-    CoinRows(m_ui.coins, shop::kExplanationSlots).ToggleBordersOnClick();
+    CoinRows(m_ui.coins, shop::kExplanationSlots).toggleBordersOnClick();
     auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
     help->setContext(Qt::WindowShortcut);
     connect(help, &QShortcut::activated, this, &ExplanationWindow::onHelpKey);
@@ -34,10 +34,10 @@ ExplanationWindow::ExplanationWindow(ShopHost& host)
 }
 
 void ExplanationWindow::load() {
-    const shop::ShopState& state = m_host.ShopModel().state();
+    const shop::ShopState& state = m_host.shopModel().state();
     m_ui.priceCaption->setVisible(state.paidTooLittle);
-    m_host.HideExplainButton();
-    CoinRows(m_ui.coins, shop::kExplanationSlots).TakeShopCoinPictures();
+    m_host.hideExplainButton();
+    CoinRows(m_ui.coins, shop::kExplanationSlots).takeShopCoinPictures();
     m_ui.priceBox->setText(QString::number(state.price));
     m_ui.walletTotalBox->setText(QString::number(state.questionStartTotal));
     showCoinBreakdown();
@@ -45,27 +45,27 @@ void ExplanationWindow::load() {
 
 void ExplanationWindow::showCoinBreakdown() {
     // The price is a whole number, so the number written and the remaining amount agree.
-    const std::int16_t price = m_host.ShopModel().state().price;
-    const shop::ShownRows shown = shop::CoinBreakdown(price, price, shop::kExplanationSlots);
-    CoinRows(m_ui.coins, shop::kExplanationSlots).Show(shown);
+    const std::int16_t price = m_host.shopModel().state().price;
+    const shop::ShownRows shown = shop::coinBreakdown(price, price, shop::kExplanationSlots);
+    CoinRows(m_ui.coins, shop::kExplanationSlots).show(shown);
 }
 
 void ExplanationWindow::onCloseClicked() {
-    m_host.ShowTrayFrame();
+    m_host.showTrayFrame();
     hide();
     close();
 }
 
 void ExplanationWindow::closeEvent(QCloseEvent* event) {
     // However the window goes, the child gets the tray back to choose the money again.
-    m_host.ShowTrayFrame();
+    m_host.showTrayFrame();
     event->accept();
     emit unloaded();
 }
 
 void ExplanationWindow::onHelpKey() {
-    if (const int topic = design::FormBuilder::HelpTopicOf(focusWidget())) {
-        m_host.OpenHelpTopic(topic);
+    if (const int topic = design::FormBuilder::helpTopicOf(focusWidget())) {
+        m_host.openHelpTopic(topic);
     }
 }
 

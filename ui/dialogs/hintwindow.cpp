@@ -21,11 +21,11 @@ using design::ShopText;
 
 }  // namespace
 
-HintWindow::HintWindow(ShopHost& host) : QWidget(host.OwnerWindow(), Qt::Dialog), m_host(host) {
+HintWindow::HintWindow(ShopHost& host) : QWidget(host.ownerWindow(), Qt::Dialog), m_host(host) {
     setAttribute(Qt::WA_DeleteOnClose);
     const design::WindowDesign& design = HintWindowDesign();
-    design::FormBuilder::ApplyWindow(design, this, this);
-    design::FormBuilder::Build(design, this, m_ui);
+    design::FormBuilder::applyWindow(design, this, this);
+    design::FormBuilder::build(design, this, m_ui);
 
     connect(m_ui.convertButton, &QPushButton::clicked, this, &HintWindow::onConvertClicked);
     connect(m_ui.closeButton, &QPushButton::clicked, this, &HintWindow::onCloseClicked);
@@ -35,16 +35,16 @@ HintWindow::HintWindow(ShopHost& host) : QWidget(host.OwnerWindow(), Qt::Dialog)
             onConvertClicked();
         }
     });
-    CoinRows(m_ui.coins, shop::kHintSlots).ToggleBordersOnClick();
+    CoinRows(m_ui.coins, shop::kHintSlots).toggleBordersOnClick();
 
     load();
 }
 
 void HintWindow::load() {
-    const shop::ShopState& state = m_host.ShopModel().state();
+    const shop::ShopState& state = m_host.shopModel().state();
     m_ui.convertButton->setVisible(!state.paidTooLittle);
-    m_host.HideExplainButton();
-    CoinRows(m_ui.coins, shop::kHintSlots).TakeShopCoinPictures();
+    m_host.hideExplainButton();
+    CoinRows(m_ui.coins, shop::kHintSlots).takeShopCoinPictures();
     m_ui.amountBox->setText(QString::number(state.price));
     onConvertClicked();
     // The price stands ready to be typed over.
@@ -54,8 +54,8 @@ void HintWindow::load() {
 
 void HintWindow::onConvertClicked() {
     const shop::HintConversion conversion =
-        shop::ConvertHintText(m_ui.amountBox->text().toStdString());
-    if (conversion.ShowLimitMessage) {
+        shop::convertHintText(m_ui.amountBox->text().toStdString());
+    if (conversion.showLimitMessage) {
         const QPointer<HintWindow> self(this);
         showLimitMessage();
         if (!self) {
@@ -63,7 +63,7 @@ void HintWindow::onConvertClicked() {
         }
         m_ui.amountBox->setText(QStringLiteral("0"));
     }
-    CoinRows(m_ui.coins, shop::kHintSlots).Show(conversion.Shown);
+    CoinRows(m_ui.coins, shop::kHintSlots).show(conversion.shown);
 }
 
 void HintWindow::showLimitMessage() {

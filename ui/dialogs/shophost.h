@@ -15,23 +15,23 @@ public:
     virtual ~ShopHost() = default;
 
     // The shop window, owner of the owned dialog windows and the window they centre over.
-    virtual QWidget* OwnerWindow() = 0;
+    virtual QWidget* ownerWindow() = 0;
 
     // Nedan, HintoFlag, the question-start total (Labtmpkane), the cheapest-price text
     // (Labsaiyasu) and the wallet setting's counts.
-    virtual shop::Shop& ShopModel() = 0;
+    virtual shop::Shop& shopModel() = 0;
 
     // Hides かいせつ (Command6): the hint and explanation windows do so on loading.
-    virtual void HideExplainButton() = 0;
+    virtual void hideExplainButton() = 0;
 
     // Shows the tray frame (Frame6): the explanation window does so on closing.
-    virtual void ShowTrayFrame() = 0;
+    virtual void showTrayFrame() = 0;
 
     // Shows かえない (Command9): the wallet setting does so when every count is 0.
-    virtual void ShowCannotBuyButton() = 0;
+    virtual void showCannotBuyButton() = 0;
 
     // Opens the help file at a topic; nothing happens without a help file.
-    virtual void OpenHelpTopic(int topic) = 0;
+    virtual void openHelpTopic(int topic) = 0;
 };
 
 }  // namespace ui

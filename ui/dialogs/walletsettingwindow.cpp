@@ -28,8 +28,8 @@ using design::ShopText;
 
 WalletSettingWindow::WalletSettingWindow(ShopHost& host) : QWidget(nullptr), m_host(host) {
     const design::WindowDesign& design = WalletSettingWindowDesign();
-    design::FormBuilder::ApplyWindow(design, this, this);
-    design::FormBuilder::Build(design, this, m_ui);
+    design::FormBuilder::applyWindow(design, this, this);
+    design::FormBuilder::build(design, this, m_ui);
 
     for (int kind = shop::kFirstWalletKind; kind <= shop::kLastKind; ++kind) {
         connect(m_ui.coinPictures[kind], &design::PictureBoxControl::clicked, this,
@@ -62,33 +62,33 @@ void WalletSettingWindow::load() {
 }
 
 void WalletSettingWindow::showCounts() {
-    const shop::WalletSetting& setting = m_host.ShopModel().setting();
+    const shop::WalletSetting& setting = m_host.shopModel().setting();
     for (int kind = shop::kFirstWalletKind; kind <= shop::kLastKind; ++kind) {
-        m_ui.countBoxes[kind]->setText(QString::fromStdString(setting.Text(kind)));
+        m_ui.countBoxes[kind]->setText(QString::fromStdString(setting.text(kind)));
     }
 }
 
 void WalletSettingWindow::onCoinClicked(int kind) {
-    m_host.ShopModel().setting().Click(kind);
+    m_host.shopModel().setting().click(kind);
     showCounts();
 }
 
 void WalletSettingWindow::onAllKindsClicked() {
-    m_host.ShopModel().setting().AllKinds();
+    m_host.shopModel().setting().allKinds();
     showCounts();
 }
 
 void WalletSettingWindow::onClearClicked() {
-    m_host.ShopModel().setting().Clear();
+    m_host.shopModel().setting().clear();
     showCounts();
 }
 
 void WalletSettingWindow::onSetClicked() {
     // The wallet, the question-start counts and the flag take the setting before any warning, so
     // the setting is in force whatever the answer.
-    const shop::SettingOutcome outcome = m_host.ShopModel().applyWalletSetting();
+    const shop::SettingOutcome outcome = m_host.shopModel().applyWalletSetting();
     if (outcome.showCannotBuy) {
-        m_host.ShowCannotBuyButton();
+        m_host.showCannotBuyButton();
     }
     if (outcome.warnCheapest && !keepSettingDespiteWarning()) {
         return;
@@ -99,7 +99,7 @@ void WalletSettingWindow::onSetClicked() {
 bool WalletSettingWindow::keepSettingDespiteWarning() {
     const QPointer<WalletSettingWindow> self(this);
     const QString text =
-        QString::fromStdString(shop::CheapestWarning(m_host.ShopModel().state().cheapestPrice));
+        QString::fromStdString(shop::cheapestWarning(m_host.shopModel().state().cheapestPrice));
     for (;;) {
         auto* box =
             new QMessageBox(QMessageBox::NoIcon, ShopText(shop::kCheapestWarningTitle), text,
@@ -113,7 +113,7 @@ bool WalletSettingWindow::keepSettingDespiteWarning() {
         QAbstractButton* help = box->button(QMessageBox::Help);
         QObject::disconnect(help, &QAbstractButton::clicked, nullptr, nullptr);
         connect(help, &QAbstractButton::clicked, this,
-                [this] { m_host.OpenHelpTopic(kWarningHelpTopic); });
+                [this] { m_host.openHelpTopic(kWarningHelpTopic); });
 
         const int answer = box->exec();
         if (!self) {

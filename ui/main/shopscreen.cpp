@@ -55,9 +55,9 @@ ShopScreen::ShopScreen(shop::RandomSource& random, speech::Speaker& speaker,
     m_client = new QWidget(this);
     setCentralWidget(m_client);
     const design::WindowDesign& design = ShopScreenDesign();
-    design::FormBuilder::ApplyWindow(design, this, m_client);
-    design::FormBuilder::Build(design, m_client, m_ui);
-    design::FormBuilder::BuildMenu(ShopScreenMenu(), menuBar(), m_ui);
+    design::FormBuilder::applyWindow(design, this, m_client);
+    design::FormBuilder::build(design, m_client, m_ui);
+    design::FormBuilder::buildMenu(ShopScreenMenu(), menuBar(), m_ui);
     layout()->setSizeConstraint(QLayout::SetFixedSize);  // not resizable
     m_dialogs = new DialogWindows(*this, this);
     connectReactions();
@@ -102,10 +102,10 @@ void ShopScreen::connectReactions() {
     }
 
     // The dialog windows.
-    connect(m_ui.hintButton, &QPushButton::clicked, m_dialogs, &DialogWindows::OpenHint);
+    connect(m_ui.hintButton, &QPushButton::clicked, m_dialogs, &DialogWindows::openHint);
     connect(m_ui.exchangeButton, &QPushButton::clicked, m_dialogs,
-            &DialogWindows::OpenExchangeMenu);
-    connect(m_ui.explainButton, &QPushButton::clicked, m_dialogs, &DialogWindows::OpenExplanation);
+            &DialogWindows::openExchangeMenu);
+    connect(m_ui.explainButton, &QPushButton::clicked, m_dialogs, &DialogWindows::openExplanation);
 
     // The menus.
     connect(m_ui.step10Action, &QAction::triggered, this, [this] { onPriceStepChosen(10); });
@@ -113,9 +113,9 @@ void ShopScreen::connectReactions() {
     connect(m_ui.taxAction, &QAction::triggered, this, &ShopScreen::onTaxToggled);
     connect(m_ui.moneyHelpAction, &QAction::triggered, this, &ShopScreen::onMoneyHelpToggled);
     connect(m_ui.walletSettingAction, &QAction::triggered, m_dialogs,
-            &DialogWindows::OpenWalletSetting);
+            &DialogWindows::openWalletSetting);
     // The help entry stays switched off; were it switched on, it would open the help file.
-    connect(m_ui.helpAction, &QAction::triggered, this, [this] { OpenHelpTopic(0); });
+    connect(m_ui.helpAction, &QAction::triggered, this, [this] { openHelpTopic(0); });
 
     auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
     help->setContext(Qt::WindowShortcut);
@@ -190,7 +190,7 @@ void ShopScreen::showEvent(QShowEvent* event) {
 
 void ShopScreen::closeEvent(QCloseEvent* event) {
     // Closing the shop ends the program, whatever dialog windows are open.
-    m_dialogs->CloseAll();
+    m_dialogs->closeAll();
     event->accept();
 }
 
@@ -213,17 +213,17 @@ void ShopScreen::sayAndSpeak(std::string_view shown, std::string_view spoken) {
 // ---------------------------------------------------------------------------------------------
 // ShopHost
 
-void ShopScreen::HideExplainButton() {
+void ShopScreen::hideExplainButton() {
     m_ui.explainButton->hide();
 }
-void ShopScreen::ShowTrayFrame() {
+void ShopScreen::showTrayFrame() {
     m_ui.trayPanel->show();
 }
-void ShopScreen::ShowCannotBuyButton() {
+void ShopScreen::showCannotBuyButton() {
     m_ui.cannotBuyButton->show();
 }
 
-void ShopScreen::OpenHelpTopic(int /*topic*/) {
+void ShopScreen::openHelpTopic(int /*topic*/) {
     // The desktop's handler opens the help file as a whole; it knows no topic numbers.
     if (QFileInfo::exists(m_helpFile)) {
         QDesktopServices::openUrl(QUrl::fromLocalFile(m_helpFile));
@@ -231,9 +231,9 @@ void ShopScreen::OpenHelpTopic(int /*topic*/) {
 }
 
 void ShopScreen::onHelpKey() {
-    const int topic = design::FormBuilder::HelpTopicOf(focusWidget());
+    const int topic = design::FormBuilder::helpTopicOf(focusWidget());
     if (topic != 0) {
-        OpenHelpTopic(topic);
+        openHelpTopic(topic);
     }
 }
 
@@ -247,27 +247,27 @@ void ShopScreen::showWalletPanel(bool show) {
 
 void ShopScreen::refreshTrayKind(int kind) {
     const shop::Tray& tray = m_shop.tray();
-    const std::int16_t total = tray.Total();
-    m_ui.panelTrayTotal->setText(ShopText(shop::YenText(total)));
-    m_ui.trayCoins[kind]->setPicture(StackOrBlank(kind, tray.Count(kind)));
+    const std::int16_t total = tray.total();
+    m_ui.panelTrayTotal->setText(ShopText(shop::yenText(total)));
+    m_ui.trayCoins[kind]->setPicture(StackOrBlank(kind, tray.count(kind)));
     m_ui.trayCoins[kind]->setAccessibleName(
-        QStringLiteral("だす　おかね %1").arg(CountDescription(kind, tray.Count(kind))));
+        QStringLiteral("だす　おかね %1").arg(CountDescription(kind, tray.count(kind))));
     const bool help = m_shop.state().moneyHelp;
     for (int k = 0; k < shop::kKindCount; ++k) {
-        m_ui.trayCoins[k]->setToolTip(help ? ShopText(shop::CountTooltip(k, tray.Text(k)))
+        m_ui.trayCoins[k]->setToolTip(help ? ShopText(shop::countTooltip(k, tray.text(k)))
                                            : QString());
     }
-    m_ui.trayPanel->setToolTip(help ? ShopText(shop::TrayFrameTooltip(total)) : QString());
+    m_ui.trayPanel->setToolTip(help ? ShopText(shop::trayFrameTooltip(total)) : QString());
 }
 
 void ShopScreen::refreshWalletKind(int kind) {
     const shop::Wallet& wallet = m_shop.wallet();
-    m_ui.walletCoins[kind]->setPicture(StackOrBlank(kind, wallet.Count(kind)));
-    m_ui.walletCoins[kind]->setAccessibleName(CountDescription(kind, wallet.Count(kind)));
+    m_ui.walletCoins[kind]->setPicture(StackOrBlank(kind, wallet.count(kind)));
+    m_ui.walletCoins[kind]->setAccessibleName(CountDescription(kind, wallet.count(kind)));
     m_ui.walletTotalButton->setText(ShopText(
-        shop::WalletTotalButtonCaption(m_shop.state().showWalletTotal, m_shop.walletTotal())));
+        shop::walletTotalButtonCaption(m_shop.state().showWalletTotal, m_shop.walletTotal())));
     for (int k = shop::kFirstWalletKind; k <= shop::kLastKind; ++k) {
-        m_ui.walletCoins[k]->setToolTip(ShopText(shop::CountTooltip(k, wallet.Text(k))));
+        m_ui.walletCoins[k]->setToolTip(ShopText(shop::countTooltip(k, wallet.text(k))));
     }
 }
 
@@ -278,7 +278,7 @@ void ShopScreen::refreshWalletPictures() {
 }
 
 void ShopScreen::onWalletCoinClicked(int kind) {
-    if (m_shop.wallet().Count(kind) == 0) {
+    if (m_shop.wallet().count(kind) == 0) {
         return;
     }
     m_ui.trayPanel->show();
@@ -299,23 +299,23 @@ void ShopScreen::onClearClicked() {
 void ShopScreen::showGoodsSlots() {
     const shop::ShopState& state = m_shop.state();
     for (int slot = 0; slot < shop::kSlotCount; ++slot) {
-        const shop::Goods& goods = shop::GoodsTable[state.goodsSlots[slot].goods];
-        m_ui.goodsButtons[slot]->setText(ShopText(goods.Name));
+        const shop::Goods& goods = shop::kGoods[state.goodsSlots[slot].goods];
+        m_ui.goodsButtons[slot]->setText(ShopText(goods.name));
         m_ui.goodsButtons[slot]->setPicture(design::GoodsPicture(state.goodsSlots[slot].goods));
-        m_ui.goodsButtons[slot]->setToolTip(ShopText(goods.Phrase));
+        m_ui.goodsButtons[slot]->setToolTip(ShopText(goods.phrase));
         m_ui.goodsPrices[slot]->setText(QString::number(state.goodsSlots[slot].shownPrice));
-        m_ui.goodsUnits[slot]->setText(ShopText(shop::PriceUnit(state.pricesTaxed)));
+        m_ui.goodsUnits[slot]->setText(ShopText(shop::priceUnit(state.pricesTaxed)));
         describeGoodsSlot(slot);
     }
 }
 
 void ShopScreen::describeGoodsSlot(int slot) {
     const shop::GoodsSlot& offered = m_shop.state().goodsSlots[slot];
-    const shop::Goods& goods = shop::GoodsTable[offered.goods];
+    const shop::Goods& goods = shop::kGoods[offered.goods];
     m_ui.goodsButtons[slot]->setAccessibleName(
-        QStringLiteral("%1 %2%3").arg(ShopText(goods.Name), QString::number(offered.shownPrice),
-                                      ShopText(shop::PriceUnit(m_shop.state().pricesTaxed))));
-    m_ui.goodsButtons[slot]->setAccessibleDescription(ShopText(goods.Phrase));
+        QStringLiteral("%1 %2%3").arg(ShopText(goods.name), QString::number(offered.shownPrice),
+                                      ShopText(shop::priceUnit(m_shop.state().pricesTaxed))));
+    m_ui.goodsButtons[slot]->setAccessibleDescription(ShopText(goods.phrase));
 }
 
 void ShopScreen::onBuyClicked() {
@@ -326,8 +326,8 @@ void ShopScreen::onBuyClicked() {
     m_ui.againButton->hide();
     m_ui.explainButton->hide();
     m_ui.buyButton->hide();
-    m_dialogs->UnloadHint();
-    m_dialogs->UnloadExplanation();
+    m_dialogs->unloadHint();
+    m_dialogs->unloadExplanation();
     onRechooseClicked();
     m_ui.trayPanel->hide();
     m_ui.goodsPanel->show();
@@ -339,10 +339,10 @@ void ShopScreen::onBuyClicked() {
     const shop::QuestionSignals offered = m_shop.startQuestion();
     showGoodsSlots();
     refreshWalletPictures();
-    if (offered.OfferRechoose) {
+    if (offered.offerRechoose) {
         m_ui.rechooseButton->show();
     }
-    m_ui.cannotBuyButton->setVisible(offered.CannotBuy);
+    m_ui.cannotBuyButton->setVisible(offered.cannotBuy);
 }
 
 void ShopScreen::onGoodsClicked(int slot) {
@@ -355,9 +355,9 @@ void ShopScreen::onGoodsClicked(int slot) {
     m_ui.rechooseButton->show();
     const std::int16_t price = m_shop.choose(slot);
     m_ui.bubbleHeading->setText(ShopText(shop::kBubblePrice));
-    m_ui.bubbleAmount->setText(ShopText(shop::YenText(price)));
+    m_ui.bubbleAmount->setText(ShopText(shop::yenText(price)));
     m_ui.panelPrice->setText(m_ui.bubbleAmount->text());
-    sayAndSpeak(shop::PriceSentence(price));
+    sayAndSpeak(shop::priceSentence(price));
 }
 
 void ShopScreen::onRechooseClicked() {
@@ -430,21 +430,21 @@ void ShopScreen::showPurchase(const shop::Payment& payment) {
     sayAndSpeak(shop::kThanksShown);
     m_ui.goodsPanel->hide();
     showWalletPanel(false);
-    m_dialogs->UnloadHint();
+    m_dialogs->unloadHint();
     m_ui.buyButton->show();
     m_ui.buyButton->setFocus();
     const shop::ListPlacement& placement = payment.placement;
     if (placement.hasPicture) {
-        const shop::Goods& goods = shop::GoodsTable[placement.goods];
+        const shop::Goods& goods = shop::kGoods[placement.goods];
         design::ImageControl* place = m_ui.listPlaces[placement.position];
         place->setPicture(design::GoodsPicture(placement.goods));
-        place->setToolTip(ShopText(goods.Phrase));
+        place->setToolTip(ShopText(goods.phrase));
         place->setAccessibleName(
-            QStringLiteral("リスト %1 %2").arg(placement.position + 1).arg(ShopText(goods.Name)));
-        place->setAccessibleDescription(ShopText(goods.Phrase));
+            QStringLiteral("リスト %1 %2").arg(placement.position + 1).arg(ShopText(goods.name)));
+        place->setAccessibleDescription(ShopText(goods.phrase));
     }
     m_ui.bubbleHeading->setText(ShopText(shop::kBubbleChange));
-    m_ui.bubbleAmount->setText(ShopText(shop::YenText(payment.change)));
+    m_ui.bubbleAmount->setText(ShopText(shop::yenText(payment.change)));
     m_ui.trayPanel->hide();
     if (payment.seriesOver) {
         sayAndSpeak(shop::kSeriesEndShown, shop::kSeriesEndSpoken);

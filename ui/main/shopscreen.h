@@ -25,18 +25,18 @@ public:
     ShopScreen(shop::RandomSource& random, speech::Speaker& speaker, const QString& programFolder);
     ~ShopScreen() override;
 
-    const shop::Shop& Model() const { return m_shop; }
+    const shop::Shop& model() const { return m_shop; }
     const ShopScreenControls& ui() const { return m_ui; }
-    DialogWindows& Dialogs() const { return *m_dialogs; }
-    QString HelpFile() const { return m_helpFile; }
+    DialogWindows& dialogs() const { return *m_dialogs; }
+    QString helpFile() const { return m_helpFile; }
 
     // ShopHost.
-    QWidget* OwnerWindow() override { return this; }
-    shop::Shop& ShopModel() override { return m_shop; }
-    void HideExplainButton() override;
-    void ShowTrayFrame() override;
-    void ShowCannotBuyButton() override;
-    void OpenHelpTopic(int topic) override;
+    QWidget* ownerWindow() override { return this; }
+    shop::Shop& shopModel() override { return m_shop; }
+    void hideExplainButton() override;
+    void showTrayFrame() override;
+    void showCannotBuyButton() override;
+    void openHelpTopic(int topic) override;
 
     // Shows or hides the wallet and the panel with its three buttons as one.
     void showWalletPanel(bool show);

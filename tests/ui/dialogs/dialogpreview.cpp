@@ -36,27 +36,27 @@ int main(int argc, char* argv[]) {
     const int price = args.value(1, QStringLiteral("1899")).toInt();
 
     FakeShopHost host;
-    host.DealWallet({1, 3, 1, 2, 0, 7});
-    if (price > 0 && !host.SetPrice(price)) {
+    host.dealWallet({1, 3, 1, 2, 0, 7});
+    if (price > 0 && !host.setPrice(price)) {
         std::fprintf(stderr, "no goods costs %d\n", price);
         return 2;
     }
     if (paidTooLittle) {
-        host.PayTooLittle();
+        host.payTooLittle();
     }
     ui::DialogWindows dialogs(host);
     QWidget* window = nullptr;
     if (which == QLatin1String("explanation")) {
-        dialogs.OpenExplanation();
-        window = dialogs.Explanation();
+        dialogs.openExplanation();
+        window = dialogs.explanation();
     } else if (which == QLatin1String("setting")) {
-        host.ShopModel().setting().AllKinds();
-        host.ShopModel().setting().Click(2);
-        dialogs.OpenWalletSetting();
+        host.shopModel().setting().allKinds();
+        host.shopModel().setting().click(2);
+        dialogs.openWalletSetting();
         window = dialogs.WalletSetting();
     } else {
-        dialogs.OpenHint();
-        window = dialogs.Hint();
+        dialogs.openHint();
+        window = dialogs.hint();
     }
     if (!window) {
         return 1;
@@ -65,7 +65,7 @@ int main(int argc, char* argv[]) {
         QTimer::singleShot(200, &app, [&] {
             const bool saved = window->grab().save(grab);
             std::printf("%s %s\n", saved ? "saved" : "could not save", qPrintable(grab));
-            dialogs.CloseAll();
+            dialogs.closeAll();
             QApplication::exit(saved ? 0 : 1);
         });
     }

@@ -54,8 +54,8 @@ private:
 
 void DialogWindowsTest::init() {
     m_host = std::make_unique<FakeShopHost>();
-    m_host->OwnerWindow()->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_host->OwnerWindow()));
+    m_host->ownerWindow()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_host->ownerWindow()));
     m_dialogs = std::make_unique<ui::DialogWindows>(*m_host);
 }
 
@@ -66,87 +66,87 @@ void DialogWindowsTest::cleanup() {
 }
 
 void DialogWindowsTest::hintOpensOwnedOverTheShop() {
-    m_dialogs->OpenHint();
-    ui::HintWindow* hint = m_dialogs->Hint();
+    m_dialogs->openHint();
+    ui::HintWindow* hint = m_dialogs->hint();
     QVERIFY(hint);
     QVERIFY(hint->isVisible());
-    QCOMPARE(hint->parentWidget(), m_host->OwnerWindow());
+    QCOMPARE(hint->parentWidget(), m_host->ownerWindow());
     QCOMPARE(hint->windowType(), Qt::Dialog);
     QVERIFY(!hint->isModal());
     QVERIFY(
-        (Centre(hint->geometry()) - Centre(m_host->OwnerWindow()->geometry())).manhattanLength() <=
+        (Centre(hint->geometry()) - Centre(m_host->ownerWindow()->geometry())).manhattanLength() <=
         2);
-    QCOMPARE(m_host->hideExplainButton, 1);
+    QCOMPARE(m_host->hideExplainButtonCalls, 1);
 }
 
 void DialogWindowsTest::openHintTwiceKeepsTheWindow() {
-    QVERIFY(m_host->SetPrice(120));
-    m_dialogs->OpenHint();
-    ui::HintWindow* hint = m_dialogs->Hint();
+    QVERIFY(m_host->setPrice(120));
+    m_dialogs->openHint();
+    ui::HintWindow* hint = m_dialogs->hint();
     auto* text1 = hint->ui().amountBox;
     text1->setText(QStringLiteral("555"));
-    QVERIFY(m_host->SetPrice(300));
-    m_dialogs->OpenHint();
+    QVERIFY(m_host->setPrice(300));
+    m_dialogs->openHint();
     // The open window is brought forward as it is, not loaded again.
-    QCOMPARE(m_dialogs->Hint(), hint);
+    QCOMPARE(m_dialogs->hint(), hint);
     QCOMPARE(text1->text(), QStringLiteral("555"));
-    QCOMPARE(m_host->hideExplainButton, 1);
-    QCOMPARE(m_host->OwnerWindow()->findChildren<ui::HintWindow*>().size(), 1);
+    QCOMPARE(m_host->hideExplainButtonCalls, 1);
+    QCOMPARE(m_host->ownerWindow()->findChildren<ui::HintWindow*>().size(), 1);
 }
 
 void DialogWindowsTest::unloadHintForgetsAtOnce() {
-    m_dialogs->OpenHint();
-    QPointer<ui::HintWindow> hint = m_dialogs->Hint();
-    m_dialogs->UnloadHint();
-    QCOMPARE(m_dialogs->Hint(), nullptr);
+    m_dialogs->openHint();
+    QPointer<ui::HintWindow> hint = m_dialogs->hint();
+    m_dialogs->unloadHint();
+    QCOMPARE(m_dialogs->hint(), nullptr);
     QVERIFY(hint && hint->isHidden());
     DeleteDiscarded();
     QVERIFY(hint.isNull());
-    m_dialogs->UnloadHint();  // nothing open: nothing happens
-    QCOMPARE(m_dialogs->Hint(), nullptr);
+    m_dialogs->unloadHint();  // nothing open: nothing happens
+    QCOMPARE(m_dialogs->hint(), nullptr);
 }
 
 void DialogWindowsTest::reopenedHintStartsAfresh() {
-    QVERIFY(m_host->SetPrice(120));
-    m_dialogs->OpenHint();
-    QPointer<ui::HintWindow> first = m_dialogs->Hint();
+    QVERIFY(m_host->setPrice(120));
+    m_dialogs->openHint();
+    QPointer<ui::HintWindow> first = m_dialogs->hint();
     auto* hundred = first->findChild<design::ImageControl*>(QStringLiteral("yen100(0)"));
     QTest::mouseClick(hundred, Qt::LeftButton, {}, QPoint(5, 5));
     QVERIFY(hundred->isFramed());
-    m_dialogs->UnloadHint();
+    m_dialogs->unloadHint();
     // Opened again before the old window is gone: a new window, from the current price.
-    QVERIFY(m_host->SetPrice(300));
-    m_dialogs->OpenHint();
-    ui::HintWindow* second = m_dialogs->Hint();
+    QVERIFY(m_host->setPrice(300));
+    m_dialogs->openHint();
+    ui::HintWindow* second = m_dialogs->hint();
     QVERIFY(second && second != first);
     QCOMPARE(second->ui().amountBox->text(), QStringLiteral("300"));
     QVERIFY(!second->findChild<design::ImageControl*>(QStringLiteral("yen100(0)"))->isFramed());
-    QCOMPARE(m_host->hideExplainButton, 2);
+    QCOMPARE(m_host->hideExplainButtonCalls, 2);
 }
 
 void DialogWindowsTest::explanationOpensOwnedOverTheShop() {
-    m_dialogs->OpenExplanation();
-    ui::ExplanationWindow* explanation = m_dialogs->Explanation();
+    m_dialogs->openExplanation();
+    ui::ExplanationWindow* explanation = m_dialogs->explanation();
     QVERIFY(explanation && explanation->isVisible());
-    QCOMPARE(explanation->parentWidget(), m_host->OwnerWindow());
+    QCOMPARE(explanation->parentWidget(), m_host->ownerWindow());
     QCOMPARE(explanation->windowType(), Qt::Dialog);
-    QVERIFY((Centre(explanation->geometry()) - Centre(m_host->OwnerWindow()->geometry()))
+    QVERIFY((Centre(explanation->geometry()) - Centre(m_host->ownerWindow()->geometry()))
                 .manhattanLength() <= 2);
-    m_dialogs->OpenExplanation();
-    QCOMPARE(m_dialogs->Explanation(), explanation);
-    QCOMPARE(m_host->hideExplainButton, 1);
+    m_dialogs->openExplanation();
+    QCOMPARE(m_dialogs->explanation(), explanation);
+    QCOMPARE(m_host->hideExplainButtonCalls, 1);
     // A purchase unloads the hint window only.
-    m_dialogs->UnloadHint();
-    QCOMPARE(m_dialogs->Explanation(), explanation);
-    QCOMPARE(m_host->showTrayFrame, 0);
+    m_dialogs->unloadHint();
+    QCOMPARE(m_dialogs->explanation(), explanation);
+    QCOMPARE(m_host->showTrayFrameCalls, 0);
 }
 
 void DialogWindowsTest::walletSettingOpensUnownedOnTheScreen() {
-    m_dialogs->OpenWalletSetting();
+    m_dialogs->openWalletSetting();
     ui::WalletSettingWindow* setting = m_dialogs->WalletSetting();
     QVERIFY(setting && setting->isVisible());
     QCOMPARE(setting->parentWidget(), nullptr);
-    const QRect screen = m_host->OwnerWindow()->screen()->availableGeometry();
+    const QRect screen = m_host->ownerWindow()->screen()->availableGeometry();
     QVERIFY((Centre(setting->geometry()) - Centre(screen)).manhattanLength() <= 2);
     // The shop window stays usable behind it.
     QVERIFY(!setting->isModal());
@@ -154,43 +154,43 @@ void DialogWindowsTest::walletSettingOpensUnownedOnTheScreen() {
 }
 
 void DialogWindowsTest::closeAllClosesEveryWindow() {
-    m_dialogs->OpenHint();
-    m_dialogs->OpenExplanation();
-    m_dialogs->OpenWalletSetting();
-    m_dialogs->OpenExchangeMenu();
-    QPointer<ui::HintWindow> hint = m_dialogs->Hint();
-    QPointer<ui::ExplanationWindow> explanation = m_dialogs->Explanation();
+    m_dialogs->openHint();
+    m_dialogs->openExplanation();
+    m_dialogs->openWalletSetting();
+    m_dialogs->openExchangeMenu();
+    QPointer<ui::HintWindow> hint = m_dialogs->hint();
+    QPointer<ui::ExplanationWindow> explanation = m_dialogs->explanation();
     QPointer<ui::WalletSettingWindow> setting = m_dialogs->WalletSetting();
-    QPointer<ui::ExchangeMenu> menu = m_dialogs->Exchange().Menu();
+    QPointer<ui::ExchangeMenu> menu = m_dialogs->exchange().menu();
     QVERIFY(hint && explanation && setting && menu);
 
-    m_dialogs->CloseAll();
+    m_dialogs->closeAll();
     // The unowned window goes at once: nothing else would take it along.
     QVERIFY(setting.isNull());
-    QCOMPARE(m_dialogs->Hint(), nullptr);
-    QCOMPARE(m_dialogs->Explanation(), nullptr);
+    QCOMPARE(m_dialogs->hint(), nullptr);
+    QCOMPARE(m_dialogs->explanation(), nullptr);
     QCOMPARE(m_dialogs->WalletSetting(), nullptr);
     QVERIFY(!hint || !hint->isVisible());
     QVERIFY(!explanation || !explanation->isVisible());
     QVERIFY(!menu || !menu->isVisible());
-    QCOMPARE(m_host->showTrayFrame, 1);
+    QCOMPARE(m_host->showTrayFrameCalls, 1);
     DeleteDiscarded();
     QVERIFY(hint.isNull());
     QVERIFY(explanation.isNull());
     // Nothing of the program is left on screen.
     for (QWidget* window : QApplication::topLevelWidgets()) {
-        QVERIFY2(!window->isVisible() || window == m_host->OwnerWindow(),
+        QVERIFY2(!window->isVisible() || window == m_host->ownerWindow(),
                  qPrintable(window->objectName()));
     }
 }
 
 void DialogWindowsTest::closeAllWithNothingOpen() {
-    m_dialogs->CloseAll();
-    QCOMPARE(m_host->showTrayFrame, 0);
+    m_dialogs->closeAll();
+    QCOMPARE(m_host->showTrayFrameCalls, 0);
     QCOMPARE(m_dialogs->WalletSetting(), nullptr);
     // The wallet setting window can still be opened afterwards, with the shop's counts.
-    m_host->ShopModel().setting().AllKinds();
-    m_dialogs->OpenWalletSetting();
+    m_host->shopModel().setting().allKinds();
+    m_dialogs->openWalletSetting();
     QVERIFY(m_dialogs->WalletSetting());
     QCOMPARE(m_dialogs->WalletSetting()->ui().countBoxes[2]->text(), QStringLiteral("4"));
 }

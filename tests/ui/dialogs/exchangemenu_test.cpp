@@ -56,7 +56,7 @@ private slots:
     void severalWindowsFromSeveralVisits();
 
 private:
-    ExchangeMenu& OpenMenu();
+    ExchangeMenu& openMenu();
     QList<ExchangeWindow*> Windows() const {
         return m_owner->findChildren<ExchangeWindow*>(Qt::FindDirectChildrenOnly);
     }
@@ -80,9 +80,9 @@ void ExchangeMenuTest::cleanup() {
     DeleteDiscarded();
 }
 
-ExchangeMenu& ExchangeMenuTest::OpenMenu() {
-    m_keeper->OpenMenu();
-    ExchangeMenu* menu = m_keeper->Menu();
+ExchangeMenu& ExchangeMenuTest::openMenu() {
+    m_keeper->openMenu();
+    ExchangeMenu* menu = m_keeper->menu();
     Q_ASSERT(menu);
     if (!QTest::qWaitForWindowExposed(menu)) {
         qWarning("menu not exposed");
@@ -91,7 +91,7 @@ ExchangeMenu& ExchangeMenuTest::OpenMenu() {
 }
 
 void ExchangeMenuTest::menuWindow() {
-    ExchangeMenu& menu = OpenMenu();
+    ExchangeMenu& menu = openMenu();
     QCOMPARE(menu.objectName(), QStringLiteral("exchangeMenu"));
     QCOMPARE(menu.windowTitle(), QStringLiteral("りょうがえ"));
     QCOMPARE(menu.size(), QSize(342, 178));
@@ -139,7 +139,7 @@ void ExchangeMenuTest::button() {
     QFETCH(int, kind);
     QFETCH(QRect, rect);
 
-    ExchangeMenu& menu = OpenMenu();
+    ExchangeMenu& menu = openMenu();
     auto* button = qobject_cast<design::GraphicalButton*>(Button(menu, kind));
     QVERIFY(button);
     QCOMPARE(button->geometry(), rect);
@@ -170,7 +170,7 @@ void ExchangeMenuTest::choose() {
     QFETCH(int, kind);
     QFETCH(Activation, activation);
 
-    QPointer<ExchangeMenu> menu = &OpenMenu();
+    QPointer<ExchangeMenu> menu = &openMenu();
     QPushButton* button = Button(*menu, kind);
     switch (activation) {
         case Activation::Click:
@@ -191,12 +191,12 @@ void ExchangeMenuTest::choose() {
     }
 
     // Enter presses the button with a short animation, so the choice may come a moment later.
-    QTRY_VERIFY(m_keeper->Menu() == nullptr);
+    QTRY_VERIFY(m_keeper->menu() == nullptr);
     QVERIFY(!menu || menu->isHidden());
     DeleteDiscarded();
     QVERIFY(menu.isNull());
 
-    ExchangeWindow* window = m_keeper->Window(kind);
+    ExchangeWindow* window = m_keeper->window(kind);
     QVERIFY(window);
     QCOMPARE(window->objectName(), kForms[kind]);
     QVERIFY(window->isVisible());
@@ -222,8 +222,8 @@ void ExchangeMenuTest::chooseAnOpenKind() {
     QFETCH(int, kind);
     QFETCH(bool, hideFirst);
 
-    OpenMenu().onKindClicked(kind);
-    QPointer<ExchangeWindow> window = m_keeper->Window(kind);
+    openMenu().onKindClicked(kind);
+    QPointer<ExchangeWindow> window = m_keeper->window(kind);
     QVERIFY(window);
     design::ImageControl* picture = window->ui().pictures.back();
     window->onPictureClicked(*picture);
@@ -233,14 +233,14 @@ void ExchangeMenuTest::chooseAnOpenKind() {
     }
     DeleteDiscarded();
 
-    QPointer<ExchangeMenu> menu = &OpenMenu();
+    QPointer<ExchangeMenu> menu = &openMenu();
     QTest::mouseClick(menu->windowHandle(), Qt::LeftButton, {},
                       Button(*menu, kind)->geometry().center());
     DeleteDiscarded();
 
     QVERIFY(menu.isNull());
     QVERIFY(window);
-    QCOMPARE(m_keeper->Window(kind), window.data());
+    QCOMPARE(m_keeper->window(kind), window.data());
     QVERIFY(window->isVisible());
     QVERIFY(picture->isFramed());
     QCOMPARE(Windows().size(), 1);
@@ -248,36 +248,36 @@ void ExchangeMenuTest::chooseAnOpenKind() {
 }
 
 void ExchangeMenuTest::openMenuTwiceKeepsOneMenu() {
-    ExchangeMenu& menu = OpenMenu();
+    ExchangeMenu& menu = openMenu();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QWidget* focused = menu.focusWidget();
     m_owner->activateWindow();
     QTRY_COMPARE(QApplication::activeWindow(), m_owner.get());
 
-    QCOMPARE(&OpenMenu(), &menu);
+    QCOMPARE(&openMenu(), &menu);
     QTRY_COMPARE(QApplication::activeWindow(), &menu);
     QCOMPARE(menu.focusWidget(), focused);
     QCOMPARE(m_owner->findChildren<ExchangeMenu*>().size(), 1);
 }
 
 void ExchangeMenuTest::closeBoxOpensNothing() {
-    QPointer<ExchangeMenu> menu = &OpenMenu();
+    QPointer<ExchangeMenu> menu = &openMenu();
     QVERIFY(menu->windowHandle()->close());
-    QVERIFY(m_keeper->Menu() == nullptr);
+    QVERIFY(m_keeper->menu() == nullptr);
     DeleteDiscarded();
     QVERIFY(menu.isNull());
     QVERIFY(Windows().isEmpty());
     QVERIFY(m_owner->isVisible());
 
     // The next visit makes a new menu, focused on its first button again.
-    ExchangeMenu& again = OpenMenu();
+    ExchangeMenu& again = openMenu();
     QCOMPARE(again.focusWidget(), Button(again, 0));
 }
 
 // Each visit to the menu opens one more window; the earlier ones stay as they are.
 void ExchangeMenuTest::severalWindowsFromSeveralVisits() {
     for (int kind : {5, 0, 3}) {
-        QPointer<ExchangeMenu> menu = &OpenMenu();
+        QPointer<ExchangeMenu> menu = &openMenu();
         QTest::mouseClick(menu->windowHandle(), Qt::LeftButton, {},
                           Button(*menu, kind)->geometry().center());
         DeleteDiscarded();
@@ -286,9 +286,9 @@ void ExchangeMenuTest::severalWindowsFromSeveralVisits() {
     QCOMPARE(Windows().size(), 3);
     for (int kind = 0; kind < 6; ++kind) {
         const bool open = kind == 0 || kind == 3 || kind == 5;
-        QCOMPARE(m_keeper->Window(kind) != nullptr, open);
+        QCOMPARE(m_keeper->window(kind) != nullptr, open);
         if (open) {
-            QVERIFY(m_keeper->Window(kind)->isVisible());
+            QVERIFY(m_keeper->window(kind)->isVisible());
         }
     }
 }

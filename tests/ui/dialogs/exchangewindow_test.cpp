@@ -132,8 +132,8 @@ void ExchangeWindowTest::cleanup() {
 }
 
 ExchangeWindow& ExchangeWindowTest::Open(int kind) {
-    m_keeper->OpenWindow(kind);
-    ExchangeWindow* window = m_keeper->Window(kind);
+    m_keeper->openWindow(kind);
+    ExchangeWindow* window = m_keeper->window(kind);
     Q_ASSERT(window);
     if (!QTest::qWaitForWindowExposed(window)) {
         qWarning("window of kind %d not exposed", kind);
@@ -494,7 +494,7 @@ void ExchangeWindowTest::closeButton() {
     ClickOn(*first, QStringLiteral("closeButton"));
     // A discarded window may already be gone: the click's event processing deletes it.
     QVERIFY(!first || first->isHidden());
-    QCOMPARE(m_keeper->Window(kind) != nullptr, kept);
+    QCOMPARE(m_keeper->window(kind) != nullptr, kept);
     DeleteDiscarded();
     QCOMPARE(first.isNull(), !kept);
     QVERIFY(m_owner->isVisible());
@@ -507,7 +507,7 @@ void ExchangeWindowTest::closeButton() {
     // By keyboard: とじる has the focus and Space presses it.
     QTest::keyClick(second.focusWidget(), Qt::Key_Space);
     QVERIFY(second.isHidden());
-    QCOMPARE(m_keeper->Window(kind) != nullptr, kept);
+    QCOMPARE(m_keeper->window(kind) != nullptr, kept);
 }
 
 void ExchangeWindowTest::closeBoxDiscards_data() {
@@ -529,7 +529,7 @@ void ExchangeWindowTest::closeBoxDiscards() {
     QCOMPARE(FramedNames(*first).size(), static_cast<qsizetype>(first->ui().pictures.size()));
 
     QVERIFY(first->windowHandle()->close());
-    QVERIFY(m_keeper->Window(kind) == nullptr);
+    QVERIFY(m_keeper->window(kind) == nullptr);
     DeleteDiscarded();
     QVERIFY(first.isNull());
 
@@ -567,15 +567,15 @@ void ExchangeWindowTest::closeAllDiscardsHiddenWindows() {
     }
     ClickOn(*windows[3], QStringLiteral("closeButton"));  // the 50 yen window is kept, hidden
     QVERIFY(windows[3]->isHidden());
-    m_keeper->OpenMenu();
-    QPointer<ui::ExchangeMenu> menu = m_keeper->Menu();
+    m_keeper->openMenu();
+    QPointer<ui::ExchangeMenu> menu = m_keeper->menu();
     QVERIFY(menu);
 
-    m_keeper->CloseAll();
+    m_keeper->closeAll();
     for (int kind = 0; kind < 6; ++kind) {
-        QVERIFY(m_keeper->Window(kind) == nullptr);
+        QVERIFY(m_keeper->window(kind) == nullptr);
     }
-    QVERIFY(m_keeper->Menu() == nullptr);
+    QVERIFY(m_keeper->menu() == nullptr);
     DeleteDiscarded();
     for (const auto& window : windows) {
         QVERIFY(window.isNull());
@@ -586,8 +586,8 @@ void ExchangeWindowTest::closeAllDiscardsHiddenWindows() {
 
 void ExchangeWindowTest::unknownKindOpensNothing() {
     for (int kind : {-1, 6, 7}) {
-        m_keeper->OpenWindow(kind);
-        QVERIFY(m_keeper->Window(kind) == nullptr);
+        m_keeper->openWindow(kind);
+        QVERIFY(m_keeper->window(kind) == nullptr);
     }
     QVERIFY(m_owner->findChildren<ExchangeWindow*>().isEmpty());
 }

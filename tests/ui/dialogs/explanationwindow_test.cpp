@@ -61,8 +61,8 @@ private slots:
 
 private:
     ui::ExplanationWindow& Open();
-    QWidget* Control(const QString& name) const { return m_window->findChild<QWidget*>(name); }
-    QString Text(const char* name) const {
+    QWidget* named(const QString& name) const { return m_window->findChild<QWidget*>(name); }
+    QString text(const char* name) const {
         return m_window->findChild<QLineEdit*>(QString::fromLatin1(name))->text();
     }
 
@@ -94,7 +94,7 @@ void ExplanationWindowTest::window() {
     QCOMPARE(explanation.windowTitle(), QStringLiteral("かいせつ"));
     QCOMPARE(explanation.size(), QSize(355, 485));
     QCOMPARE(explanation.minimumSize(), explanation.maximumSize());
-    QCOMPARE(explanation.parentWidget(), m_host->OwnerWindow());
+    QCOMPARE(explanation.parentWidget(), m_host->ownerWindow());
     QCOMPARE(explanation.windowType(), Qt::Dialog);
     QVERIFY(!(explanation.windowFlags() & Qt::WindowMinimizeButtonHint));
     QVERIFY(!(explanation.windowFlags() & Qt::WindowMaximizeButtonHint));
@@ -102,7 +102,7 @@ void ExplanationWindowTest::window() {
     QVERIFY(!explanation.isModal());
     QCOMPARE(explanation.palette().color(QPalette::Window), QColor(255, 255, 255));
     // The coin frame ends at 7215 twips, inside the client area.
-    QCOMPARE(Control("coinFrame")->geometry().bottom() + 1, 7215 / kTwips);
+    QCOMPARE(named("coinFrame")->geometry().bottom() + 1, 7215 / kTwips);
 }
 
 void ExplanationWindowTest::controls_data() {
@@ -171,7 +171,7 @@ void ExplanationWindowTest::controls() {
     QFETCH(int, fontPixels);
     QFETCH(bool, bold);
     Open();
-    QWidget* control = Control(name);
+    QWidget* control = named(name);
     QVERIFY2(control, qPrintable(name));
     QCOMPARE(control->parentWidget()->objectName(), container);
     QCOMPARE(control->geometry(), Pixels(twips));
@@ -199,12 +199,12 @@ void ExplanationWindowTest::stacking() {
     auto* advice = m_window->findChild<QLabel*>(QStringLiteral("adviceLabel"));
     QCOMPARE(advice->palette().color(QPalette::WindowText), QColor(255, 0, 0));
     const QObjectList& top = m_window->children();
-    QVERIFY(top.indexOf(Control("coinFrame")) > top.indexOf(Control("closeButton")));
-    QVERIFY(top.indexOf(Control("closeButton")) > top.indexOf(advice));
-    const QObjectList& inner = Control("coinFrame")->children();
+    QVERIFY(top.indexOf(named("coinFrame")) > top.indexOf(named("closeButton")));
+    QVERIFY(top.indexOf(named("closeButton")) > top.indexOf(advice));
+    const QObjectList& inner = named("coinFrame")->children();
     // The box with the amounts lies above every coin picture.
-    QVERIFY(inner.indexOf(Control("amountsFrame")) > inner.indexOf(Control("yen1(4)")));
-    QVERIFY(inner.indexOf(Control("yen1(4)")) > inner.indexOf(Control("yen500(0)")));
+    QVERIFY(inner.indexOf(named("amountsFrame")) > inner.indexOf(named("yen1(4)")));
+    QVERIFY(inner.indexOf(named("yen1(4)")) > inner.indexOf(named("yen500(0)")));
 }
 
 void ExplanationWindowTest::load_data() {
@@ -238,21 +238,21 @@ void ExplanationWindowTest::load() {
     QFETCH(QString, price);
     QFETCH(QString, held);
     QFETCH(Rows, shown);
-    m_host->DealWallet({1, 4, 1, 4, 1, 4});
+    m_host->dealWallet({1, 4, 1, 4, 1, 4});
     if (chosenPrice >= 0) {
-        QVERIFY(m_host->SetPrice(chosenPrice));
+        QVERIFY(m_host->setPrice(chosenPrice));
     }
     if (paidTooLittle) {
-        m_host->PayTooLittle();
+        m_host->payTooLittle();
     }
     Open();
-    QCOMPARE(Text("priceBox"), price);
-    QCOMPARE(Text("walletTotalBox"), held);
-    QCOMPARE(Control("priceCaption")->isVisible(), paidTooLittle);
-    QCOMPARE(RowPattern(*m_window, shop::kExplanationSlots),
-             RowPattern(shown, shop::kExplanationSlots));
-    QCOMPARE(m_host->hideExplainButton, 1);
-    QCOMPARE(m_host->showTrayFrame, 0);
+    QCOMPARE(text("priceBox"), price);
+    QCOMPARE(text("walletTotalBox"), held);
+    QCOMPARE(named("priceCaption")->isVisible(), paidTooLittle);
+    QCOMPARE(rowPattern(*m_window, shop::kExplanationSlots),
+             rowPattern(shown, shop::kExplanationSlots));
+    QCOMPARE(m_host->hideExplainButtonCalls, 1);
+    QCOMPARE(m_host->showTrayFrameCalls, 0);
 }
 
 void ExplanationWindowTest::loadTakesTheShopPictures() {
@@ -261,9 +261,9 @@ void ExplanationWindowTest::loadTakesTheShopPictures() {
         return m_window->findChild<ImageControl*>(name)->picture();
     };
     for (int i = 0; i < 5; ++i) {
-        QVERIFY(picture(SlotName(2, i)) == (PictureId{Role::Money, 2}));
-        QVERIFY(picture(SlotName(4, i)) == (PictureId{Role::Money, 4}));
-        QVERIFY(picture(SlotName(6, i)) == (PictureId{Role::Money, 6}));
+        QVERIFY(picture(slotName(2, i)) == (PictureId{Role::Money, 2}));
+        QVERIFY(picture(slotName(4, i)) == (PictureId{Role::Money, 4}));
+        QVERIFY(picture(slotName(6, i)) == (PictureId{Role::Money, 6}));
     }
     QVERIFY(picture(QStringLiteral("yen500(0)")) == (PictureId{Role::Money, 1}));
     QVERIFY(picture(QStringLiteral("yen50(0)")) == (PictureId{Role::Money, 3}));
@@ -282,7 +282,7 @@ void ExplanationWindowTest::borderToggles_data() {
 
 void ExplanationWindowTest::borderToggles() {
     QFETCH(QString, name);
-    QVERIFY(m_host->SetPrice(1899));
+    QVERIFY(m_host->setPrice(1899));
     Open();
     auto* image = m_window->findChild<ImageControl*>(name);
     QVERIFY(image && image->isVisible());
@@ -298,9 +298,9 @@ void ExplanationWindowTest::borderToggles() {
 void ExplanationWindowTest::closeButtonBringsTheTrayBack() {
     Open();
     QSignalSpy unloaded(m_window.data(), &ui::ExplanationWindow::unloaded);
-    QTest::mouseClick(Control("closeButton"), Qt::LeftButton);
+    QTest::mouseClick(named("closeButton"), Qt::LeftButton);
     QCOMPARE(unloaded.count(), 1);
-    QVERIFY(m_host->showTrayFrame >= 1);
+    QVERIFY(m_host->showTrayFrameCalls >= 1);
     QVERIFY(m_window->isHidden());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(m_window.isNull());
@@ -309,29 +309,29 @@ void ExplanationWindowTest::closeButtonBringsTheTrayBack() {
 void ExplanationWindowTest::closeBoxBringsTheTrayBack() {
     Open();
     QVERIFY(m_window->close());
-    QCOMPARE(m_host->showTrayFrame, 1);
+    QCOMPARE(m_host->showTrayFrameCalls, 1);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(m_window.isNull());
 }
 
 void ExplanationWindowTest::questionSetUpUnloads() {
     ui::DialogWindows dialogs(*m_host);
-    dialogs.OpenExplanation();
-    QPointer<ui::ExplanationWindow> window = dialogs.Explanation();
+    dialogs.openExplanation();
+    QPointer<ui::ExplanationWindow> window = dialogs.explanation();
     QVERIFY(window && window->isVisible());
-    dialogs.UnloadExplanation();
-    QCOMPARE(m_host->showTrayFrame, 1);
-    QCOMPARE(dialogs.Explanation(), nullptr);
+    dialogs.unloadExplanation();
+    QCOMPARE(m_host->showTrayFrameCalls, 1);
+    QCOMPARE(dialogs.explanation(), nullptr);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(window.isNull());
     // Nothing is left to unload.
-    dialogs.UnloadExplanation();
-    QCOMPARE(m_host->showTrayFrame, 1);
+    dialogs.unloadExplanation();
+    QCOMPARE(m_host->showTrayFrameCalls, 1);
 }
 
 void ExplanationWindowTest::helpKeyOnCloseButton() {
     Open();
-    QWidget* command2 = Control("closeButton");
+    QWidget* command2 = named("closeButton");
     m_window->activateWindow();
     command2->setFocus();
     QTRY_COMPARE(QApplication::focusWidget(), command2);

@@ -17,9 +17,9 @@ struct Draw {
 
 std::optional<Draw> DrawFor(int price) {
     for (const int g : {3, 4, 1, 2, 7, 6}) {
-        const shop::Goods& goods = shop::GoodsTable[g];
-        if (price >= goods.LowPrice && price < goods.HighPrice) {
-            return Draw{g, (price - goods.LowPrice + 0.5) / (goods.HighPrice - goods.LowPrice)};
+        const shop::Goods& goods = shop::kGoods[g];
+        if (price >= goods.lowPrice && price < goods.highPrice) {
+            return Draw{g, (price - goods.lowPrice + 0.5) / (goods.highPrice - goods.lowPrice)};
         }
     }
     return std::nullopt;
@@ -34,13 +34,13 @@ FakeShopHost::FakeShopHost() : m_shop(m_random), m_owner(std::make_unique<QWidge
 
 FakeShopHost::~FakeShopHost() = default;
 
-bool FakeShopHost::SetPrice(int price) {
+bool FakeShopHost::setPrice(int price) {
     int drawn = price;
     std::int16_t taxMode = 0;
     if (price >= 1900) {
         taxMode = 1;
         drawn = 1899;
-        while (shop::TaxedPrice(static_cast<std::int16_t>(drawn)) > price) {
+        while (shop::taxedPrice(static_cast<std::int16_t>(drawn)) > price) {
             --drawn;
         }
     }
@@ -51,7 +51,7 @@ bool FakeShopHost::SetPrice(int price) {
     m_shop.setTaxOn(taxMode == 1);
     m_shop.setPriceStep(1);  // every yen can be drawn
     // Slot 0 gets the goods and price; the other two slots take whatever is drawn.
-    m_random.Add({(draw->goods + 0.5) / 10, draw->priceFraction, 0.0, 0.0, 0.0, 0.0});
+    m_random.add({(draw->goods + 0.5) / 10, draw->priceFraction, 0.0, 0.0, 0.0, 0.0});
     m_shop.redrawGoods();
     m_shop.choose(0);
     m_shop.setPriceStep(10);
@@ -59,24 +59,24 @@ bool FakeShopHost::SetPrice(int price) {
     return m_shop.state().price == price;
 }
 
-void FakeShopHost::DealWallet(const std::array<int, 6>& counts) {
-    m_random.Add({0.0, 0.0, 0.0, 0.0, 0.0, 0.0});  // the three goods slots of the question
+void FakeShopHost::dealWallet(const std::array<int, 6>& counts) {
+    m_random.add({0.0, 0.0, 0.0, 0.0, 0.0, 0.0});  // the three goods slots of the question
     // 500 and 100 yen are drawn as a divisor choice (a = 0 divides by 1) and a count.
-    m_random.Add({0.25, (counts[0] + 0.5) / 2});
-    m_random.Add({0.25, (counts[1] + 0.5) / 11});
+    m_random.add({0.25, (counts[0] + 0.5) / 2});
+    m_random.add({0.25, (counts[1] + 0.5) / 11});
     for (int k = 3; k <= 6; ++k) {
         const int choices = shop::kMoney[k].mostPieces == 2 ? 2 : 11;
-        m_random.Add({(counts[k - 1] + 0.5) / choices});
+        m_random.add({(counts[k - 1] + 0.5) / choices});
     }
     m_shop.startQuestion();
 }
 
-void FakeShopHost::PayTooLittle() {
+void FakeShopHost::payTooLittle() {
     // The tray is empty: any price is too much for it.
     m_shop.pay();
 }
 
-QString SlotName(int kind, int slot) {
+QString slotName(int kind, int slot) {
     static const char* const kRows[] = {"yen1000", "yen500", "yen100", "yen50",
                                         "yen10",   "yen5",   "yen1"};
     if (kind == 0) {
@@ -85,12 +85,12 @@ QString SlotName(int kind, int slot) {
     return QStringLiteral("%1(%2)").arg(QLatin1String(kRows[kind])).arg(slot);
 }
 
-QString RowPattern(const QWidget& window, const std::array<int, 7>& rowSlots) {
+QString rowPattern(const QWidget& window, const std::array<int, 7>& rowSlots) {
     QStringList rows;
     for (int kind = 0; kind < 7; ++kind) {
         QString row;
         for (int slot = 0; slot < rowSlots[kind]; ++slot) {
-            const QWidget* image = window.findChild<QWidget*>(SlotName(kind, slot));
+            const QWidget* image = window.findChild<QWidget*>(slotName(kind, slot));
             row += !image                                ? QLatin1Char('?')
                    : image->isVisibleTo(image->window()) ? QLatin1Char('1')
                                                          : QLatin1Char('0');
@@ -100,7 +100,7 @@ QString RowPattern(const QWidget& window, const std::array<int, 7>& rowSlots) {
     return rows.join(QLatin1Char(' '));
 }
 
-QString RowPattern(const std::array<int, 7>& shown, const std::array<int, 7>& rowSlots) {
+QString rowPattern(const std::array<int, 7>& shown, const std::array<int, 7>& rowSlots) {
     QStringList rows;
     for (int kind = 0; kind < 7; ++kind) {
         QString row;

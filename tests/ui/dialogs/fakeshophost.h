@@ -18,26 +18,26 @@ public:
     FakeShopHost();
     ~FakeShopHost() override;
 
-    QWidget* OwnerWindow() override { return m_owner.get(); }
-    shop::Shop& ShopModel() override { return m_shop; }
-    void HideExplainButton() override { ++hideExplainButton; }
-    void ShowTrayFrame() override { ++showTrayFrame; }
-    void ShowCannotBuyButton() override { ++showCannotBuyButton; }
-    void OpenHelpTopic(int topic) override { helpTopics.push_back(topic); }
+    QWidget* ownerWindow() override { return m_owner.get(); }
+    shop::Shop& shopModel() override { return m_shop; }
+    void hideExplainButton() override { ++hideExplainButtonCalls; }
+    void showTrayFrame() override { ++showTrayFrameCalls; }
+    void showCannotBuyButton() override { ++showCannotBuyButtonCalls; }
+    void openHelpTopic(int topic) override { helpTopics.push_back(topic); }
 
     // Leaves the price at the given one the way a goods button does (60 to 1899 as drawn, up
     // to 1993 with the tax); the tax setting is back on afterwards. False when no goods has that
     // price.
-    [[nodiscard]] bool SetPrice(int price);
+    [[nodiscard]] bool setPrice(int price);
     // Starts a question whose random wallet has these counts for kinds 1 to 6, which sets the
     // question-start total.
-    void DealWallet(const std::array<int, 6>& counts);
+    void dealWallet(const std::array<int, 6>& counts);
     // Pays with the empty tray, as a child who pays too little.
-    void PayTooLittle();
+    void payTooLittle();
 
-    int hideExplainButton = 0;
-    int showTrayFrame = 0;
-    int showCannotBuyButton = 0;
+    int hideExplainButtonCalls = 0;
+    int showTrayFrameCalls = 0;
+    int showCannotBuyButtonCalls = 0;
     std::vector<int> helpTopics;
 
 private:
@@ -48,8 +48,8 @@ private:
 
 // The shown state of a window's coin rows, one group per row (1000, 500, 100, 50, 10, 5, 1 yen),
 // one character per slot: "1 1 11000 0 00000 0 0000". Slots are read as visible to their window.
-QString RowPattern(const QWidget& window, const std::array<int, 7>& rowSlots);
+QString rowPattern(const QWidget& window, const std::array<int, 7>& rowSlots);
 // The pattern of rows that show the given counts, each filled from slot 0.
-QString RowPattern(const std::array<int, 7>& shown, const std::array<int, 7>& rowSlots);
+QString rowPattern(const std::array<int, 7>& shown, const std::array<int, 7>& rowSlots);
 // The name of slot `slot` of row `kind`: "yen1000", "yen100(3)".
-QString SlotName(int kind, int slot);
+QString slotName(int kind, int slot);

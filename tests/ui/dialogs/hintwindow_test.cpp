@@ -61,11 +61,11 @@ private slots:
 
 private:
     ui::HintWindow& Open();
-    QWidget* Control(const QString& name) const { return m_window->findChild<QWidget*>(name); }
+    QWidget* named(const QString& name) const { return m_window->findChild<QWidget*>(name); }
     QLineEdit* AmountBox() const {
         return m_window->findChild<QLineEdit*>(QStringLiteral("amountBox"));
     }
-    QString Pattern() const { return RowPattern(*m_window, shop::kHintSlots); }
+    QString Pattern() const { return rowPattern(*m_window, shop::kHintSlots); }
 
     std::unique_ptr<FakeShopHost> m_host;
     QPointer<ui::HintWindow> m_window;
@@ -95,7 +95,7 @@ void HintWindowTest::window() {
     QCOMPARE(hint.windowTitle(), QStringLiteral("ヒント"));
     QCOMPARE(hint.size(), QSize(340, 362));
     QCOMPARE(hint.minimumSize(), hint.maximumSize());
-    QCOMPARE(hint.parentWidget(), m_host->OwnerWindow());
+    QCOMPARE(hint.parentWidget(), m_host->ownerWindow());
     QCOMPARE(hint.windowType(), Qt::Dialog);
     QVERIFY(!(hint.windowFlags() & Qt::WindowMinimizeButtonHint));
     QVERIFY(!(hint.windowFlags() & Qt::WindowMaximizeButtonHint));
@@ -133,9 +133,9 @@ void HintWindowTest::controls() {
     QFETCH(QRect, twips);
     QFETCH(QString, caption);
     QFETCH(int, fontPixels);
-    QVERIFY(m_host->SetPrice(1234));
+    QVERIFY(m_host->setPrice(1234));
     Open();
-    QWidget* control = Control(name);
+    QWidget* control = named(name);
     QVERIFY2(control, qPrintable(name));
     QCOMPARE(control->objectName(), name);
     QCOMPARE(control->parentWidget(), m_window.data());
@@ -159,7 +159,7 @@ void HintWindowTest::stackingAndTabOrder() {
     Open();
     const QObjectList& children = m_window->children();
     const auto depth = [&](const char* name) {
-        return children.indexOf(Control(QString::fromLatin1(name)));
+        return children.indexOf(named(QString::fromLatin1(name)));
     };
     // Later children lie on top: the first listed of the windowed controls is the topmost, and
     // the images and the label lie beneath all of them.
@@ -204,20 +204,20 @@ void HintWindowTest::loadShowsThePrice() {
     QFETCH(QString, text);
     QFETCH(Rows, shown);
     if (price >= 0) {
-        QVERIFY(m_host->SetPrice(price));
+        QVERIFY(m_host->setPrice(price));
     }
     if (paidTooLittle) {
-        m_host->PayTooLittle();
+        m_host->payTooLittle();
     }
     ModalWatcher watcher;
     Open();
     QCOMPARE(watcher.Sightings().size(), std::size_t{0});
     QCOMPARE(AmountBox()->text(), text);
-    QCOMPARE(Pattern(), RowPattern(shown, shop::kHintSlots));
+    QCOMPARE(Pattern(), rowPattern(shown, shop::kHintSlots));
     // After a payment that was too small the window only shows the price.
-    QCOMPARE(Control("convertButton")->isVisible(), !paidTooLittle);
-    QCOMPARE(m_host->hideExplainButton, 1);
-    QCOMPARE(m_host->showTrayFrame, 0);
+    QCOMPARE(named("convertButton")->isVisible(), !paidTooLittle);
+    QCOMPARE(m_host->hideExplainButtonCalls, 1);
+    QCOMPARE(m_host->showTrayFrameCalls, 0);
 }
 
 void HintWindowTest::loadTakesTheShopPictures() {
@@ -226,8 +226,8 @@ void HintWindowTest::loadTakesTheShopPictures() {
         return m_window->findChild<ImageControl*>(name)->picture();
     };
     for (int i = 0; i < 5; ++i) {
-        QVERIFY(picture(SlotName(2, i)) == (PictureId{Role::Money, 2}));
-        QVERIFY(picture(SlotName(4, i)) == (PictureId{Role::Money, 4}));
+        QVERIFY(picture(slotName(2, i)) == (PictureId{Role::Money, 2}));
+        QVERIFY(picture(slotName(4, i)) == (PictureId{Role::Money, 4}));
     }
     QVERIFY(picture(QStringLiteral("yen500(0)")) == (PictureId{Role::Money, 1}));
     // The 50-yen picture keeps its second rendering; the others keep the design's pictures.
@@ -270,11 +270,11 @@ void HintWindowTest::convert() {
     QFETCH(bool, message);
     QFETCH(QString, textAfter);
     QFETCH(Rows, shown);
-    QVERIFY(m_host->SetPrice(1234));  // an earlier result that must not linger
+    QVERIFY(m_host->setPrice(1234));  // an earlier result that must not linger
     Open();
     ModalWatcher watcher({QMessageBox::Ok});
     AmountBox()->setText(typed);
-    QTest::mouseClick(Control("convertButton"), Qt::LeftButton);
+    QTest::mouseClick(named("convertButton"), Qt::LeftButton);
 
     QCOMPARE(watcher.Sightings().size(), std::size_t{message ? 1u : 0u});
     if (message) {
@@ -285,34 +285,34 @@ void HintWindowTest::convert() {
         QCOMPARE(box.modality, Qt::ApplicationModal);
     }
     QCOMPARE(AmountBox()->text(), textAfter);
-    QCOMPARE(Pattern(), RowPattern(shown, shop::kHintSlots));
+    QCOMPARE(Pattern(), rowPattern(shown, shop::kHintSlots));
     QVERIFY(m_window->isVisible());
 }
 
 void HintWindowTest::enterConverts() {
     Open();
-    QCOMPARE(Pattern(), RowPattern(Rows{}, shop::kHintSlots));
+    QCOMPARE(Pattern(), rowPattern(Rows{}, shop::kHintSlots));
     AmountBox()->setText(QStringLiteral("1995"));
     QTest::keyClick(AmountBox(), Qt::Key_Return);
-    QCOMPARE(Pattern(), RowPattern(Rows{1, 1, 4, 1, 4, 1, 0}, shop::kHintSlots));
+    QCOMPARE(Pattern(), rowPattern(Rows{1, 1, 4, 1, 4, 1, 0}, shop::kHintSlots));
 }
 
 void HintWindowTest::enterWithoutConvertButton() {
     // Without the 変換 button the price stays as it is shown.
-    QVERIFY(m_host->SetPrice(60));
-    m_host->PayTooLittle();
+    QVERIFY(m_host->setPrice(60));
+    m_host->payTooLittle();
     Open();
     AmountBox()->setText(QStringLiteral("1995"));
     QTest::keyClick(AmountBox(), Qt::Key_Return);
-    QCOMPARE(Pattern(), RowPattern(Rows{0, 0, 0, 1, 1, 0, 0}, shop::kHintSlots));
+    QCOMPARE(Pattern(), rowPattern(Rows{0, 0, 0, 1, 1, 0, 0}, shop::kHintSlots));
 }
 
 void HintWindowTest::limitMessageComesBeforeTheZero() {
     Open();
     ModalWatcher watcher({QMessageBox::Ok});
-    watcher.SetProbe([this] { return AmountBox()->text(); });
+    watcher.setProbe([this] { return AmountBox()->text(); });
     AmountBox()->setText(QStringLiteral("3000"));
-    QTest::mouseClick(Control("convertButton"), Qt::LeftButton);
+    QTest::mouseClick(named("convertButton"), Qt::LeftButton);
     QCOMPARE(watcher.Sightings().size(), std::size_t{1});
     QCOMPARE(watcher.Sightings().front().note, QStringLiteral("3000"));
     QCOMPARE(AmountBox()->text(), QStringLiteral("0"));
@@ -331,7 +331,7 @@ void HintWindowTest::borderToggles_data() {
 
 void HintWindowTest::borderToggles() {
     QFETCH(QString, name);
-    QVERIFY(m_host->SetPrice(1899));  // 1000 500 100x3 50 10x4 5 1x4: every row shows something
+    QVERIFY(m_host->setPrice(1899));  // 1000 500 100x3 50 10x4 5 1x4: every row shows something
     Open();
     auto* image = m_window->findChild<ImageControl*>(name);
     QVERIFY(image);
@@ -345,12 +345,12 @@ void HintWindowTest::borderToggles() {
 }
 
 void HintWindowTest::conversionLeavesBorders() {
-    QVERIFY(m_host->SetPrice(150));
+    QVERIFY(m_host->setPrice(150));
     Open();
     auto* hundred = m_window->findChild<ImageControl*>(QStringLiteral("yen100(0)"));
     QTest::mouseClick(hundred, Qt::LeftButton, {}, QPoint(5, 5));
     AmountBox()->setText(QStringLiteral("5"));
-    QTest::mouseClick(Control("convertButton"), Qt::LeftButton);
+    QTest::mouseClick(named("convertButton"), Qt::LeftButton);
     QVERIFY(hundred->isHidden());
     QVERIFY(hundred->isFramed());
 }
@@ -358,14 +358,14 @@ void HintWindowTest::conversionLeavesBorders() {
 void HintWindowTest::closeButtonUnloads() {
     Open();
     QSignalSpy unloaded(m_window.data(), &ui::HintWindow::unloaded);
-    QTest::mouseClick(Control("closeButton"), Qt::LeftButton);
+    QTest::mouseClick(named("closeButton"), Qt::LeftButton);
     QCOMPARE(unloaded.count(), 1);
     QVERIFY(m_window->isHidden());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(m_window.isNull());
     // Closing changes nothing in the shop window: かいせつ stays hidden, the tray as it was.
-    QCOMPARE(m_host->hideExplainButton, 1);
-    QCOMPARE(m_host->showTrayFrame, 0);
+    QCOMPARE(m_host->hideExplainButtonCalls, 1);
+    QCOMPARE(m_host->showTrayFrameCalls, 0);
 }
 
 void HintWindowTest::closeBoxUnloads() {

@@ -27,7 +27,7 @@ public:
     ~ModalWatcher() override;
 
     // Called for each sighting before the answer; its result goes to Sighting::note.
-    void SetProbe(std::function<QString()> probe) { m_probe = std::move(probe); }
+    void setProbe(std::function<QString()> probe) { m_probe = std::move(probe); }
 
     const std::vector<Sighting>& Sightings() const { return m_sightings; }
 

@@ -59,16 +59,16 @@ private slots:
 
 private:
     ui::WalletSettingWindow& Open();
-    QWidget* Control(const QString& name) const { return m_window->findChild<QWidget*>(name); }
-    void Click(const QString& name) {
-        QTest::mouseClick(Control(name), Qt::LeftButton, {}, QPoint(5, 5));
+    QWidget* named(const QString& name) const { return m_window->findChild<QWidget*>(name); }
+    void click(const QString& name) {
+        QTest::mouseClick(named(name), Qt::LeftButton, {}, QPoint(5, 5));
     }
     void ClickCoin(int k, int times = 1) {
         for (int i = 0; i < times; ++i) {
-            Click(QStringLiteral("coinPicture(%1)").arg(k));
+            click(QStringLiteral("coinPicture(%1)").arg(k));
         }
     }
-    QString Count(int k) const {
+    QString count(int k) const {
         return m_window->findChild<QLineEdit*>(QStringLiteral("countBox(%1)").arg(k))->text();
     }
     Counts Wallet() const;
@@ -99,7 +99,7 @@ ui::WalletSettingWindow& WalletSettingWindowTest::Open() {
 Counts WalletSettingWindowTest::Wallet() const {
     Counts counts{};
     for (int k = 1; k <= 6; ++k) {
-        counts[k - 1] = m_host->ShopModel().wallet().Count(k);
+        counts[k - 1] = m_host->shopModel().wallet().count(k);
     }
     return counts;
 }
@@ -107,7 +107,7 @@ Counts WalletSettingWindowTest::Wallet() const {
 Counts WalletSettingWindowTest::StartCounts() const {
     Counts counts{};
     for (int k = 1; k <= 6; ++k) {
-        counts[k - 1] = m_host->ShopModel().money().StartCount(k);
+        counts[k - 1] = m_host->shopModel().money().startCount(k);
     }
     return counts;
 }
@@ -127,7 +127,7 @@ void WalletSettingWindowTest::window() {
     QVERIFY(!setting.isModal());
 
     auto* label = m_window->findChild<QLabel*>(QStringLiteral("instructionLabel"));
-    QCOMPARE(label->parentWidget(), Control("instructionFrame"));
+    QCOMPARE(label->parentWidget(), named("instructionFrame"));
     QCOMPARE(label->geometry(), QRect(120 / kTwips, 240 / kTwips, 3975 / kTwips, 735 / kTwips));
     // Two lines, each opening with a full-width space, and wrapped they fit the label.
     QTextDocument shown;
@@ -139,7 +139,7 @@ void WalletSettingWindowTest::window() {
     QVERIFY2(label->heightForWidth(label->width()) <= label->height(),
              qPrintable(QString::number(label->heightForWidth(label->width()))));
     QVERIFY(label->autoFillBackground());
-    QCOMPARE(Control("instructionFrame")->geometry(), QRect(8, 0, 281, 73));
+    QCOMPARE(named("instructionFrame")->geometry(), QRect(8, 0, 281, 73));
 }
 
 void WalletSettingWindowTest::countBoxes_data() {
@@ -206,9 +206,8 @@ void WalletSettingWindowTest::buttons() {
     // 全種 lies on top of the frame, the frame above クリア.
     const QObjectList& children = m_window->children();
     QVERIFY(children.indexOf(button("allKindsButton")) >
-            children.indexOf(Control("instructionFrame")));
-    QVERIFY(children.indexOf(Control("instructionFrame")) >
-            children.indexOf(button("clearButton")));
+            children.indexOf(named("instructionFrame")));
+    QVERIFY(children.indexOf(named("instructionFrame")) > children.indexOf(button("clearButton")));
 }
 
 void WalletSettingWindowTest::clicksCycle_data() {
@@ -229,60 +228,60 @@ void WalletSettingWindowTest::clicksCycle() {
     Open();
     for (const QString& expected : counts) {
         ClickCoin(k);
-        QCOMPARE(Count(k), expected);
+        QCOMPARE(count(k), expected);
         // Only the clicked kind counts up.
         for (int other = 1; other <= 6; ++other) {
             if (other != k) {
-                QCOMPARE(Count(other), QStringLiteral("0"));
+                QCOMPARE(count(other), QStringLiteral("0"));
             }
         }
     }
 }
 
 void WalletSettingWindowTest::countsStayInTheWindowUntilSet() {
-    m_host->DealWallet({0, 2, 0, 3, 0, 0});
+    m_host->dealWallet({0, 2, 0, 3, 0, 0});
     Open();
     ClickCoin(1);
-    Click(QStringLiteral("allKindsButton"));
-    Click(QStringLiteral("clearButton"));
+    click(QStringLiteral("allKindsButton"));
+    click(QStringLiteral("clearButton"));
     ClickCoin(6, 3);
     QCOMPARE(Wallet(), (Counts{0, 2, 0, 3, 0, 0}));
-    QCOMPARE(m_host->ShopModel().state().dealFromSetting, false);
+    QCOMPARE(m_host->shopModel().state().dealFromSetting, false);
 }
 
 void WalletSettingWindowTest::allKindsThenSet() {
-    m_host->DealWallet({1, 0, 0, 0, 0, 9});
+    m_host->dealWallet({1, 0, 0, 0, 0, 9});
     Open();
     ModalWatcher watcher;
-    Click(QStringLiteral("allKindsButton"));
+    click(QStringLiteral("allKindsButton"));
     for (int k = 1; k <= 6; ++k) {
-        QCOMPARE(Count(k), QStringLiteral("-141414").mid(k, 1));
+        QCOMPARE(count(k), QStringLiteral("-141414").mid(k, 1));
     }
-    Click(QStringLiteral("setButton"));
+    click(QStringLiteral("setButton"));
     QCOMPARE(watcher.Sightings().size(), std::size_t{0});
-    QCOMPARE(m_host->ShopModel().state().dealFromSetting, true);
+    QCOMPARE(m_host->shopModel().state().dealFromSetting, true);
     QVERIFY(m_window->isHidden());
     QCOMPARE(Wallet(), (Counts{1, 4, 1, 4, 1, 4}));
     QCOMPARE(StartCounts(), (Counts{1, 4, 1, 4, 1, 4}));
-    QCOMPARE(m_host->ShopModel().walletTotal(), 999);
-    QCOMPARE(m_host->showCannotBuyButton, 0);
+    QCOMPARE(m_host->shopModel().walletTotal(), 999);
+    QCOMPARE(m_host->showCannotBuyButtonCalls, 0);
     // The question-start total is the dealt one until the next question.
-    QCOMPARE(m_host->ShopModel().state().questionStartTotal, 509);
+    QCOMPARE(m_host->shopModel().state().questionStartTotal, 509);
 }
 
 void WalletSettingWindowTest::clearThenSet() {
-    m_host->DealWallet({1, 2, 1, 2, 1, 2});
+    m_host->dealWallet({1, 2, 1, 2, 1, 2});
     Open();
     ModalWatcher watcher;
-    Click(QStringLiteral("allKindsButton"));
-    Click(QStringLiteral("clearButton"));
+    click(QStringLiteral("allKindsButton"));
+    click(QStringLiteral("clearButton"));
     for (int k = 1; k <= 6; ++k) {
-        QCOMPARE(Count(k), QStringLiteral("0"));
+        QCOMPARE(count(k), QStringLiteral("0"));
     }
-    Click(QStringLiteral("setButton"));
+    click(QStringLiteral("setButton"));
     QCOMPARE(watcher.Sightings().size(), std::size_t{0});
-    QCOMPARE(m_host->ShopModel().state().dealFromSetting, false);
-    QCOMPARE(m_host->showCannotBuyButton, 1);
+    QCOMPARE(m_host->shopModel().state().dealFromSetting, false);
+    QCOMPARE(m_host->showCannotBuyButtonCalls, 1);
     QVERIFY(m_window->isHidden());
     QCOMPARE(Wallet(), (Counts{}));
 }
@@ -300,7 +299,7 @@ void WalletSettingWindowTest::warning() {
     Open();
     ClickCoin(3);  // one 50-yen coin: 50 yen, below the cheapest 63
     ModalWatcher watcher({answer});
-    Click(QStringLiteral("setButton"));
+    click(QStringLiteral("setButton"));
 
     QCOMPARE(watcher.Sightings().size(), std::size_t{1});
     const ModalWatcher::Sighting& box = watcher.Sightings().front();
@@ -312,7 +311,7 @@ void WalletSettingWindowTest::warning() {
     QCOMPARE(m_window->isVisible(), staysOpen);
     // The setting is in force whatever the answer.
     QCOMPARE(Wallet(), (Counts{0, 0, 1, 0, 0, 0}));
-    QCOMPARE(m_host->ShopModel().state().dealFromSetting, true);
+    QCOMPARE(m_host->shopModel().state().dealFromSetting, true);
     QVERIFY(m_host->helpTopics.empty());
 }
 
@@ -326,13 +325,13 @@ void WalletSettingWindowTest::totalAtTheCheapestPassesSilently_data() {
 void WalletSettingWindowTest::totalAtTheCheapestPassesSilently() {
     QFETCH(bool, tax);
     QFETCH(Counts, clicks);
-    m_host->ShopModel().setTaxOn(tax);
+    m_host->shopModel().setTaxOn(tax);
     Open();
     for (int k = 1; k <= 6; ++k) {
         ClickCoin(k, clicks[k - 1]);
     }
     ModalWatcher watcher;
-    Click(QStringLiteral("setButton"));
+    click(QStringLiteral("setButton"));
     QCOMPARE(watcher.Sightings().size(), std::size_t{0});
     QVERIFY(m_window->isHidden());
 }
@@ -341,7 +340,7 @@ void WalletSettingWindowTest::helpKeepsTheQuestion() {
     Open();
     ClickCoin(6);
     ModalWatcher watcher({QMessageBox::Help, QMessageBox::Ok});
-    Click(QStringLiteral("setButton"));
+    click(QStringLiteral("setButton"));
     QCOMPARE(m_host->helpTopics, std::vector<int>{60});
     // The question is still asked after Help, and OK then answers it.
     QCOMPARE(watcher.Sightings().size(), std::size_t{2});
@@ -353,30 +352,30 @@ void WalletSettingWindowTest::helpKeepsTheQuestion() {
 
 void WalletSettingWindowTest::closeBoxHidesAndKeepsTheCounts() {
     ui::DialogWindows dialogs(*m_host);
-    dialogs.OpenWalletSetting();
+    dialogs.openWalletSetting();
     m_window = dialogs.WalletSetting();
     QVERIFY(m_window && m_window->isVisible());
-    Click(QStringLiteral("allKindsButton"));
-    Click(QStringLiteral("setButton"));
+    click(QStringLiteral("allKindsButton"));
+    click(QStringLiteral("setButton"));
     ClickCoin(1);  // 2 after 全種's 1; not yet set
     QVERIFY(!m_window->isVisible());
-    dialogs.OpenWalletSetting();
+    dialogs.openWalletSetting();
     QCOMPARE(dialogs.WalletSetting(), m_window.data());
-    QCOMPARE(Count(1), QStringLiteral("2"));
+    QCOMPARE(count(1), QStringLiteral("2"));
 
     m_window->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(m_window);
     QVERIFY(m_window->isHidden());
-    QCOMPARE(m_host->ShopModel().state().dealFromSetting, true);
+    QCOMPARE(m_host->shopModel().state().dealFromSetting, true);
 
     // Opened again it shows the counts it had; a question dealt now gets the set wallet.
-    dialogs.OpenWalletSetting();
+    dialogs.openWalletSetting();
     QCOMPARE(dialogs.WalletSetting(), m_window.data());
     QVERIFY(m_window->isVisible());
-    QCOMPARE(Count(1), QStringLiteral("2"));
-    QCOMPARE(Count(2), QStringLiteral("4"));
-    m_host->ShopModel().startQuestion();
+    QCOMPARE(count(1), QStringLiteral("2"));
+    QCOMPARE(count(2), QStringLiteral("4"));
+    m_host->shopModel().startQuestion();
     QCOMPARE(Wallet(), (Counts{2, 4, 1, 4, 1, 4}));
     m_window = nullptr;  // the keeper deletes it
 }

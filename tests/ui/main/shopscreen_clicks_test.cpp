@@ -14,7 +14,7 @@
 
 namespace {
 
-std::optional<design::PictureId> StackFor(int kind, int count) {
+std::optional<design::PictureId> stackFor(int kind, int count) {
     if (count == 0) {
         return std::nullopt;
     }
@@ -43,7 +43,7 @@ void ShopScreenClicksTest::randomClicksKeepTheMoney() {
     ui::ShopScreen screen(random, speaker, QStringLiteral("/nonexistent"));
     screen.show();
     QVERIFY(QTest::qWaitForWindowExposed(&screen));
-    const shop::Shop& model = screen.Model();
+    const shop::Shop& model = screen.model();
 
     // What a child can click: the shop's buttons and pictures. The dialog windows are left out;
     // they have tests of their own and change no counts.
@@ -84,7 +84,7 @@ void ShopScreenClicksTest::randomClicksKeepTheMoney() {
         const bool setUp = name == "buyButton" || name == "cannotBuyButton";
         int trayPieces = 0;
         for (int k = 0; k < shop::kKindCount; ++k) {
-            trayPieces += model.tray().Count(k);
+            trayPieces += model.tray().count(k);
         }
         QTest::mouseClick(target, Qt::LeftButton, {}, target->rect().center());
         ++clicks;
@@ -97,24 +97,24 @@ void ShopScreenClicksTest::randomClicksKeepTheMoney() {
             sumHolds = true;  // クリア and a purchase empty the tray onto the question start
         }
         for (int k = 0; k < shop::kKindCount; ++k) {
-            const int tray = model.tray().Count(k);
+            const int tray = model.tray().count(k);
             QVERIFY2(tray >= 0 && tray <= shop::kMoney[k].mostPieces, qPrintable(name));
-            QCOMPARE(screen.ui().trayCoins[k]->picture(), StackFor(k, tray));
+            QCOMPARE(screen.ui().trayCoins[k]->picture(), stackFor(k, tray));
             if (k == 0) {
                 QCOMPARE(tray, 0);
                 continue;
             }
-            const int wallet = model.wallet().Count(k);
+            const int wallet = model.wallet().count(k);
             QVERIFY2(wallet >= 0 && wallet <= shop::kMoney[k].mostPieces, qPrintable(name));
             if (questions == 0) {
                 continue;  // the wallet keeps its designed pictures until the first deal
             }
-            QCOMPARE(screen.ui().walletCoins[k]->picture(), StackFor(k, wallet));
+            QCOMPARE(screen.ui().walletCoins[k]->picture(), stackFor(k, wallet));
             if (sumHolds) {
-                QCOMPARE(wallet + tray, static_cast<int>(model.money().StartCount(k)));
+                QCOMPARE(wallet + tray, static_cast<int>(model.money().startCount(k)));
             }
         }
-        QCOMPARE(model.walletTotal(), model.wallet().Total());
+        QCOMPARE(model.walletTotal(), model.wallet().total());
     }
     QVERIFY(clicks >= 4000);
     qInfo("%d clicks, %d questions", clicks, questions);

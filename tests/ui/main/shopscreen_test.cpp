@@ -27,18 +27,18 @@ struct ScreenState {
 
 ScreenState Read(const ShopScreenFixture& f) {
     // Whether a hidden button is enabled does not matter: the child cannot reach it.
-    const bool goodsArea = f.Shown("goodsPanel");
-    const bool wallet = f.Shown("walletFrame") && f.Shown("walletPanel");
+    const bool goodsArea = f.shown("goodsPanel");
+    const bool wallet = f.shown("walletFrame") && f.shown("walletPanel");
     return {goodsArea,
-            goodsArea && f.Enabled("goodsButton(0)") && f.Enabled("goodsButton(1)") &&
-                f.Enabled("goodsButton(2)"),
-            wallet && f.Enabled("payButton"),
-            f.Shown("rechooseButton"),
-            f.Shown("otherGoodsButton"),
+            goodsArea && f.enabled("goodsButton(0)") && f.enabled("goodsButton(1)") &&
+                f.enabled("goodsButton(2)"),
+            wallet && f.enabled("payButton"),
+            f.shown("rechooseButton"),
+            f.shown("otherGoodsButton"),
             wallet,
-            f.Shown("trayPanel"),
-            f.Shown("buyButton"),
-            f.Shown("againButton")};
+            f.shown("trayPanel"),
+            f.shown("buyButton"),
+            f.shown("againButton")};
 }
 
 char* Describe(const ScreenState& s) {
@@ -93,27 +93,27 @@ private slots:
 
 void ShopScreenTest::welcomeState() {
     ShopScreenFixture f;
-    QCOMPARE(f.Screen().windowTitle(), QStringLiteral("ルスカポ"));
-    QCOMPARE(f.Caption("sentenceBox"), QStringLiteral("いらっしゃいませ"));
-    QCOMPARE(f.Speaker().Sentences(), Said({"いらっしゃいませ"}));
-    QCOMPARE(f.Speaker().BringToFrontCount(), 1);
-    QCOMPARE(f.Caption("bubbleHeading"), QStringLiteral("ようこそ"));
-    QCOMPARE(f.Caption("bubbleAmount"), QStringLiteral("0円"));
+    QCOMPARE(f.screen().windowTitle(), QStringLiteral("ルスカポ"));
+    QCOMPARE(f.caption("sentenceBox"), QStringLiteral("いらっしゃいませ"));
+    QCOMPARE(f.speaker().Sentences(), Said({"いらっしゃいませ"}));
+    QCOMPARE(f.speaker().BringToFrontCount(), 1);
+    QCOMPARE(f.caption("bubbleHeading"), QStringLiteral("ようこそ"));
+    QCOMPARE(f.caption("bubbleAmount"), QStringLiteral("0円"));
     for (const char* hidden : {"goodsPanel", "walletFrame", "walletPanel", "trayPanel",
                                "pricePanel", "againButton", "explainButton", "cannotBuyButton"}) {
-        QVERIFY2(!f.Shown(hidden), hidden);
+        QVERIFY2(!f.shown(hidden), hidden);
     }
-    QVERIFY(f.Shown("buyButton"));
+    QVERIFY(f.shown("buyButton"));
     for (int k = 0; k < 7; ++k) {
-        QVERIFY(!f.Image(QStringLiteral("trayCoin(%1)").arg(k))->hasPicture());
+        QVERIFY(!f.image(QStringLiteral("trayCoin(%1)").arg(k))->hasPicture());
     }
     for (int k = 0; k < 10; ++k) {
-        QVERIFY(!f.Image(QStringLiteral("listPlace(%1)").arg(k))->hasPicture());
+        QVERIFY(!f.image(QStringLiteral("listPlace(%1)").arg(k))->hasPicture());
     }
-    QCOMPARE(f.Model().state().cheapestPrice, 63);
-    QCOMPARE(f.Model().state().priceStep, 10);
-    QVERIFY(f.Model().state().taxOn);
-    QCOMPARE(f.Screen().HelpFile(), QStringLiteral("/nonexistent/ruskapo.chm"));
+    QCOMPARE(f.model().state().cheapestPrice, 63);
+    QCOMPARE(f.model().state().priceStep, 10);
+    QVERIFY(f.model().state().taxOn);
+    QCOMPARE(f.screen().helpFile(), QStringLiteral("/nonexistent/ruskapo.chm"));
 }
 
 void ShopScreenTest::designedGeometry_data() {
@@ -147,20 +147,20 @@ void ShopScreenTest::designedGeometry() {
     QFETCH(QString, name);
     QFETCH(QRect, pixels);
     ShopScreenFixture f;
-    QCOMPARE(f.Control(name)->geometry(), pixels);
+    QCOMPARE(f.control(name)->geometry(), pixels);
     // The designed client area lies wholly below the menu bar.
-    QWidget* client = f.Screen().centralWidget();
+    QWidget* client = f.screen().centralWidget();
     QCOMPARE(client->size(), QSize(795, 554));
-    QVERIFY(client->geometry().top() >= f.Screen().menuBar()->geometry().bottom());
-    QVERIFY(!f.Screen().isMaximized());
-    QCOMPARE(f.Screen().minimumSize(), f.Screen().maximumSize());
+    QVERIFY(client->geometry().top() >= f.screen().menuBar()->geometry().bottom());
+    QVERIFY(!f.screen().isMaximized());
+    QCOMPARE(f.screen().minimumSize(), f.screen().maximumSize());
 }
 
 void ShopScreenTest::stackingFollowsTheDesign() {
     ShopScreenFixture f;
     auto above = [&](const char* upper, const char* lower) {
-        const QObjectList& siblings = f.Control(upper)->parentWidget()->children();
-        return siblings.indexOf(f.Control(upper)) > siblings.indexOf(f.Control(lower));
+        const QObjectList& siblings = f.control(upper)->parentWidget()->children();
+        return siblings.indexOf(f.control(upper)) > siblings.indexOf(f.control(lower));
     };
     QVERIFY(above("buyButton", "explainButton"));  // the first of a shared spot lies on top
     QVERIFY(above("rechooseButton", "otherGoodsButton"));
@@ -176,19 +176,19 @@ void ShopScreenTest::stackingFollowsTheDesign() {
 void ShopScreenTest::menuTree() {
     ShopScreenFixture f;
     QStringList headings;
-    for (QAction* action : f.Screen().menuBar()->actions()) {
+    for (QAction* action : f.screen().menuBar()->actions()) {
         headings << action->text();
     }
     QCOMPARE(headings, QStringList({"レベル", "設定", "ヘルプ"}));
-    QVERIFY(f.MenuEntry("step10Action")->isChecked());
-    QVERIFY(!f.MenuEntry("step100Action")->isChecked());
-    QVERIFY(f.MenuEntry("taxAction")->isChecked());
-    QVERIFY(!f.MenuEntry("moneyHelpAction")->isChecked());
-    QVERIFY(f.MenuEntry("levelSeparator1")->isSeparator());
-    QVERIFY(f.MenuEntry("levelSeparator2")->isSeparator());
-    QVERIFY(!f.MenuEntry("helpAction")->isEnabled());
-    QCOMPARE(f.MenuEntry("helpAction")->text(), QStringLiteral("ルスカポのヘルプ"));
-    QCOMPARE(f.MenuEntry("walletSettingAction")->text(), QStringLiteral("所持金"));
+    QVERIFY(f.menuEntry("step10Action")->isChecked());
+    QVERIFY(!f.menuEntry("step100Action")->isChecked());
+    QVERIFY(f.menuEntry("taxAction")->isChecked());
+    QVERIFY(!f.menuEntry("moneyHelpAction")->isChecked());
+    QVERIFY(f.menuEntry("levelSeparator1")->isSeparator());
+    QVERIFY(f.menuEntry("levelSeparator2")->isSeparator());
+    QVERIFY(!f.menuEntry("helpAction")->isEnabled());
+    QCOMPARE(f.menuEntry("helpAction")->text(), QStringLiteral("ルスカポのヘルプ"));
+    QCOMPARE(f.menuEntry("walletSettingAction")->text(), QStringLiteral("所持金"));
 }
 
 void ShopScreenTest::stateTable_data() {
@@ -230,21 +230,21 @@ void ShopScreenTest::stateTable() {
     ShopScreenFixture f;
     for (const QString& step : steps) {
         if (step == "kau") {
-            f.StartQuestion(kJuiceCakeSocks, kRichWallet);
+            f.startQuestion(kJuiceCakeSocks, kRichWallet);
         } else if (step.startsWith("goods")) {
-            f.Click(QStringLiteral("goodsButton(%1)").arg(step.back()));
+            f.click(QStringLiteral("goodsButton(%1)").arg(step.back()));
         } else if (step == "rechoose") {
-            f.Click("rechooseButton");
+            f.click("rechooseButton");
         } else if (step == "other") {
-            f.Random().Add({0.05, 0, 0.15, 0, 0.25, 0});
-            f.Click("otherGoodsButton");
+            f.random().add({0.05, 0, 0.15, 0, 0.25, 0});
+            f.click("otherGoodsButton");
         } else if (step == "coin") {
-            f.PutInTray({{2, 1}});
+            f.putInTray({{2, 1}});
         } else if (step == "payShort") {
-            f.Click("payButton");
+            f.click("payButton");
         } else if (step == "pay") {
-            f.PutInTray({{2, 1}, {5, 1}});
-            f.Click("payButton");
+            f.putInTray({{2, 1}, {5, 1}});
+            f.click("payButton");
         }
     }
     const ScreenState actual = Read(f);
@@ -252,352 +252,352 @@ void ShopScreenTest::stateTable() {
         QFAIL(qPrintable(
             QStringLiteral("was %1, expected %2").arg(Describe(actual), Describe(expected))));
     }
-    QVERIFY(!f.Random().RanDry());
+    QVERIFY(!f.random().ranDry());
 }
 
 void ShopScreenTest::goodsButtonSaysThePrice() {
     ShopScreenFixture f;
-    f.StartQuestion(kJuiceCakeSocks, kRichWallet);
-    QCOMPARE(f.Caption("sentenceBox"), QStringLiteral("しなものを、えらんでください"));
-    QCOMPARE(f.Caption("goodsButton(0)"), QStringLiteral("ジュース"));
-    QCOMPARE(f.Control("goodsButton(0)")->toolTip(), QStringLiteral("サッパリとした　ジュース"));
-    QCOMPARE(f.Caption("goodsPrice(0)"), QStringLiteral("105"));
-    QCOMPARE(f.Caption("goodsPrice(2)"), QStringLiteral("945"));
-    QCOMPARE(f.Caption("goodsUnit(1)"), QStringLiteral("円(税込)"));
-    QCOMPARE(f.Model().state().price, 900);  // slot 2's price before tax until a goods is chosen
-    f.Speaker().Clear();
-    f.Click("goodsButton(1)");
-    QCOMPARE(f.Model().state().price, 126);
-    QCOMPARE(f.Caption("bubbleHeading"), QStringLiteral("だいきん"));
-    QCOMPARE(f.Caption("bubbleAmount"), QStringLiteral("126円"));
-    QCOMPARE(f.Caption("panelPrice"), QStringLiteral("126円"));
-    QCOMPARE(f.Caption("sentenceBox"), QStringLiteral("126円になります"));
-    QCOMPARE(f.Speaker().Sentences(), Said({"126円になります"}));
-    QCOMPARE(f.Screen().focusWidget(), f.Control("payButton"));
+    f.startQuestion(kJuiceCakeSocks, kRichWallet);
+    QCOMPARE(f.caption("sentenceBox"), QStringLiteral("しなものを、えらんでください"));
+    QCOMPARE(f.caption("goodsButton(0)"), QStringLiteral("ジュース"));
+    QCOMPARE(f.control("goodsButton(0)")->toolTip(), QStringLiteral("サッパリとした　ジュース"));
+    QCOMPARE(f.caption("goodsPrice(0)"), QStringLiteral("105"));
+    QCOMPARE(f.caption("goodsPrice(2)"), QStringLiteral("945"));
+    QCOMPARE(f.caption("goodsUnit(1)"), QStringLiteral("円(税込)"));
+    QCOMPARE(f.model().state().price, 900);  // slot 2's price before tax until a goods is chosen
+    f.speaker().Clear();
+    f.click("goodsButton(1)");
+    QCOMPARE(f.model().state().price, 126);
+    QCOMPARE(f.caption("bubbleHeading"), QStringLiteral("だいきん"));
+    QCOMPARE(f.caption("bubbleAmount"), QStringLiteral("126円"));
+    QCOMPARE(f.caption("panelPrice"), QStringLiteral("126円"));
+    QCOMPARE(f.caption("sentenceBox"), QStringLiteral("126円になります"));
+    QCOMPARE(f.speaker().Sentences(), Said({"126円になります"}));
+    QCOMPARE(f.screen().focusWidget(), f.control("payButton"));
     // Pressing the chosen button again repeats the price.
-    f.Click("goodsButton(1)");
-    QCOMPARE(f.Speaker().Sentences(), Said({"126円になります", "126円になります"}));
+    f.click("goodsButton(1)");
+    QCOMPARE(f.speaker().Sentences(), Said({"126円になります", "126円になります"}));
 }
 
 void ShopScreenTest::notEnough() {
     ShopScreenFixture f;
-    f.StartQuestion(kJuiceCakeSocks, kRichWallet);
-    f.Click("goodsButton(0)");
-    f.Click("priceHintButton");
-    QVERIFY(f.Shown("pricePanel"));
-    f.PutInTray({{2, 1}});
-    QCOMPARE(f.Caption("panelTrayTotal"), QStringLiteral("100円"));
-    f.Speaker().Clear();
-    f.Click("payButton");
-    QCOMPARE(f.Caption("sentenceBox"), QStringLiteral("おかねがたりません"));
-    QCOMPARE(f.Speaker().Sentences(), Said({"お金が足りません。"}));
-    QVERIFY(!f.Shown("pricePanel"));
-    QCOMPARE(f.Caption("panelTrayTotal"), QString());
-    QCOMPARE(f.Caption("panelPrice"), QString());
-    QVERIFY(f.Model().state().paidTooLittle);
-    QCOMPARE(f.Model().state().listCount, 1);
-    QVERIFY(f.Shown("explainButton"));
-    QCOMPARE(f.Screen().focusWidget(), f.Control("explainButton"));
-    QVERIFY(!f.Shown("trayPanel"));
-    QVERIFY(f.Shown("walletFrame"));
-    QCOMPARE(f.Model().tray().Count(2), 1);
+    f.startQuestion(kJuiceCakeSocks, kRichWallet);
+    f.click("goodsButton(0)");
+    f.click("priceHintButton");
+    QVERIFY(f.shown("pricePanel"));
+    f.putInTray({{2, 1}});
+    QCOMPARE(f.caption("panelTrayTotal"), QStringLiteral("100円"));
+    f.speaker().Clear();
+    f.click("payButton");
+    QCOMPARE(f.caption("sentenceBox"), QStringLiteral("おかねがたりません"));
+    QCOMPARE(f.speaker().Sentences(), Said({"お金が足りません。"}));
+    QVERIFY(!f.shown("pricePanel"));
+    QCOMPARE(f.caption("panelTrayTotal"), QString());
+    QCOMPARE(f.caption("panelPrice"), QString());
+    QVERIFY(f.model().state().paidTooLittle);
+    QCOMPARE(f.model().state().listCount, 1);
+    QVERIFY(f.shown("explainButton"));
+    QCOMPARE(f.screen().focusWidget(), f.control("explainButton"));
+    QVERIFY(!f.shown("trayPanel"));
+    QVERIFY(f.shown("walletFrame"));
+    QCOMPARE(f.model().tray().count(2), 1);
     // A coin click brings the tray back with its money.
-    f.PutInTray({{5, 1}});
-    QVERIFY(f.Shown("trayPanel"));
-    QCOMPARE(f.Image("trayCoin(2)")->picture(), StackFor(2, 1));
+    f.putInTray({{5, 1}});
+    QVERIFY(f.shown("trayPanel"));
+    QCOMPARE(f.image("trayCoin(2)")->picture(), stackFor(2, 1));
 }
 
 void ShopScreenTest::tooMuch() {
     ShopScreenFixture f;
-    f.StartQuestion(kJuiceCakeSocks, kRichWallet);
-    f.Click("goodsButton(0)");
-    f.PutInTray({{2, 1}, {5, 1}, {6, 1}});  // 106 for 105: the 1-yen coin would come back
+    f.startQuestion(kJuiceCakeSocks, kRichWallet);
+    f.click("goodsButton(0)");
+    f.putInTray({{2, 1}, {5, 1}, {6, 1}});  // 106 for 105: the 1-yen coin would come back
     // Clicking coins leaves the focus on the pay button, ready for Enter.
-    QCOMPARE(f.Screen().focusWidget(), f.Control("payButton"));
-    f.Speaker().Clear();
-    f.Click("payButton");
-    QCOMPARE(f.Caption("sentenceBox"), QStringLiteral("おかねが多すぎます"));
-    QCOMPARE(f.Speaker().Sentences(), Said({"お金が多すぎます"}));
-    QVERIFY(f.Shown("trayPanel"));
-    QCOMPARE(f.Image("trayCoin(6)")->picture(), StackFor(6, 1));
-    QCOMPARE(f.Model().state().listCount, 0);
-    QVERIFY(!f.Model().state().paidTooLittle);
-    QCOMPARE(f.Caption("bubbleHeading"), QStringLiteral("だいきん"));
+    QCOMPARE(f.screen().focusWidget(), f.control("payButton"));
+    f.speaker().Clear();
+    f.click("payButton");
+    QCOMPARE(f.caption("sentenceBox"), QStringLiteral("おかねが多すぎます"));
+    QCOMPARE(f.speaker().Sentences(), Said({"お金が多すぎます"}));
+    QVERIFY(f.shown("trayPanel"));
+    QCOMPARE(f.image("trayCoin(6)")->picture(), stackFor(6, 1));
+    QCOMPARE(f.model().state().listCount, 0);
+    QVERIFY(!f.model().state().paidTooLittle);
+    QCOMPARE(f.caption("bubbleHeading"), QStringLiteral("だいきん"));
 }
 
 void ShopScreenTest::acceptedWithChange() {
     ShopScreenFixture f;
-    f.StartQuestion(kJuiceCakeSocks, kRichWallet);
-    f.Click("goodsButton(1)");  // 126 yen
-    f.PutInTray({{2, 2}});
-    f.Speaker().Clear();
-    f.Click("payButton");
-    QCOMPARE(f.Caption("sentenceBox"), QStringLiteral("ありがとうございました。"));
-    QCOMPARE(f.Speaker().Sentences(), Said({"ありがとうございました。"}));
-    QCOMPARE(f.Caption("bubbleHeading"), QStringLiteral("おつり"));
-    QCOMPARE(f.Caption("bubbleAmount"), QStringLiteral("74円"));
-    QCOMPARE(f.Image("listPlace(0)")->picture(), (design::PictureId{design::Role::Goods, 1, 0}));
-    QCOMPARE(f.Control("listPlace(0)")->toolTip(), QStringLiteral("おいしい　ケーキ"));
-    QCOMPARE(f.Model().state().listCount, 1);
+    f.startQuestion(kJuiceCakeSocks, kRichWallet);
+    f.click("goodsButton(1)");  // 126 yen
+    f.putInTray({{2, 2}});
+    f.speaker().Clear();
+    f.click("payButton");
+    QCOMPARE(f.caption("sentenceBox"), QStringLiteral("ありがとうございました。"));
+    QCOMPARE(f.speaker().Sentences(), Said({"ありがとうございました。"}));
+    QCOMPARE(f.caption("bubbleHeading"), QStringLiteral("おつり"));
+    QCOMPARE(f.caption("bubbleAmount"), QStringLiteral("74円"));
+    QCOMPARE(f.image("listPlace(0)")->picture(), (design::PictureId{design::Role::Goods, 1, 0}));
+    QCOMPARE(f.control("listPlace(0)")->toolTip(), QStringLiteral("おいしい　ケーキ"));
+    QCOMPARE(f.model().state().listCount, 1);
     // The wallet is back at the question start; the change is never added.
     for (int k = 1; k <= 6; ++k) {
-        QCOMPARE(f.Model().wallet().Count(k), kRichWallet[k - 1]);
-        QCOMPARE(f.Model().tray().Count(k), 0);
+        QCOMPARE(f.model().wallet().count(k), kRichWallet[k - 1]);
+        QCOMPARE(f.model().tray().count(k), 0);
     }
-    QVERIFY(!f.Shown("goodsPanel"));
-    QVERIFY(!f.Shown("walletFrame"));
-    QVERIFY(!f.Shown("trayPanel"));
-    QVERIFY(f.Shown("buyButton"));
-    QVERIFY(!f.Shown("againButton"));
-    QCOMPARE(f.Screen().focusWidget(), f.Control("buyButton"));
+    QVERIFY(!f.shown("goodsPanel"));
+    QVERIFY(!f.shown("walletFrame"));
+    QVERIFY(!f.shown("trayPanel"));
+    QVERIFY(f.shown("buyButton"));
+    QVERIFY(!f.shown("againButton"));
+    QCOMPARE(f.screen().focusWidget(), f.control("buyButton"));
 }
 
 void ShopScreenTest::seriesEndsAfterTenPlaces() {
     ShopScreenFixture f;
     for (int purchase = 0; purchase < 10; ++purchase) {
-        QVERIFY(!f.Shown("againButton"));
-        f.StartQuestion({purchase % 10, 1, 7}, kRichWallet);
-        f.Click("goodsButton(0)");
-        const int price = f.Model().state().price;
+        QVERIFY(!f.shown("againButton"));
+        f.startQuestion({purchase % 10, 1, 7}, kRichWallet);
+        f.click("goodsButton(0)");
+        const int price = f.model().state().price;
         // Pay exactly with the fewest coins the wallet has.
         int rest = price;
         for (int k = 1; k <= 6; ++k) {
             static constexpr int kYen[] = {1000, 500, 100, 50, 10, 5, 1};
-            const int take = std::min(rest / kYen[k], f.Model().wallet().Count(k) + 0);
-            f.PutInTray({{k, take}});
+            const int take = std::min(rest / kYen[k], f.model().wallet().count(k) + 0);
+            f.putInTray({{k, take}});
             rest -= take * kYen[k];
         }
         QCOMPARE(rest, 0);
-        f.Speaker().Clear();
-        f.Click("payButton");
-        QCOMPARE(f.Image(QStringLiteral("listPlace(%1)").arg(purchase))->picture(),
+        f.speaker().Clear();
+        f.click("payButton");
+        QCOMPARE(f.image(QStringLiteral("listPlace(%1)").arg(purchase))->picture(),
                  (design::PictureId{design::Role::Goods, purchase % 10, 0}));
     }
-    QCOMPARE(f.Caption("sentenceBox"), QStringLiteral("おかいあげありがとうございました。"));
-    QCOMPARE(f.Speaker().Sentences(),
+    QCOMPARE(f.caption("sentenceBox"), QStringLiteral("おかいあげありがとうございました。"));
+    QCOMPARE(f.speaker().Sentences(),
              Said({"ありがとうございました。", "お買いあげ、ありがとうございました。"}));
-    QVERIFY(f.Shown("againButton"));
-    QVERIFY(f.Shown("buyButton"));
-    QCOMPARE(f.Screen().focusWidget(), f.Control("againButton"));
+    QVERIFY(f.shown("againButton"));
+    QVERIFY(f.shown("buyButton"));
+    QCOMPARE(f.screen().focusWidget(), f.control("againButton"));
 }
 
 void ShopScreenTest::seriesEndsSoonerAfterPaymentsTooSmall() {
     ShopScreenFixture f;
-    f.StartQuestion(kJuiceCakeSocks, kRichWallet);
-    f.Click("goodsButton(0)");
+    f.startQuestion(kJuiceCakeSocks, kRichWallet);
+    f.click("goodsButton(0)");
     for (int i = 0; i < 3; ++i) {
-        f.Click("payButton");  // an empty tray: too little, three times
+        f.click("payButton");  // an empty tray: too little, three times
     }
-    QCOMPARE(f.Model().state().listCount, 3);
+    QCOMPARE(f.model().state().listCount, 3);
     for (int purchase = 0; purchase < 7; ++purchase) {
         if (purchase > 0) {
-            f.StartQuestion(kJuiceCakeSocks, kRichWallet);
-            f.Click("goodsButton(0)");
+            f.startQuestion(kJuiceCakeSocks, kRichWallet);
+            f.click("goodsButton(0)");
         }
-        f.PutInTray({{2, 1}, {5, 1}});
-        f.Click("payButton");
-        QCOMPARE(f.Caption("bubbleHeading"), QStringLiteral("おつり"));
+        f.putInTray({{2, 1}, {5, 1}});
+        f.click("payButton");
+        QCOMPARE(f.caption("bubbleHeading"), QStringLiteral("おつり"));
     }
-    QVERIFY(f.Shown("againButton"));
+    QVERIFY(f.shown("againButton"));
     // The three payments that were too small left three places empty; the purchases went to
     // places 3 to 9.
     for (int place = 0; place < 3; ++place) {
-        QVERIFY(!f.Image(QStringLiteral("listPlace(%1)").arg(place))->hasPicture());
+        QVERIFY(!f.image(QStringLiteral("listPlace(%1)").arg(place))->hasPicture());
     }
     for (int place = 3; place < 10; ++place) {
-        QVERIFY(f.Image(QStringLiteral("listPlace(%1)").arg(place))->hasPicture());
+        QVERIFY(f.image(QStringLiteral("listPlace(%1)").arg(place))->hasPicture());
     }
-    QCOMPARE(f.Model().state().listCount, 10);
+    QCOMPARE(f.model().state().listCount, 10);
 }
 
 void ShopScreenTest::moreAfterSeriesEnd() {
     ShopScreenFixture f;
-    f.StartQuestion(kJuiceCakeSocks, kRichWallet);
-    f.Click("goodsButton(0)");
+    f.startQuestion(kJuiceCakeSocks, kRichWallet);
+    f.click("goodsButton(0)");
     for (int i = 0; i < 9; ++i) {
-        f.Click("payButton");
+        f.click("payButton");
     }
-    f.PutInTray({{2, 1}, {5, 1}});
-    f.Click("payButton");
-    QVERIFY(f.Shown("againButton"));
-    f.Speaker().Clear();
-    f.Click("againButton");
-    QCOMPARE(f.Caption("bubbleHeading"), QStringLiteral("ようこそ"));
-    QCOMPARE(f.Caption("bubbleAmount"), QStringLiteral("０円"));
-    QCOMPARE(f.Caption("sentenceBox"), QStringLiteral("いらっしゃいませ"));
-    QCOMPARE(f.Speaker().Sentences(), Said({"いらっしゃいませ"}));
-    QVERIFY(!f.Shown("againButton"));
-    QVERIFY(f.Shown("buyButton"));
-    QCOMPARE(f.Model().state().listCount, 0);
-    QVERIFY(!f.Image("listPlace(9)")->hasPicture());
-    QCOMPARE(f.Control("listPlace(9)")->toolTip(), QString());
+    f.putInTray({{2, 1}, {5, 1}});
+    f.click("payButton");
+    QVERIFY(f.shown("againButton"));
+    f.speaker().Clear();
+    f.click("againButton");
+    QCOMPARE(f.caption("bubbleHeading"), QStringLiteral("ようこそ"));
+    QCOMPARE(f.caption("bubbleAmount"), QStringLiteral("０円"));
+    QCOMPARE(f.caption("sentenceBox"), QStringLiteral("いらっしゃいませ"));
+    QCOMPARE(f.speaker().Sentences(), Said({"いらっしゃいませ"}));
+    QVERIFY(!f.shown("againButton"));
+    QVERIFY(f.shown("buyButton"));
+    QCOMPARE(f.model().state().listCount, 0);
+    QVERIFY(!f.image("listPlace(9)")->hasPicture());
+    QCOMPARE(f.control("listPlace(9)")->toolTip(), QString());
 }
 
 void ShopScreenTest::trayTooltips() {
     ShopScreenFixture f;
-    f.Menu("moneyHelpAction");
-    QVERIFY(f.Model().state().moneyHelp);
-    QCOMPARE(f.Control("trayCoin(1)")->toolTip(), QStringLiteral("500円×0まい＝0円"));
-    QCOMPARE(f.Control("trayPanel")->toolTip(), QStringLiteral("合計　0円"));
-    f.StartQuestion(kJuiceCakeSocks, kRichWallet);
-    f.PutInTray({{2, 3}});
-    QCOMPARE(f.Control("trayCoin(2)")->toolTip(), QStringLiteral("100円×3まい＝300円"));
-    QCOMPARE(f.Control("trayPanel")->toolTip(), QStringLiteral("合計　300円"));
-    f.Click("clearButton");
-    QCOMPARE(f.Control("trayCoin(1)")->toolTip(), QStringLiteral("500円×0＝0円"));
-    QCOMPARE(f.Control("trayCoin(0)")->toolTip(), QStringLiteral("1000円×0まい＝0円"));
-    QCOMPARE(f.Caption("panelTrayTotal"), QStringLiteral("0円"));
-    f.Menu("moneyHelpAction");
+    f.menu("moneyHelpAction");
+    QVERIFY(f.model().state().moneyHelp);
+    QCOMPARE(f.control("trayCoin(1)")->toolTip(), QStringLiteral("500円×0まい＝0円"));
+    QCOMPARE(f.control("trayPanel")->toolTip(), QStringLiteral("合計　0円"));
+    f.startQuestion(kJuiceCakeSocks, kRichWallet);
+    f.putInTray({{2, 3}});
+    QCOMPARE(f.control("trayCoin(2)")->toolTip(), QStringLiteral("100円×3まい＝300円"));
+    QCOMPARE(f.control("trayPanel")->toolTip(), QStringLiteral("合計　300円"));
+    f.click("clearButton");
+    QCOMPARE(f.control("trayCoin(1)")->toolTip(), QStringLiteral("500円×0＝0円"));
+    QCOMPARE(f.control("trayCoin(0)")->toolTip(), QStringLiteral("1000円×0まい＝0円"));
+    QCOMPARE(f.caption("panelTrayTotal"), QStringLiteral("0円"));
+    f.menu("moneyHelpAction");
     for (int k = 0; k < 7; ++k) {
-        QCOMPARE(f.Control(QStringLiteral("trayCoin(%1)").arg(k))->toolTip(), QString());
+        QCOMPARE(f.control(QStringLiteral("trayCoin(%1)").arg(k))->toolTip(), QString());
     }
-    QCOMPARE(f.Control("trayPanel")->toolTip(), QString());
-    QCOMPARE(f.Control("walletCoin(2)")->toolTip(), QStringLiteral("100円×4＝400円"));
+    QCOMPARE(f.control("trayPanel")->toolTip(), QString());
+    QCOMPARE(f.control("walletCoin(2)")->toolTip(), QStringLiteral("100円×4＝400円"));
 }
 
 void ShopScreenTest::walletTooltipsAndTotalCaption() {
     ShopScreenFixture f;
-    f.StartQuestion(kJuiceCakeSocks, kRichWallet);
-    QCOMPARE(f.Caption("walletTotalButton"), QStringLiteral("もっているお金"));
-    QCOMPARE(f.Control("walletCoin(6)")->toolTip(), QStringLiteral("1円×4＝4円"));
-    f.Click("walletTotalButton");
-    QCOMPARE(f.Caption("walletTotalButton"), QStringLiteral("999円"));
-    f.PutInTray({{1, 1}});
-    QCOMPARE(f.Caption("walletTotalButton"), QStringLiteral("499円"));
-    QCOMPARE(f.Control("walletCoin(1)")->toolTip(), QStringLiteral("500円×0＝0円"));
-    f.Click("walletTotalButton");
-    QCOMPARE(f.Caption("walletTotalButton"), QStringLiteral("もっているお金"));
+    f.startQuestion(kJuiceCakeSocks, kRichWallet);
+    QCOMPARE(f.caption("walletTotalButton"), QStringLiteral("もっているお金"));
+    QCOMPARE(f.control("walletCoin(6)")->toolTip(), QStringLiteral("1円×4＝4円"));
+    f.click("walletTotalButton");
+    QCOMPARE(f.caption("walletTotalButton"), QStringLiteral("999円"));
+    f.putInTray({{1, 1}});
+    QCOMPARE(f.caption("walletTotalButton"), QStringLiteral("499円"));
+    QCOMPARE(f.control("walletCoin(1)")->toolTip(), QStringLiteral("500円×0＝0円"));
+    f.click("walletTotalButton");
+    QCOMPARE(f.caption("walletTotalButton"), QStringLiteral("もっているお金"));
 }
 
 void ShopScreenTest::clearRestoresQuestionStart() {
     ShopScreenFixture f;
-    f.StartQuestion(kJuiceCakeSocks, kRichWallet);
-    f.PutInTray({{1, 1}, {2, 4}, {6, 2}});
-    QCOMPARE(f.Image("walletCoin(2)")->hasPicture(), false);
-    QCOMPARE(f.Image("trayCoin(2)")->picture(), StackFor(2, 4));
-    QCOMPARE(f.Image("walletCoin(6)")->picture(), StackFor(6, 2));
-    f.Click("clearButton");
+    f.startQuestion(kJuiceCakeSocks, kRichWallet);
+    f.putInTray({{1, 1}, {2, 4}, {6, 2}});
+    QCOMPARE(f.image("walletCoin(2)")->hasPicture(), false);
+    QCOMPARE(f.image("trayCoin(2)")->picture(), stackFor(2, 4));
+    QCOMPARE(f.image("walletCoin(6)")->picture(), stackFor(6, 2));
+    f.click("clearButton");
     for (int k = 1; k <= 6; ++k) {
-        QCOMPARE(f.Image(QStringLiteral("walletCoin(%1)").arg(k))->picture(),
-                 StackFor(k, kRichWallet[k - 1]));
-        QVERIFY(!f.Image(QStringLiteral("trayCoin(%1)").arg(k))->hasPicture());
+        QCOMPARE(f.image(QStringLiteral("walletCoin(%1)").arg(k))->picture(),
+                 stackFor(k, kRichWallet[k - 1]));
+        QVERIFY(!f.image(QStringLiteral("trayCoin(%1)").arg(k))->hasPicture());
     }
-    QVERIFY(f.Shown("trayPanel"));  // クリア leaves the tray frame as it was
+    QVERIFY(f.shown("trayPanel"));  // クリア leaves the tray frame as it was
     // A wallet picture of a kind the wallet lacks does not show a hidden tray.
-    f.StartQuestion(kJuiceCakeSocks, {0, 4, 0, 0, 0, 0});
-    f.Click("walletCoin(1)");
-    QVERIFY(!f.Shown("trayPanel"));
+    f.startQuestion(kJuiceCakeSocks, {0, 4, 0, 0, 0, 0});
+    f.click("walletCoin(1)");
+    QVERIFY(!f.shown("trayPanel"));
 }
 
 void ShopScreenTest::stackImagesTakeTheirPictureSize() {
     ShopScreenFixture f;
-    f.StartQuestion(kJuiceCakeSocks, {1, 10, 1, 10, 1, 10});
-    QCOMPARE(f.Control("walletCoin(6)")->size(), design::PictureSize({design::Role::Stack, 6, 10}));
-    QCOMPARE(f.Control("walletCoin(3)")->size(), QSize(69, 47));
-    f.PutInTray({{3, 1}});
-    QCOMPARE(f.Control("trayCoin(3)")->size(), design::PictureSize({design::Role::Stack, 3, 1}));
+    f.startQuestion(kJuiceCakeSocks, {1, 10, 1, 10, 1, 10});
+    QCOMPARE(f.control("walletCoin(6)")->size(), design::PictureSize({design::Role::Stack, 6, 10}));
+    QCOMPARE(f.control("walletCoin(3)")->size(), QSize(69, 47));
+    f.putInTray({{3, 1}});
+    QCOMPARE(f.control("trayCoin(3)")->size(), design::PictureSize({design::Role::Stack, 3, 1}));
     // A two-coin 50-yen stack reaches under the 5-yen picture, which stays on top.
-    const QObjectList& siblings = f.Control("walletCoin(5)")->parentWidget()->children();
-    QVERIFY(siblings.indexOf(f.Control("walletCoin(5)")) >
-            siblings.indexOf(f.Control("walletCoin(3)")));
+    const QObjectList& siblings = f.control("walletCoin(5)")->parentWidget()->children();
+    QVERIFY(siblings.indexOf(f.control("walletCoin(5)")) >
+            siblings.indexOf(f.control("walletCoin(3)")));
 }
 
 void ShopScreenTest::cannotBuyAndRechooseSignals() {
     ShopScreenFixture f;
-    f.StartQuestion(kJuiceCakeSocks, {0, 0, 1, 1, 0, 2});  // 62 yen, tax on
-    QVERIFY(f.Shown("cannotBuyButton"));
-    QVERIFY(f.Shown("rechooseButton"));
+    f.startQuestion(kJuiceCakeSocks, {0, 0, 1, 1, 0, 2});  // 62 yen, tax on
+    QVERIFY(f.shown("cannotBuyButton"));
+    QVERIFY(f.shown("rechooseButton"));
     // かえない starts a new question with a new wallet.
-    f.ScriptQuestion(kJuiceCakeSocks, {0, 0, 0}, {0, 1, 0, 0, 0, 5});  // 105 yen
-    f.Click("cannotBuyButton");
-    QVERIFY(!f.Shown("cannotBuyButton"));
-    QVERIFY(!f.Shown("rechooseButton"));
-    QCOMPARE(f.Model().walletTotal(), 105);
+    f.scriptQuestion(kJuiceCakeSocks, {0, 0, 0}, {0, 1, 0, 0, 0, 5});  // 105 yen
+    f.click("cannotBuyButton");
+    QVERIFY(!f.shown("cannotBuyButton"));
+    QVERIFY(!f.shown("rechooseButton"));
+    QCOMPARE(f.model().walletTotal(), 105);
 }
 
 void ShopScreenTest::taxMenuKeepsShownPrices() {
     ShopScreenFixture f;
-    f.StartQuestion(kJuiceCakeSocks, kRichWallet);
-    f.Menu("taxAction");
-    QVERIFY(!f.MenuEntry("taxAction")->isChecked());
-    QCOMPARE(f.Model().state().cheapestPrice, 60);
-    QCOMPARE(f.Caption("goodsPrice(0)"), QStringLiteral("105"));
-    QCOMPARE(f.Caption("goodsUnit(0)"), QStringLiteral("円(税込)"));
-    f.StartQuestion(kJuiceCakeSocks, kRichWallet);
-    QCOMPARE(f.Caption("goodsPrice(0)"), QStringLiteral("100"));
-    QCOMPARE(f.Caption("goodsUnit(0)"), QStringLiteral("円"));
-    f.Menu("taxAction");
-    QCOMPARE(f.Model().state().cheapestPrice, 63);
+    f.startQuestion(kJuiceCakeSocks, kRichWallet);
+    f.menu("taxAction");
+    QVERIFY(!f.menuEntry("taxAction")->isChecked());
+    QCOMPARE(f.model().state().cheapestPrice, 60);
+    QCOMPARE(f.caption("goodsPrice(0)"), QStringLiteral("105"));
+    QCOMPARE(f.caption("goodsUnit(0)"), QStringLiteral("円(税込)"));
+    f.startQuestion(kJuiceCakeSocks, kRichWallet);
+    QCOMPARE(f.caption("goodsPrice(0)"), QStringLiteral("100"));
+    QCOMPARE(f.caption("goodsUnit(0)"), QStringLiteral("円"));
+    f.menu("taxAction");
+    QCOMPARE(f.model().state().cheapestPrice, 63);
 }
 
 void ShopScreenTest::levelMenu() {
     ShopScreenFixture f;
-    f.Menu("step100Action");
-    QVERIFY(f.MenuEntry("step100Action")->isChecked());
-    QVERIFY(!f.MenuEntry("step10Action")->isChecked());
-    f.Menu("step100Action");  // choosing the entry in force keeps it marked
-    QVERIFY(f.MenuEntry("step100Action")->isChecked());
-    f.StartQuestion({3, 1, 6}, kRichWallet, {0.1, 0.9, 0.99});
-    QCOMPARE(f.Caption("goodsPrice(0)"), QStringLiteral("105"));   // an eraser rounds up to 100
-    QCOMPARE(f.Caption("goodsPrice(1)"), QStringLiteral("210"));   // cake 1: 264 -> 200
-    QCOMPARE(f.Caption("goodsPrice(2)"), QStringLiteral("1890"));  // socks: 1899 -> 1800
-    f.Menu("step10Action");
-    QVERIFY(f.MenuEntry("step10Action")->isChecked());
-    QVERIFY(!f.MenuEntry("step100Action")->isChecked());
-    QCOMPARE(f.Model().state().priceStep, 10);
+    f.menu("step100Action");
+    QVERIFY(f.menuEntry("step100Action")->isChecked());
+    QVERIFY(!f.menuEntry("step10Action")->isChecked());
+    f.menu("step100Action");  // choosing the entry in force keeps it marked
+    QVERIFY(f.menuEntry("step100Action")->isChecked());
+    f.startQuestion({3, 1, 6}, kRichWallet, {0.1, 0.9, 0.99});
+    QCOMPARE(f.caption("goodsPrice(0)"), QStringLiteral("105"));   // an eraser rounds up to 100
+    QCOMPARE(f.caption("goodsPrice(1)"), QStringLiteral("210"));   // cake 1: 264 -> 200
+    QCOMPARE(f.caption("goodsPrice(2)"), QStringLiteral("1890"));  // socks: 1899 -> 1800
+    f.menu("step10Action");
+    QVERIFY(f.menuEntry("step10Action")->isChecked());
+    QVERIFY(!f.menuEntry("step100Action")->isChecked());
+    QCOMPARE(f.model().state().priceStep, 10);
 }
 
 void ShopScreenTest::accessibleTexts() {
     ShopScreenFixture f;
     auto name = [&](const QString& control) {
         QAccessibleInterface* accessible =
-            QAccessible::queryAccessibleInterface(f.Control(control));
+            QAccessible::queryAccessibleInterface(f.control(control));
         return accessible ? accessible->text(QAccessible::Name) : QString();
     };
-    f.StartQuestion(kJuiceCakeSocks, kRichWallet);
+    f.startQuestion(kJuiceCakeSocks, kRichWallet);
     QCOMPARE(name("walletCoin(2)"), QStringLiteral("100円玉 4まい"));
     QCOMPARE(name("goodsButton(0)"), QStringLiteral("ジュース 105円(税込)"));
-    QCOMPARE(f.Control("goodsButton(0)")->accessibleDescription(),
+    QCOMPARE(f.control("goodsButton(0)")->accessibleDescription(),
              QStringLiteral("サッパリとした　ジュース"));
-    f.Click("goodsButton(0)");
-    f.PutInTray({{2, 1}, {5, 1}});
+    f.click("goodsButton(0)");
+    f.putInTray({{2, 1}, {5, 1}});
     QCOMPARE(name("walletCoin(2)"), QStringLiteral("100円玉 3まい"));
     QCOMPARE(name("trayCoin(2)"), QStringLiteral("だす　おかね 100円玉 1まい"));
     QCOMPARE(name("trayCoin(5)"), QStringLiteral("だす　おかね 5円玉 1まい"));
-    QCOMPARE(f.Control("walletCoin(2)")->toolTip(), QStringLiteral("100円×3＝300円"));
-    f.Click("payButton");
+    QCOMPARE(f.control("walletCoin(2)")->toolTip(), QStringLiteral("100円×3＝300円"));
+    f.click("payButton");
     QCOMPARE(name("listPlace(0)"), QStringLiteral("リスト 1 ジュース"));
     QCOMPARE(name("trayCoin(2)"), QStringLiteral("だす　おかね 100円玉 0まい"));
 }
 
 void ShopScreenTest::keyboardOnlyQuestion() {
     ShopScreenFixture f;
-    f.Screen().activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&f.Screen()));
+    f.screen().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&f.screen()));
     auto press = [&](Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); };
     auto tabTo = [&](const char* name) {
-        for (int step = 0; step < 40 && QApplication::focusWidget() != f.Control(name); ++step) {
+        for (int step = 0; step < 40 && QApplication::focusWidget() != f.control(name); ++step) {
             press(Qt::Key_Tab);
         }
-        return QApplication::focusWidget() == f.Control(name);
+        return QApplication::focusWidget() == f.control(name);
     };
     QVERIFY(tabTo("buyButton"));
-    f.ScriptQuestion(kJuiceCakeSocks, {0, 0, 0}, kRichWallet);
+    f.scriptQuestion(kJuiceCakeSocks, {0, 0, 0}, kRichWallet);
     press(Qt::Key_Space);
-    QVERIFY(f.Shown("goodsPanel"));
-    QCOMPARE(QApplication::focusWidget(), f.Control("goodsButton(0)"));
+    QVERIFY(f.shown("goodsPanel"));
+    QCOMPARE(QApplication::focusWidget(), f.control("goodsButton(0)"));
     press(Qt::Key_Return);
-    QTRY_COMPARE(f.Model().state().price, 105);
-    QCOMPARE(QApplication::focusWidget(), f.Control("payButton"));
+    QTRY_COMPARE(f.model().state().price, 105);
+    QCOMPARE(QApplication::focusWidget(), f.control("payButton"));
     QVERIFY(tabTo("walletCoin(2)"));
     press(Qt::Key_Space);
     QVERIFY(tabTo("walletCoin(5)"));
     press(Qt::Key_Return);
-    QCOMPARE(f.Model().trayTotal(), 105);
+    QCOMPARE(f.model().trayTotal(), 105);
     QVERIFY(tabTo("payButton"));
     press(Qt::Key_Space);
-    QCOMPARE(f.Caption("sentenceBox"), QStringLiteral("ありがとうございました。"));
-    QCOMPARE(QApplication::focusWidget(), f.Control("buyButton"));
+    QCOMPARE(f.caption("sentenceBox"), QStringLiteral("ありがとうございました。"));
+    QCOMPARE(QApplication::focusWidget(), f.control("buyButton"));
 }
 
 // Records the file the shop asks the desktop to open.
@@ -617,23 +617,23 @@ void ShopScreenTest::helpKeyOpensTheHelpFile() {
     {
         // No help file beside the program: F1 does nothing.
         ShopScreenFixture f(folder.path());
-        f.Control("buyButton")->setFocus();
-        QTest::keyClick(&f.Screen(), Qt::Key_F1);
+        f.control("buyButton")->setFocus();
+        QTest::keyClick(&f.screen(), Qt::Key_F1);
         QVERIFY(desktop.opened.isEmpty());
     }
     QFile help(folder.filePath(QStringLiteral("ruskapo.chm")));
     QVERIFY(help.open(QIODevice::WriteOnly));
     help.close();
     ShopScreenFixture f(folder.path());
-    QCOMPARE(f.Screen().HelpFile(), folder.filePath(QStringLiteral("ruskapo.chm")));
-    f.Control("buyButton")->setFocus();  // help topic 10
-    QTest::keyClick(&f.Screen(), Qt::Key_F1);
-    QCOMPARE(desktop.opened, QList<QUrl>{QUrl::fromLocalFile(f.Screen().HelpFile())});
+    QCOMPARE(f.screen().helpFile(), folder.filePath(QStringLiteral("ruskapo.chm")));
+    f.control("buyButton")->setFocus();  // help topic 10
+    QTest::keyClick(&f.screen(), Qt::Key_F1);
+    QCOMPARE(desktop.opened, QList<QUrl>{QUrl::fromLocalFile(f.screen().helpFile())});
     // A control without a help topic opens nothing.
     desktop.opened.clear();
-    f.Control("againButton")->show();
-    f.Control("againButton")->setFocus();
-    QTest::keyClick(&f.Screen(), Qt::Key_F1);
+    f.control("againButton")->show();
+    f.control("againButton")->setFocus();
+    QTest::keyClick(&f.screen(), Qt::Key_F1);
     QVERIFY(desktop.opened.isEmpty());
     QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
 }

@@ -19,7 +19,7 @@ ShopScreenFixture::ShopScreenFixture(const QString& programFolder)
 
 ShopScreenFixture::~ShopScreenFixture() = default;
 
-QWidget* ShopScreenFixture::Control(const QString& name) const {
+QWidget* ShopScreenFixture::control(const QString& name) const {
     // The shop window's own controls, not those of its dialog windows.
     QWidget* control = m_screen->centralWidget()->findChild<QWidget*>(name);
     if (!control) {
@@ -28,42 +28,42 @@ QWidget* ShopScreenFixture::Control(const QString& name) const {
     return control;
 }
 
-design::ImageControl* ShopScreenFixture::Image(const QString& name) const {
-    return qobject_cast<design::ImageControl*>(Control(name));
+design::ImageControl* ShopScreenFixture::image(const QString& name) const {
+    return qobject_cast<design::ImageControl*>(control(name));
 }
 
-QString ShopScreenFixture::Caption(const QString& name) const {
-    QWidget* control = Control(name);
-    if (auto* label = qobject_cast<QLabel*>(control)) {
+QString ShopScreenFixture::caption(const QString& name) const {
+    QWidget* widget = control(name);
+    if (auto* label = qobject_cast<QLabel*>(widget)) {
         return label->text();
     }
-    if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+    if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
         return button->text();
     }
-    if (auto* edit = qobject_cast<QPlainTextEdit*>(control)) {
+    if (auto* edit = qobject_cast<QPlainTextEdit*>(widget)) {
         return edit->toPlainText();
     }
     return {};
 }
 
-bool ShopScreenFixture::Shown(const QString& name) const {
-    return Control(name)->isVisibleTo(m_screen.get());
+bool ShopScreenFixture::shown(const QString& name) const {
+    return control(name)->isVisibleTo(m_screen.get());
 }
 
-bool ShopScreenFixture::Enabled(const QString& name) const {
-    return Control(name)->isEnabled();
+bool ShopScreenFixture::enabled(const QString& name) const {
+    return control(name)->isEnabled();
 }
 
-void ShopScreenFixture::Click(const QString& name) {
-    QWidget* control = Control(name);
-    QTest::mouseClick(control, Qt::LeftButton, {}, control->rect().center());
+void ShopScreenFixture::click(const QString& name) {
+    QWidget* widget = control(name);
+    QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
 }
 
-void ShopScreenFixture::Menu(const QString& name) {
-    MenuEntry(name)->trigger();
+void ShopScreenFixture::menu(const QString& name) {
+    menuEntry(name)->trigger();
 }
 
-QAction* ShopScreenFixture::MenuEntry(const QString& name) const {
+QAction* ShopScreenFixture::menuEntry(const QString& name) const {
     QAction* action = m_screen->menuBar()->findChild<QAction*>(name);
     if (!action) {
         qFatal("no menu entry named %s", qPrintable(name));
@@ -71,34 +71,34 @@ QAction* ShopScreenFixture::MenuEntry(const QString& name) const {
     return action;
 }
 
-void ShopScreenFixture::ScriptQuestion(const std::vector<int>& goods,
+void ShopScreenFixture::scriptQuestion(const std::vector<int>& goods,
                                        const std::vector<double>& priceFractions,
                                        const std::vector<int>& wallet) {
     for (int j = 0; j < 3; ++j) {
         const double goodsDraw = j < 2 ? (goods[j] + 0.5) / 10.0 : (goods[j] - 6 + 0.5) / 2.0;
-        m_random.Add({goodsDraw, priceFractions[j]});
+        m_random.add({goodsDraw, priceFractions[j]});
     }
     // 500 and 100 yen: the first draw picks "do not halve", the second the count itself.
-    m_random.Add({0.0, (wallet[0] + 0.5) / 2.0, 0.0, (wallet[1] + 0.5) / 11.0});
-    m_random.Add({(wallet[2] + 0.5) / 2.0, (wallet[3] + 0.5) / 11.0, (wallet[4] + 0.5) / 2.0,
+    m_random.add({0.0, (wallet[0] + 0.5) / 2.0, 0.0, (wallet[1] + 0.5) / 11.0});
+    m_random.add({(wallet[2] + 0.5) / 2.0, (wallet[3] + 0.5) / 11.0, (wallet[4] + 0.5) / 2.0,
                   (wallet[5] + 0.5) / 11.0});
 }
 
-void ShopScreenFixture::StartQuestion(const std::vector<int>& goods, const std::vector<int>& wallet,
+void ShopScreenFixture::startQuestion(const std::vector<int>& goods, const std::vector<int>& wallet,
                                       const std::vector<double>& priceFractions) {
-    ScriptQuestion(goods, priceFractions, wallet);
-    Click(QStringLiteral("buyButton"));
+    scriptQuestion(goods, priceFractions, wallet);
+    click(QStringLiteral("buyButton"));
 }
 
-void ShopScreenFixture::PutInTray(const std::vector<std::pair<int, int>>& pieces) {
+void ShopScreenFixture::putInTray(const std::vector<std::pair<int, int>>& pieces) {
     for (const auto& [kind, count] : pieces) {
         for (int i = 0; i < count; ++i) {
-            Click(QStringLiteral("walletCoin(%1)").arg(kind));
+            click(QStringLiteral("walletCoin(%1)").arg(kind));
         }
     }
 }
 
-std::optional<design::PictureId> StackFor(int kind, int count) {
+std::optional<design::PictureId> stackFor(int kind, int count) {
     if (count == 0) {
         return std::nullopt;
     }

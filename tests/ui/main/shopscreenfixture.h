@@ -25,31 +25,31 @@ public:
     explicit ShopScreenFixture(const QString& programFolder = QStringLiteral("/nonexistent"));
     ~ShopScreenFixture();
 
-    ui::ShopScreen& Screen() { return *m_screen; }
-    const shop::Shop& Model() const { return m_screen->Model(); }
-    speech::RecordingSpeaker& Speaker() { return m_speaker; }
-    shop::ScriptedRandom& Random() { return m_random; }
+    ui::ShopScreen& screen() { return *m_screen; }
+    const shop::Shop& model() const { return m_screen->model(); }
+    speech::RecordingSpeaker& speaker() { return m_speaker; }
+    shop::ScriptedRandom& random() { return m_random; }
 
-    QWidget* Control(const QString& name) const;
-    design::ImageControl* Image(const QString& name) const;
-    QString Caption(
+    QWidget* control(const QString& name) const;
+    design::ImageControl* image(const QString& name) const;
+    QString caption(
         const QString& name) const;         // a button's or label's text, the sentence box's text
-    bool Shown(const QString& name) const;  // visible on screen: itself and every container
-    bool Enabled(const QString& name) const;
+    bool shown(const QString& name) const;  // visible on screen: itself and every container
+    bool enabled(const QString& name) const;
 
-    void Click(const QString& name);  // a left click in the middle of the control
-    void Menu(const QString& name);   // chooses a menu entry
-    QAction* MenuEntry(const QString& name) const;
+    void click(const QString& name);  // a left click in the middle of the control
+    void menu(const QString& name);   // chooses a menu entry
+    QAction* menuEntry(const QString& name) const;
 
     // Scripts the draws of the next set-up: each slot's goods index and price fraction (slot 2
     // takes 6 or 7), then a random wallet of the given counts for kinds 1 to 6.
-    void ScriptQuestion(const std::vector<int>& goods, const std::vector<double>& priceFractions,
+    void scriptQuestion(const std::vector<int>& goods, const std::vector<double>& priceFractions,
                         const std::vector<int>& wallet);
     // か　う with a scripted question.
-    void StartQuestion(const std::vector<int>& goods, const std::vector<int>& wallet,
+    void startQuestion(const std::vector<int>& goods, const std::vector<int>& wallet,
                        const std::vector<double>& priceFractions = {0, 0, 0});
     // Moves pieces from the wallet: {kind, how many} pairs.
-    void PutInTray(const std::vector<std::pair<int, int>>& pieces);
+    void putInTray(const std::vector<std::pair<int, int>>& pieces);
 
 private:
     shop::ScriptedRandom m_random;
@@ -58,4 +58,4 @@ private:
 };
 
 // The picture a stack image should show for a count: none for 0.
-std::optional<design::PictureId> StackFor(int kind, int count);
+std::optional<design::PictureId> stackFor(int kind, int count);

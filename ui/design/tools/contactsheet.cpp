@@ -78,7 +78,7 @@ QFont Font(const char* family, int pixels, bool bold = false) {
     return font;
 }
 
-void Caption(QPainter& painter, const QRect& rect, const QString& text) {
+void caption(QPainter& painter, const QRect& rect, const QString& text) {
     painter.setFont(Font("DejaVu Sans", 10));
     painter.setPen(QColor(40, 40, 40));
     painter.drawText(rect, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
@@ -209,7 +209,7 @@ int main(int argc, char** argv) {
     for (const Placed& item : placed) {
         const QSize size = design::PictureSize(item.id);
         painter.drawPixmap(item.cell.topLeft(), design::PictureFor(item.id, ratio));
-        Caption(painter,
+        caption(painter,
                 QRect(item.cell.left(), item.cell.top() + size.height() + 2, item.cell.width(),
                       kCaption - 2),
                 QStringLiteral("%1\n%2 x %3")
@@ -223,16 +223,16 @@ int main(int argc, char** argv) {
     int x = kMargin;
     for (const int side : {16, 32, 48, 64, 128, 256}) {
         painter.drawPixmap(QPoint(x, iconsTop), icon.pixmap(QSize(side, side), ratio));
-        Caption(painter, QRect(x, iconsTop + side + 2, std::max(side, 60), kCaption),
+        caption(painter, QRect(x, iconsTop + side + 2, std::max(side, 60), kCaption),
                 QStringLiteral("program icon\n%1 x %1").arg(side));
         x += std::max(side, 60) + kMargin;
     }
 
     ShopWindow(painter, QPoint(kMargin, windowsTop), false, ratio);
     ShopWindow(painter, QPoint(2 * kMargin + kClient.width(), windowsTop), true, ratio);
-    Caption(painter, QRect(kMargin, windowsTop + kClient.height() + 2, kClient.width(), kCaption),
+    caption(painter, QRect(kMargin, windowsTop + kClient.height() + 2, kClient.width(), kCaption),
             QStringLiteral("shop window preview: welcome state"));
-    Caption(painter,
+    caption(painter,
             QRect(2 * kMargin + kClient.width(), windowsTop + kClient.height() + 2, kClient.width(),
                   kCaption),
             QStringLiteral("shop window preview: paying, every panel up"));
