@@ -39,8 +39,8 @@ constexpr double kBudgetRatio = 3.0;
 const QString kPlain = QStringLiteral("plain button (bare window)");
 
 // A question the wallet can always answer exactly: every amount up to 999 yen can be laid out.
-const std::vector<int> kGoods{0, 1, 6};                // 105, 126 and 945 yen at the lowest draw
-const std::vector<int> kWallet{1, 4, 1, 4, 1, 4};      // 500, 4 x 100, 50, 4 x 10, 5, 4 x 1
+const std::vector<int> kGoods{0, 1, 6};            // 105, 126 and 945 yen at the lowest draw
+const std::vector<int> kWallet{1, 4, 1, 4, 1, 4};  // 500, 4 x 100, 50, 4 x 10, 5, 4 x 1
 const std::vector<double> kLowestPrices{0.0, 0.0, 0.0};
 
 // The fewest pieces from the wallet that the shop judges as wanted.
@@ -70,6 +70,15 @@ std::optional<shop::KindCounts> Payment(const shop::Shop& model, shop::Outcome w
     };
     search(search, shop::kFirstWalletKind);
     return best;
+}
+
+// The name padded to a column of 28 cells; Japanese characters take two cells each.
+QString Padded(const QString& name) {
+    int cells = 0;
+    for (const QChar c : name) {
+        cells += c.unicode() >= 0x3000 ? 2 : 1;
+    }
+    return name + QString(std::max(0, 28 - cells), QLatin1Char(' '));
 }
 
 double Percentile(std::vector<double> samples, double p) {
@@ -142,30 +151,35 @@ public:
     int Report() const {
         const auto& samples = m_timer.Samples();
         const double plain = Percentile(samples.at(kPlain), 0.99);
-        std::printf("reaction times from the input event to the end of its repaint, on Qt platform %s\n",
-                    qPrintable(QGuiApplication::platformName()));
-        std::printf("%-28s %7s %10s %10s %10s %14s\n", "reaction", "samples", "median ms",
-                    "p99 ms", "max ms", "p99 / plain");
+        const double plainCpu = Percentile(m_timer.CpuSamples().at(kPlain), 0.99);
+        std::printf(
+            "reaction times from the input event to the end of its repaint (wall), and the\n"
+            "processor time of the same span (cpu), in ms, on Qt platform %s\n",
+            qPrintable(QGuiApplication::platformName()));
+        std::printf("%s %7s %8s %8s %8s %8s %8s %7s %7s\n", qPrintable(Padded("reaction")),
+                    "samples", "median", "p99", "max", "cpu med", "cpu p99", "p99/pl", "cpu/pl");
         bool within = true;
-        const auto line = [&](const QString& name, const std::vector<double>& times) {
+        const auto line = [&](const QString& name) {
+            const std::vector<double>& times = samples.at(name);
+            const std::vector<double>& cpu = m_timer.CpuSamples().at(name);
             const double p99 = Percentile(times, 0.99);
-            const double ratio = p99 / plain;
-            const bool ok = p99 < kBudgetMs && (name == kPlain || ratio <= kBudgetRatio);
+            const double cpuP99 = Percentile(cpu, 0.99);
+            const bool ok = p99 < kBudgetMs && (name == kPlain || p99 / plain <= kBudgetRatio);
             within = within && ok;
-            const auto unpainted = m_timer.Unpainted().find(name);
-            std::printf("%-28s %7zu %10.3f %10.3f %10.3f %14.2f %s%s\n",
-                        name.toUtf8().leftJustified(28).constData(), times.size(),
-                        Percentile(times, 0.5), p99, *std::max_element(times.begin(), times.end()),
-                        ratio, ok ? "" : "  OVER",
-                        unpainted != m_timer.Unpainted().end() ? "  (not all painted)" : "");
+            const bool unpainted = m_timer.Unpainted().count(name) > 0;
+            std::printf("%s %7zu %8.3f %8.3f %8.3f %8.3f %8.3f %7.2f %7.2f%s%s\n",
+                        qPrintable(Padded(name)), times.size(), Percentile(times, 0.5), p99,
+                        *std::max_element(times.begin(), times.end()), Percentile(cpu, 0.5), cpuP99,
+                        p99 / plain, cpuP99 / plainCpu, ok ? "" : "  OVER",
+                        unpainted ? "  (no repaint every time)" : "");
         };
-        line(kPlain, samples.at(kPlain));
-        for (const auto& [name, times] : samples) {
-            if (name != kPlain) {
-                line(name, times);
+        line(kPlain);
+        for (const auto& entry : samples) {
+            if (entry.first != kPlain) {
+                line(entry.first);
             }
         }
-        std::printf("budget: p99 under %.0f ms and within %.0f x the plain button's p99: %s\n",
+        std::printf("budget: wall p99 under %.0f ms and within %.0f x the plain button's: %s\n",
                     kBudgetMs, kBudgetRatio, within ? "within budget" : "OVER budget");
         return within ? 0 : 1;
     }
@@ -237,7 +251,9 @@ private:
                 exchange.Menu()->Controls().Widget(QStringLiteral("Command%1").arg(kind + 1));
             m_timer.Time(
                 QStringLiteral("open exchange window"),
-                [choice] { QTest::mouseClick(choice, Qt::LeftButton, {}, choice->rect().center()); },
+                [choice] {
+                    QTest::mouseClick(choice, Qt::LeftButton, {}, choice->rect().center());
+                },
                 [&exchange, kind] { return exchange.Window(kind); });
             ui::ExchangeWindow* window = exchange.Window(kind);
             m_timer.Time(QStringLiteral("close exchange window"), [window] { window->close(); });

@@ -5,12 +5,19 @@
 #include <QEvent>
 #include <QPointer>
 #include <QWidget>
+#include <ctime>
 
 namespace bench {
 namespace {
 
 // A window on a real display paints after the window system has mapped it; give up after this.
 constexpr qint64 kLongestWaitNs = 2'000'000'000;
+
+qint64 ThreadCpuNs() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<qint64>(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
+}
 
 }  // namespace
 
@@ -42,9 +49,11 @@ double ReactionTimer::Time(const QString& reaction, const std::function<void()>&
     QCoreApplication::processEvents();
     m_paintedWindows.clear();
     const int paintsBefore = m_paints;
+    const qint64 cpuStart = ThreadCpuNs();
     const qint64 start = m_clock.nsecsElapsed();
     input();
     qint64 end = m_clock.nsecsElapsed();
+    qint64 cpuEnd = ThreadCpuNs();
     const QPointer<QWidget> shown = shows ? shows() : nullptr;
     for (;;) {
         const int paints = m_paints;
@@ -54,6 +63,7 @@ double ReactionTimer::Time(const QString& reaction, const std::function<void()>&
         const bool busy = m_paints != paints || m_updateRequests != requests;
         if (busy) {
             end = m_clock.nsecsElapsed();
+            cpuEnd = ThreadCpuNs();
         }
         const bool waiting = shown && !m_paintedWindows.contains(shown.data());
         if ((!busy && !waiting) || m_clock.nsecsElapsed() - start > kLongestWaitNs) {
@@ -62,6 +72,7 @@ double ReactionTimer::Time(const QString& reaction, const std::function<void()>&
     }
     const double ms = static_cast<double>(end - start) / 1e6;
     m_samples[reaction].push_back(ms);
+    m_cpuSamples[reaction].push_back(static_cast<double>(cpuEnd - cpuStart) / 1e6);
     if (m_paints == paintsBefore) {
         ++m_unpainted[reaction];
     }

@@ -30,7 +30,11 @@ public:
                 const std::function<QWidget*()>& shows = {});
 
     std::size_t Count(const QString& reaction) const;
+    // Milliseconds from the input to the end of the repaint, by reaction.
     const std::map<QString, std::vector<double>>& Samples() const { return m_samples; }
+    // Milliseconds of this thread's processor time over the same span: what the reaction itself
+    // costs, without the time the machine gave to other programs meanwhile.
+    const std::map<QString, std::vector<double>>& CpuSamples() const { return m_cpuSamples; }
     const std::map<QString, int>& Unpainted() const { return m_unpainted; }
 
 protected:
@@ -38,6 +42,7 @@ protected:
 
 private:
     std::map<QString, std::vector<double>> m_samples;
+    std::map<QString, std::vector<double>> m_cpuSamples;
     std::map<QString, int> m_unpainted;
     QElapsedTimer m_clock;
     int m_paints = 0;

@@ -2,12 +2,13 @@
 // The pictures the program carries pre-rendered are the pictures the art draws, pixel for pixel,
 // for every picture at every common ratio; other ratios are drawn from the art.
 
+#include "ui/design/prerenderedpictures.h"
+
 #include <QPixmap>
 #include <QPixmapCache>
 #include <QTest>
 
 #include "ui/design/pictureset.h"
-#include "ui/design/prerenderedpictures.h"
 
 using design::PictureId;
 
@@ -29,14 +30,14 @@ void PrerenderedPicturesTest::everyPictureAtEveryCommonRatioIsTheArtsOwn() {
             const QImage drawn = design::RenderPicture(id, ratio);
             QCOMPARE(carried.size(), drawn.size());
             QCOMPARE(carried.devicePixelRatio(), ratio);
-            QVERIFY2(carried == drawn.convertToFormat(carried.format()),
-                     qPrintable(name + QStringLiteral(" differs from its art at ratio %1")
-                                           .arg(ratio)));
+            QVERIFY2(
+                carried == drawn.convertToFormat(carried.format()),
+                qPrintable(name + QStringLiteral(" differs from its art at ratio %1").arg(ratio)));
             ++compared;
         }
     }
-    QCOMPARE(compared, static_cast<int>(design::AllPictures().size() *
-                                        design::kPrerenderedRatios.size()));
+    QCOMPARE(compared,
+             static_cast<int>(design::AllPictures().size() * design::kPrerenderedRatios.size()));
 }
 
 void PrerenderedPicturesTest::otherRatiosAreDrawnFromTheArt() {
