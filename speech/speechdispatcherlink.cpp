@@ -85,7 +85,7 @@ void SpeechDispatcherLink::Say(std::string text) {
         // Nobody waits: a service that answers late or never costs the shop nothing more. While
         // the worker is held by the service, only the newest sentence waits for it: the older
         // ones would be read out late in a row once it lets go.
-        if (m_busy && Clock::now() - m_busySince >= m_bound) {
+        if (m_busy && !m_starting && Clock::now() - m_busySince >= m_bound) {
             std::erase_if(m_jobs, [](const Job& job) { return job.text.has_value(); });
         }
         while (m_jobs.size() >= kMaxWaiting) {
@@ -139,7 +139,8 @@ void SpeechDispatcherLink::Run() {
 
         bool working = true;
         bool takenInTime = false;
-        if (!job.text || Clock::now() - job.queued < kStaleAfter) {
+        // Sentences that waited for a service to start are as new as the service.
+        if (!job.text || Clock::now() - std::max(job.queued, m_serviceStarted) < kStaleAfter) {
             working = Connect();
             if (working && job.text && !GivenUp(job.number)) {
                 const Clock::time_point start = Clock::now();
@@ -306,23 +307,30 @@ bool SpeechDispatcherLink::StartService(const SPDConnectionAddress& address) {
 
     const Clock::time_point deadline = Clock::now() + kStartLimit;
     int status = 0;
+    bool started = false;
     std::unique_lock lock(m_mutex);
+    m_starting = true;
     for (;;) {
         const pid_t ended = waitpid(starter, &status, WNOHANG);
         if (ended == starter) {
-            return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+            started = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+            break;
         }
         if (ended < 0) {
-            return false;
+            break;
         }
         if (m_stopping || Clock::now() >= deadline) {
             kill(-starter, SIGKILL);
             lock.unlock();
             waitpid(starter, &status, 0);
-            return false;
+            lock.lock();
+            break;
         }
         m_changed.wait_for(lock, 10ms, [this] { return m_stopping; });
     }
+    m_starting = false;
+    m_serviceStarted = Clock::now();
+    return started;
 }
 
 void SpeechDispatcherLink::BackOff() {

@@ -73,6 +73,7 @@ private:
     std::uint64_t m_givenUpNumber = 0;
     bool m_busy = false;
     Clock::time_point m_busySince{};
+    bool m_starting = false;  // the worker is starting the service, not held by it
     // The service took the last sentence within the bound: the next hand-over is waited for.
     bool m_answering = false;
     bool m_stopping = false;
@@ -81,6 +82,7 @@ private:
     // Touched by the worker alone.
     SPDConnection* m_connection = nullptr;
     Clock::time_point m_nextAttempt{};
+    Clock::time_point m_serviceStarted{};
     std::chrono::milliseconds m_retryPause{0};
 };
 
