@@ -83,9 +83,10 @@ void SpeechDispatcherLink::Say(std::string text) {
     }
     if (!m_answering) {
         // Nobody waits: a service that answers late or never costs the shop nothing more. While
-        // the worker is held by the service, only the newest sentence waits for it: the older
-        // ones would be read out late in a row once it lets go.
-        if (m_busy && !m_starting && Clock::now() - m_busySince >= m_bound) {
+        // the service leaves sentences unanswered or holds the worker, only the newest sentence
+        // waits for it: the older ones would be read out late in a row once it answers again.
+        const bool held = m_busy && !m_starting && Clock::now() - m_busySince >= m_bound;
+        if (m_unanswered || held) {
             std::erase_if(m_jobs, [](const Job& job) { return job.text.has_value(); });
         }
         while (m_jobs.size() >= kMaxWaiting) {
@@ -104,6 +105,7 @@ void SpeechDispatcherLink::Say(std::string text) {
     std::erase_if(m_jobs, [&](const Job& job) { return job.number == number; });
     m_givenUpNumber = number;
     m_answering = false;
+    m_unanswered = true;
 }
 
 void SpeechDispatcherLink::Prepare() {
@@ -160,8 +162,10 @@ void SpeechDispatcherLink::Run() {
         m_doneNumber = job.number;
         if (takenInTime) {
             m_answering = true;
+            m_unanswered = false;
         } else if (!working || job.text) {
             m_answering = false;
+            m_unanswered = m_unanswered || !working;
         }
         m_changed.notify_all();
     }

@@ -76,6 +76,8 @@ private:
     bool m_starting = false;  // the worker is starting the service, not held by it
     // The service took the last sentence within the bound: the next hand-over is waited for.
     bool m_answering = false;
+    // Since the service last took a sentence in time, a hand-over failed or was given up.
+    bool m_unanswered = false;
     bool m_stopping = false;
     bool m_finished = false;
 
