@@ -122,6 +122,9 @@ bool SpeechDispatcherLink::Stop(std::chrono::milliseconds wait) {
     m_stopping = true;
     m_jobs.clear();
     m_changed.notify_all();
+    if (m_greeting) {
+        return false;  // only the service can end that wait
+    }
     return m_changed.wait_for(lock, wait, [this] { return m_finished; });
 }
 
@@ -214,9 +217,17 @@ bool SpeechDispatcherLink::Connect() {
         return false;
     }
     error = nullptr;
+    {
+        std::lock_guard lock(m_mutex);
+        m_greeting = true;
+    }
     SPDConnection* connection =
         spd_open2("ruskapo", "shop", nullptr, SPD_MODE_SINGLE, address.get(), 0, &error);
     std::free(error);
+    {
+        std::lock_guard lock(m_mutex);
+        m_greeting = false;
+    }
     if (connection == nullptr) {
         BackOff();
         return false;

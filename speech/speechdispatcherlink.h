@@ -74,6 +74,7 @@ private:
     bool m_busy = false;
     Clock::time_point m_busySince{};
     bool m_starting = false;  // the worker is starting the service, not held by it
+    bool m_greeting = false;  // the worker is inside spd_open2's handshake
     // The service took the last sentence within the bound: the next hand-over is waited for.
     bool m_answering = false;
     // Since the service last took a sentence in time, a hand-over failed or was given up.
