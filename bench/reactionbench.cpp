@@ -45,7 +45,7 @@ const std::vector<double> kLowestPrices{0.0, 0.0, 0.0};
 
 // The fewest pieces from the wallet that the shop judges as wanted.
 std::optional<shop::KindCounts> Payment(const shop::Shop& model, shop::Outcome wanted) {
-    const std::int16_t price = model.State().Nedan;
+    const std::int16_t price = model.state().price;
     std::optional<shop::KindCounts> best;
     int bestPieces = 0;
     shop::KindCounts tray{};
@@ -55,14 +55,14 @@ std::optional<shop::KindCounts> Payment(const shop::Shop& model, shop::Outcome w
             for (const std::int16_t count : tray) {
                 pieces += count;
             }
-            if (pieces > 0 && shop::JudgePayment(price, tray).Result == wanted &&
+            if (pieces > 0 && shop::judgePayment(price, tray).result == wanted &&
                 (!best || pieces < bestPieces)) {
                 best = tray;
                 bestPieces = pieces;
             }
             return;
         }
-        for (int count = 0; count <= model.GetWallet().Count(kind); ++count) {
+        for (int count = 0; count <= model.wallet().count(kind); ++count) {
             tray[kind] = static_cast<std::int16_t>(count);
             self(self, kind + 1);
         }
@@ -106,7 +106,7 @@ public:
 
     bool Done() const {
         const auto& samples = m_timer.Samples();
-        return m_timer.Count(kPlain) >= m_target && samples.size() >= kReactions + 1 &&
+        return m_timer.count(kPlain) >= m_target && samples.size() >= kReactions + 1 &&
                std::all_of(samples.begin(), samples.end(),
                            [this](const auto& entry) { return entry.second.size() >= m_target; });
     }
@@ -114,36 +114,36 @@ public:
     // One question, from か　う to the purchase, with the dialogs still short of samples.
     void Question() {
         PlainButton();
-        if (m_shop.Shown(QStringLiteral("Command8"))) {
-            Click(QStringLiteral("もういちど"), QStringLiteral("Command8"));
+        if (m_shop.shown(QStringLiteral("againButton"))) {
+            click(QStringLiteral("もういちど"), QStringLiteral("againButton"));
         }
-        m_shop.ScriptQuestion(kGoods, kLowestPrices, kWallet);
-        Click(QStringLiteral("か　う"), QStringLiteral("Command3"));
-        Click(QStringLiteral("choose goods"), QStringLiteral("Command1(%1)").arg(m_round % 3));
+        m_shop.scriptQuestion(kGoods, kLowestPrices, kWallet);
+        click(QStringLiteral("か　う"), QStringLiteral("buyButton"));
+        click(QStringLiteral("choose goods"), QStringLiteral("goodsButton(%1)").arg(m_round % 3));
         OpenAndCloseDialogs();
         PlainButton();
 
-        if (const auto little = Payment(m_shop.Model(), shop::Outcome::NotEnough)) {
+        if (const auto little = Payment(m_shop.model(), shop::Outcome::NotEnough)) {
             PutOut(*little);
-            Click(QStringLiteral("pay too little"), QStringLiteral("Comshiharai"));
+            click(QStringLiteral("pay too little"), QStringLiteral("payButton"));
             if (Short(QStringLiteral("open explanation"))) {
-                Click(QStringLiteral("open explanation"), QStringLiteral("Command6"),
-                      [this] { return Dialogs().Explanation(); });
-                ui::ExplanationWindow* explanation = Dialogs().Explanation();
+                click(QStringLiteral("open explanation"), QStringLiteral("explainButton"),
+                      [this] { return dialogs().explanation(); });
+                ui::ExplanationWindow* explanation = dialogs().explanation();
                 m_timer.Time(QStringLiteral("close explanation"),
                              [explanation] { explanation->close(); });
             }
             TakeBackOrClear();
         }
-        if (const auto much = Payment(m_shop.Model(), shop::Outcome::TooMuch)) {
+        if (const auto much = Payment(m_shop.model(), shop::Outcome::TooMuch)) {
             PutOut(*much);
-            Click(QStringLiteral("pay too much"), QStringLiteral("Comshiharai"));
+            click(QStringLiteral("pay too much"), QStringLiteral("payButton"));
             TakeBackOrClear();
         }
         PlainButton();
-        if (const auto right = Payment(m_shop.Model(), shop::Outcome::Accepted)) {
+        if (const auto right = Payment(m_shop.model(), shop::Outcome::Accepted)) {
             PutOut(*right);
-            Click(QStringLiteral("pay right"), QStringLiteral("Comshiharai"));
+            click(QStringLiteral("pay right"), QStringLiteral("payButton"));
         }
         ++m_round;
     }
@@ -188,9 +188,9 @@ private:
     // The reactions the script times (the plain button aside).
     static constexpr std::size_t kReactions = 18;
 
-    bool Short(const QString& reaction) const { return m_timer.Count(reaction) < m_target; }
+    bool Short(const QString& reaction) const { return m_timer.count(reaction) < m_target; }
 
-    ui::DialogWindows& Dialogs() { return m_shop.Screen().Dialogs(); }
+    ui::DialogWindows& dialogs() { return m_shop.screen().dialogs(); }
 
     void PlainButton() {
         m_timer.Time(kPlain, [this] {
@@ -198,9 +198,9 @@ private:
         });
     }
 
-    void Click(const QString& reaction, const QString& control,
+    void click(const QString& reaction, const QString& control,
                const std::function<QWidget*()>& shows = {}) {
-        QWidget* widget = m_shop.Control(control);
+        QWidget* widget = m_shop.control(control);
         if (!widget->isVisible() || !widget->isEnabled()) {
             qFatal("the script clicks %s, which is not there to click", qPrintable(control));
         }
@@ -213,55 +213,54 @@ private:
     void PutOut(const shop::KindCounts& pieces) {
         for (int kind = shop::kFirstWalletKind; kind <= shop::kLastKind; ++kind) {
             for (int i = 0; i < pieces[kind]; ++i) {
-                Click(QStringLiteral("put a coin out"), QStringLiteral("Imasaihu(%1)").arg(kind));
+                click(QStringLiteral("put a coin out"), QStringLiteral("walletCoin(%1)").arg(kind));
             }
         }
     }
 
     // Takes every piece back one by one while the tray is shown, else clears it at once.
     void TakeBackOrClear() {
-        if (!m_shop.Shown(QStringLiteral("Frame6"))) {
-            Click(QStringLiteral("clear the tray"), QStringLiteral("ComCls"));
+        if (!m_shop.shown(QStringLiteral("trayPanel"))) {
+            click(QStringLiteral("clear the tray"), QStringLiteral("clearButton"));
             return;
         }
         for (int kind = 0; kind <= shop::kLastKind; ++kind) {
-            while (m_shop.Model().GetTray().Count(kind) > 0) {
-                Click(QStringLiteral("take a coin back"), QStringLiteral("Image1(%1)").arg(kind));
+            while (m_shop.model().tray().count(kind) > 0) {
+                click(QStringLiteral("take a coin back"), QStringLiteral("trayCoin(%1)").arg(kind));
             }
         }
     }
 
     // Opens and closes each dialog window while it is short of samples.
     void OpenAndCloseDialogs() {
-        ui::DialogWindows& dialogs = Dialogs();
+        ui::DialogWindows& dialogs = m_shop.screen().dialogs();
         if (Short(QStringLiteral("open hint"))) {
-            Click(QStringLiteral("open hint"), QStringLiteral("Command4"),
-                  [&dialogs] { return dialogs.Hint(); });
-            ui::HintWindow* hint = dialogs.Hint();
+            click(QStringLiteral("open hint"), QStringLiteral("hintButton"),
+                  [&dialogs] { return dialogs.hint(); });
+            ui::HintWindow* hint = dialogs.hint();
             m_timer.Time(QStringLiteral("close hint"), [hint] { hint->close(); });
         }
-        ui::ExchangeWindows& exchange = dialogs.Exchange();
+        ui::ExchangeWindows& exchange = dialogs.exchange();
         if (Short(QStringLiteral("open exchange menu")) ||
             Short(QStringLiteral("open exchange window"))) {
-            Click(QStringLiteral("open exchange menu"), QStringLiteral("Command5"),
-                  [&exchange] { return exchange.Menu(); });
+            click(QStringLiteral("open exchange menu"), QStringLiteral("exchangeButton"),
+                  [&exchange] { return exchange.menu(); });
             // Choosing a kind closes the menu and opens that kind's exchange window.
             const int kind = static_cast<int>(m_round % 6);
-            QWidget* choice =
-                exchange.Menu()->Controls().Widget(QStringLiteral("Command%1").arg(kind + 1));
+            QWidget* choice = exchange.menu()->ui().kindButtons[static_cast<std::size_t>(kind)];
             m_timer.Time(
                 QStringLiteral("open exchange window"),
                 [choice] {
                     QTest::mouseClick(choice, Qt::LeftButton, {}, choice->rect().center());
                 },
-                [&exchange, kind] { return exchange.Window(kind); });
-            ui::ExchangeWindow* window = exchange.Window(kind);
+                [&exchange, kind] { return exchange.window(kind); });
+            ui::ExchangeWindow* window = exchange.window(kind);
             m_timer.Time(QStringLiteral("close exchange window"), [window] { window->close(); });
         }
         if (Short(QStringLiteral("open wallet setting"))) {
             m_timer.Time(
                 QStringLiteral("open wallet setting"),
-                [this] { m_shop.Menu(QStringLiteral("MnuSyozi")); },
+                [this] { m_shop.menu(QStringLiteral("walletSettingAction")); },
                 [&dialogs] { return dialogs.WalletSetting(); });
             ui::WalletSettingWindow* setting = dialogs.WalletSetting();
             m_timer.Time(QStringLiteral("close wallet setting"), [setting] { setting->close(); });

@@ -79,7 +79,7 @@ double ReactionTimer::Time(const QString& reaction, const std::function<void()>&
     return ms;
 }
 
-std::size_t ReactionTimer::Count(const QString& reaction) const {
+std::size_t ReactionTimer::count(const QString& reaction) const {
     const auto found = m_samples.find(reaction);
     return found == m_samples.end() ? 0 : found->second.size();
 }

@@ -29,7 +29,7 @@ public:
     double Time(const QString& reaction, const std::function<void()>& input,
                 const std::function<QWidget*()>& shows = {});
 
-    std::size_t Count(const QString& reaction) const;
+    std::size_t count(const QString& reaction) const;
     // Milliseconds from the input to the end of the repaint, by reaction.
     const std::map<QString, std::vector<double>>& Samples() const { return m_samples; }
     // Milliseconds of this thread's processor time over the same span: what the reaction itself
