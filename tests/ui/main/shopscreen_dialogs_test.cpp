@@ -48,6 +48,7 @@ private slots:
     void exchangeWindowsLeaveTheMoneyAlone();
     void walletSettingFromTheMenu();
     void closingTheShopClosesEveryDialog();
+    void walletSettingDealsWhatWasLastSet_data();
     void walletSettingDealsWhatWasLastSet();
     void walletSettingAllZeroShowsCannotBuy();
     void explanationShowsTheWalletHeldAfterSet();
@@ -178,9 +179,16 @@ void ShopScreenDialogsTest::closingTheShopClosesEveryDialog() {
     QVERIFY(!f.Screen().Dialogs().WalletSetting());
 }
 
-// 全種, 設定, reopen, クリア, close box, か　う: the question deals the set 999 yen, not the
-// cleared counts that were never set.
+void ShopScreenDialogsTest::walletSettingDealsWhatWasLastSet_data() {
+    QTest::addColumn<bool>("closeBox");
+    QTest::newRow("closed by the close box") << true;
+    QTest::newRow("left open") << false;
+}
+
+// 全種, 設定, reopen, クリア, close box (or none), か　う: the question deals the set 999 yen, not
+// the cleared counts that were never set.
 void ShopScreenDialogsTest::walletSettingDealsWhatWasLastSet() {
+    QFETCH(bool, closeBox);
     ShopScreenFixture f;
     f.Menu("MnuSyozi");
     ui::WalletSettingWindow* setting = f.Screen().Dialogs().WalletSetting();
@@ -192,8 +200,10 @@ void ShopScreenDialogsTest::walletSettingDealsWhatWasLastSet() {
     QCOMPARE(f.Screen().Dialogs().WalletSetting(), setting);
     QVERIFY(setting->isVisible());
     ClickButton(setting, setting->Controls(), "Command2");  // クリア
-    QVERIFY(setting->close() == false);                     // the close box only hides it
-    QVERIFY(!setting->isVisible());
+    if (closeBox) {
+        QVERIFY(!setting->close());  // the close box only hides it
+        QVERIFY(!setting->isVisible());
+    }
     f.Random().Add({0.05, 0, 0.15, 0, 0.25, 0});
     f.Click("Command3");
     QCOMPARE(f.Model().WalletTotal(), 999);
@@ -206,10 +216,10 @@ void ShopScreenDialogsTest::walletSettingDealsWhatWasLastSet() {
     f.Random().Add({0.05, 0, 0.15, 0, 0.25, 0});
     f.Click("Command3");
     QCOMPARE(f.Model().WalletTotal(), 999);
-    // The window opens again on the counts in force.
+    // Reopened after its close box, the window shows the counts in force again.
     f.Menu("MnuSyozi");
     QCOMPARE(qobject_cast<QLineEdit*>(setting->Controls().Widget("Text1(2)"))->text(),
-             QStringLiteral("4"));
+             closeBox ? QStringLiteral("4") : QStringLiteral("0"));
 }
 
 void ShopScreenDialogsTest::walletSettingAllZeroShowsCannotBuy() {
