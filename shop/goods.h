@@ -32,8 +32,8 @@ inline constexpr std::array<Goods, kGoodsCount> kGoods{{
     {"ジュース", 100, 160, "おいしい　オレンジジュース"},
 }};
 
-// The lowest LowPrice of the table. The same 60 serves at both levels, even though at the
-// 100-yen level the cheapest goods really costs 100.
+// The lowest low price of the table: the cheapest goods at the 10-yen level. At the 100-yen level
+// the cheapest goods costs 100 (cheapestShownPrice).
 inline constexpr std::int16_t kCheapestPrice = 60;
 
 constexpr bool isGoods(int g) {

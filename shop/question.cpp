@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "shop/goods.h"
 #include "shop/numbertext.h"
@@ -36,15 +37,9 @@ void drawSlot(int j, DrawMode mode, ShopState& state, RandomSource& random) {
 
     const Goods& goods = kGoods[g];
     const int value = Pick(random, goods.highPrice - goods.lowPrice) + goods.lowPrice;
-    const int step = state.priceStep > 0 ? state.priceStep : 10;
-    int price = value / step * step;
-    if (price == 0) {
-        price = 100;
-    }
-    state.price = static_cast<std::int16_t>(price);
-
-    const auto untaxed = static_cast<std::int16_t>(price);
-    state.goodsSlots[j].shownPrice = state.taxOn ? taxedPrice(untaxed) : untaxed;
+    const std::int16_t price = stepPrice(value, state.priceStep);
+    state.price = price;
+    state.goodsSlots[j].shownPrice = state.taxOn ? taxedPrice(price) : price;
     state.pricesTaxed = state.taxOn;
 }
 
@@ -85,12 +80,27 @@ QuestionSignals computeSignals(const ShopState& state, std::int16_t walletTotal)
     signals.offerRechoose =
         std::all_of(state.goodsSlots.begin(), state.goodsSlots.end(),
                     [walletTotal](const GoodsSlot& slot) { return slot.shownPrice > walletTotal; });
-    signals.cannotBuy = cheapestShownPrice(state.taxOn) > walletTotal;
+    signals.cannotBuy = cheapestShownPrice(state.taxOn, state.priceStep) > walletTotal;
     return signals;
 }
 
-std::int16_t cheapestShownPrice(bool taxOn) {
-    return taxOn ? taxedPrice(kCheapestPrice) : kCheapestPrice;
+std::int16_t stepPrice(int value, std::int16_t priceStep) {
+    const int step = priceStep > 0 ? priceStep : 10;
+    const int price = value / step * step;
+    return static_cast<std::int16_t>(price == 0 ? 100 : price);
+}
+
+std::int16_t cheapestShownPrice(bool taxOn, std::int16_t priceStep) {
+    // Every value a draw can take, so that the rounding to the step and the rise of 0 to 100
+    // are judged exactly as a draw makes them.
+    int cheapest = std::numeric_limits<std::int16_t>::max();
+    for (const Goods& goods : kGoods) {
+        for (int value = goods.lowPrice; value < goods.highPrice; ++value) {
+            cheapest = std::min<int>(cheapest, stepPrice(value, priceStep));
+        }
+    }
+    const auto price = static_cast<std::int16_t>(cheapest);
+    return taxOn ? taxedPrice(price) : price;
 }
 
 }  // namespace shop

@@ -16,11 +16,12 @@ void Shop::setCountListener(CountListener listener) {
 
 void Shop::setPriceStep(std::int16_t step) {
     m_state.priceStep = step;
+    m_state.cheapestPrice = cheapestShownPrice(m_state.taxOn, step);
 }
 
 void Shop::setTaxOn(bool on) {
     m_state.taxOn = on;
-    m_state.cheapestPrice = cheapestShownPrice(on);
+    m_state.cheapestPrice = cheapestShownPrice(on, m_state.priceStep);
 }
 
 void Shop::setMoneyHelp(bool on) {
@@ -45,7 +46,7 @@ void Shop::drawSlot(int j, DrawMode mode) {
 }
 
 void Shop::dealWallet() {
-    shop::dealWallet(m_state, m_money, m_setting, m_random);
+    shop::dealWallet(m_state, m_money, m_applied, m_random);
 }
 
 void Shop::redrawGoods() {
@@ -125,7 +126,12 @@ void Shop::restartSeries() {
     m_state.listCount = 0;
 }
 
+void Shop::discardSettingChanges() {
+    m_setting = m_applied;
+}
+
 SettingOutcome Shop::applyWalletSetting() {
+    m_applied = m_setting;
     bool anyCount = false;
     for (int k = kFirstWalletKind; k <= kLastKind; ++k) {
         m_money.writeWallet(k, m_setting.text(k));
@@ -136,6 +142,8 @@ SettingOutcome Shop::applyWalletSetting() {
     m_state.dealFromSetting = anyCount;
     outcome.showCannotBuy = !anyCount;
     outcome.total = m_setting.total();
+    // The child now holds the set wallet, so it is the question-start total too.
+    m_state.questionStartTotal = outcome.total;
     outcome.warnCheapest = outcome.total != 0 && outcome.total < m_state.cheapestPrice;
     return outcome;
 }

@@ -39,12 +39,19 @@ public:
     const WalletTray& money() const { return m_money; }
     const Wallet& wallet() const { return m_money.getWallet(); }
     const Tray& tray() const { return m_money.getTray(); }
+    // The counts of the wallet setting window as the user is changing them.
     WalletSetting& setting() { return m_setting; }
     const WalletSetting& setting() const { return m_setting; }
+    // The counts of the last 設定, which every question dealt from the setting gets: changes
+    // not yet set never reach a wallet.
+    const WalletSetting& appliedSetting() const { return m_applied; }
+    // Closing the window without 設定: the window's counts go back to the ones in force.
+    void discardSettingChanges();
 
     void setCountListener(CountListener listener);
 
-    // Settings from the menus and the wallet total button.
+    // Settings from the menus and the wallet total button. The level and the tax both change
+    // the cheapest price.
     void setPriceStep(std::int16_t step);
     void setTaxOn(bool on);
     void setMoneyHelp(bool on);
@@ -89,6 +96,7 @@ private:
     ShopState m_state;
     WalletTray m_money;
     WalletSetting m_setting;
+    WalletSetting m_applied;
 };
 
 }  // namespace shop

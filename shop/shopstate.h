@@ -37,7 +37,7 @@ struct ShopState {
 
     std::int16_t questionStartTotal = 0;  // the wallet's total when the question began
     bool dealFromSetting = false;         // the wallet setting has counts: deal those
-    std::int16_t cheapestPrice = 63;      // the price below which nothing can be bought
+    std::int16_t cheapestPrice = 63;      // the cheapest price the level and the tax can show
 };
 
 }  // namespace shop

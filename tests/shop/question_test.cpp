@@ -298,13 +298,52 @@ TEST(Signals, Boundaries) {
     }
 }
 
-TEST(Signals, CheapestPriceIgnoresTheLevel) {
-    ShopState state;
-    state.priceStep = 100;
-    state.taxOn = true;
-    EXPECT_FALSE(computeSignals(state, 63).cannotBuy);
-    state.taxOn = false;
-    EXPECT_FALSE(computeSignals(state, 60).cannotBuy);
+struct CheapestCase {
+    std::int16_t step;
+    bool taxOn;
+    std::int16_t cheapest;
+};
+
+// At the 100-yen level the cheapest goods costs 100 (105 with the tax): a wallet of 60 to 99 yen
+// could buy nothing, so かえない must show there too.
+TEST(Signals, CheapestPriceFollowsTheLevel) {
+    const CheapestCase cases[] = {
+        {10, true, 63}, {10, false, 60}, {100, true, 105}, {100, false, 100}};
+    for (const CheapestCase& c : cases) {
+        EXPECT_EQ(cheapestShownPrice(c.taxOn, c.step), c.cheapest) << c.step << " " << c.taxOn;
+        ShopState state;
+        state.priceStep = c.step;
+        state.taxOn = c.taxOn;
+        EXPECT_TRUE(computeSignals(state, static_cast<std::int16_t>(c.cheapest - 1)).cannotBuy)
+            << c.step << " " << c.taxOn;
+        EXPECT_FALSE(computeSignals(state, c.cheapest).cannotBuy) << c.step << " " << c.taxOn;
+    }
+}
+
+// The cheapest price agrees with the draw itself: no value of any goods' range gives less.
+TEST(Signals, NoDrawIsCheaperThanTheCheapestPrice) {
+    for (const std::int16_t step : {std::int16_t{10}, std::int16_t{100}}) {
+        bool reached = false;
+        for (const Goods& goods : kGoods) {
+            for (int value = goods.lowPrice; value < goods.highPrice; ++value) {
+                const std::int16_t price = stepPrice(value, step);
+                EXPECT_GE(price, cheapestShownPrice(false, step));
+                reached = reached || price == cheapestShownPrice(false, step);
+            }
+        }
+        EXPECT_TRUE(reached) << step;
+    }
+}
+
+TEST(Settings, LevelChangesTheCheapestPrice) {
+    ScriptedRandom random;
+    Shop shop(random);
+    shop.setPriceStep(100);
+    EXPECT_EQ(shop.state().cheapestPrice, 105);
+    shop.setTaxOn(false);
+    EXPECT_EQ(shop.state().cheapestPrice, 100);
+    shop.setPriceStep(10);
+    EXPECT_EQ(shop.state().cheapestPrice, 60);
 }
 
 TEST(Settings, TaxSwitchChangesTheCheapestPriceButNoShownPrice) {

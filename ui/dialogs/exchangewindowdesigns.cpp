@@ -202,8 +202,9 @@ constexpr Placement kExchange5Controls[] = {
 };
 // clang-format on
 
-// The 1000-, 500- and 100-yen windows have the fixed dialog frame and stay out of the taskbar;
-// the 50-, 10- and 5-yen windows have the fixed single frame and are shown in it.
+// The 1000-, 500- and 100-yen windows have the fixed dialog frame, the 50-, 10- and 5-yen windows
+// the fixed single frame. None is in the taskbar: all six stay above the shop window, where a
+// child finds them again after a click on the shop.
 constexpr WindowDesign kExchange1000{
     .name = "exchange1000Window",
     .caption = "りょうがえ：１０００円",
@@ -240,7 +241,7 @@ constexpr WindowDesign kExchange50{
     .clientWidth = 4950,
     .clientHeight = 2040,
     .border = WindowBorder::FixedSingle,
-    .inTaskbar = true,
+    .inTaskbar = false,
     .back = kWhite,
     .controls = kExchange50Controls,
 };
@@ -250,7 +251,7 @@ constexpr WindowDesign kExchange10{
     .clientWidth = 4335,
     .clientHeight = 5625,
     .border = WindowBorder::FixedSingle,
-    .inTaskbar = true,
+    .inTaskbar = false,
     .back = kWhite,
     .controls = kExchange10Controls,
 };
@@ -260,7 +261,7 @@ constexpr WindowDesign kExchange5{
     .clientWidth = 4305,
     .clientHeight = 1935,
     .border = WindowBorder::FixedSingle,
-    .inTaskbar = true,
+    .inTaskbar = false,
     .back = kWhite,
     .controls = kExchange5Controls,
 };

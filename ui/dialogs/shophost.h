@@ -17,17 +17,17 @@ public:
     // The shop window, owner of the owned dialog windows and the window they centre over.
     virtual QWidget* ownerWindow() = 0;
 
-    // Nedan, HintoFlag, the question-start total (Labtmpkane), the cheapest-price text
-    // (Labsaiyasu) and the wallet setting's counts.
+    // The price, whether a payment was too small, the question-start total, the cheapest price
+    // and the wallet setting's counts.
     virtual shop::Shop& shopModel() = 0;
 
-    // Hides かいせつ (Command6): the hint and explanation windows do so on loading.
+    // Hides かいせつ: the hint and explanation windows do so on loading.
     virtual void hideExplainButton() = 0;
 
-    // Shows the tray frame (Frame6): the explanation window does so on closing.
+    // Shows the tray: the explanation window does so on closing.
     virtual void showTrayFrame() = 0;
 
-    // Shows かえない (Command9): the wallet setting does so when every count is 0.
+    // Shows かえない: the wallet setting does so when every count is 0.
     virtual void showCannotBuyButton() = 0;
 
     // Opens the help file at a topic; nothing happens without a help file.

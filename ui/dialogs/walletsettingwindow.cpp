@@ -127,6 +127,9 @@ bool WalletSettingWindow::keepSettingDespiteWarning() {
 }
 
 void WalletSettingWindow::closeEvent(QCloseEvent* event) {
+    // Closing without 設定 drops the changes: the window opens again on the counts in force.
+    m_host.shopModel().discardSettingChanges();
+    showCounts();
     event->ignore();
     hide();
 }

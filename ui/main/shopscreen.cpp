@@ -353,6 +353,9 @@ void ShopScreen::onGoodsClicked(int slot) {
     }
     m_ui.goodsButtons[slot]->setEnabled(true);
     m_ui.rechooseButton->show();
+    // ほかのしなもの lies under えらびなおす. Were it reachable there by Tab, a redraw would leave
+    // the payment judged against a price shown nowhere; it comes back with えらびなおす.
+    m_ui.otherGoodsButton->hide();
     const std::int16_t price = m_shop.choose(slot);
     m_ui.bubbleHeading->setText(ShopText(shop::kBubblePrice));
     m_ui.bubbleAmount->setText(ShopText(shop::yenText(price)));

@@ -3,12 +3,15 @@
 
 #include "walletsettingwindow.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTextDocument>
+#include <QTimer>
 #include <array>
 #include <memory>
 
@@ -55,13 +58,15 @@ private slots:
     void totalAtTheCheapestPassesSilently_data();
     void totalAtTheCheapestPassesSilently();
     void helpKeepsTheQuestion();
-    void closeBoxHidesAndKeepsTheCounts();
+    void closeBoxHidesAndDropsChangesNotSet();
+    void warningDismissedMeansCancel_data();
+    void warningDismissedMeansCancel();
 
 private:
     ui::WalletSettingWindow& Open();
-    QWidget* named(const QString& name) const { return m_window->findChild<QWidget*>(name); }
+    QWidget* control(const QString& name) const { return m_window->findChild<QWidget*>(name); }
     void click(const QString& name) {
-        QTest::mouseClick(named(name), Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::mouseClick(control(name), Qt::LeftButton, {}, QPoint(5, 5));
     }
     void ClickCoin(int k, int times = 1) {
         for (int i = 0; i < times; ++i) {
@@ -127,7 +132,7 @@ void WalletSettingWindowTest::window() {
     QVERIFY(!setting.isModal());
 
     auto* label = m_window->findChild<QLabel*>(QStringLiteral("instructionLabel"));
-    QCOMPARE(label->parentWidget(), named("instructionFrame"));
+    QCOMPARE(label->parentWidget(), control("instructionFrame"));
     QCOMPARE(label->geometry(), QRect(120 / kTwips, 240 / kTwips, 3975 / kTwips, 735 / kTwips));
     // Two lines, each opening with a full-width space, and wrapped they fit the label.
     QTextDocument shown;
@@ -139,7 +144,7 @@ void WalletSettingWindowTest::window() {
     QVERIFY2(label->heightForWidth(label->width()) <= label->height(),
              qPrintable(QString::number(label->heightForWidth(label->width()))));
     QVERIFY(label->autoFillBackground());
-    QCOMPARE(named("instructionFrame")->geometry(), QRect(8, 0, 281, 73));
+    QCOMPARE(control("instructionFrame")->geometry(), QRect(8, 0, 281, 73));
 }
 
 void WalletSettingWindowTest::countBoxes_data() {
@@ -206,8 +211,9 @@ void WalletSettingWindowTest::buttons() {
     // 全種 lies on top of the frame, the frame above クリア.
     const QObjectList& children = m_window->children();
     QVERIFY(children.indexOf(button("allKindsButton")) >
-            children.indexOf(named("instructionFrame")));
-    QVERIFY(children.indexOf(named("instructionFrame")) > children.indexOf(button("clearButton")));
+            children.indexOf(control("instructionFrame")));
+    QVERIFY(children.indexOf(control("instructionFrame")) >
+            children.indexOf(button("clearButton")));
 }
 
 void WalletSettingWindowTest::clicksCycle_data() {
@@ -265,8 +271,8 @@ void WalletSettingWindowTest::allKindsThenSet() {
     QCOMPARE(StartCounts(), (Counts{1, 4, 1, 4, 1, 4}));
     QCOMPARE(m_host->shopModel().walletTotal(), 999);
     QCOMPARE(m_host->showCannotBuyButtonCalls, 0);
-    // The question-start total is the dealt one until the next question.
-    QCOMPARE(m_host->shopModel().state().questionStartTotal, 509);
+    // The child now holds the set wallet; the money held shown by the explanation follows.
+    QCOMPARE(m_host->shopModel().state().questionStartTotal, 999);
 }
 
 void WalletSettingWindowTest::clearThenSet() {
@@ -350,7 +356,7 @@ void WalletSettingWindowTest::helpKeepsTheQuestion() {
     QVERIFY(m_window->isHidden());
 }
 
-void WalletSettingWindowTest::closeBoxHidesAndKeepsTheCounts() {
+void WalletSettingWindowTest::closeBoxHidesAndDropsChangesNotSet() {
     ui::DialogWindows dialogs(*m_host);
     dialogs.openWalletSetting();
     m_window = dialogs.WalletSetting();
@@ -369,15 +375,50 @@ void WalletSettingWindowTest::closeBoxHidesAndKeepsTheCounts() {
     QVERIFY(m_window->isHidden());
     QCOMPARE(m_host->shopModel().state().dealFromSetting, true);
 
-    // Opened again it shows the counts it had; a question dealt now gets the set wallet.
+    // Opened again it shows the counts in force, which a question dealt now gets; the change
+    // that was never set is gone.
     dialogs.openWalletSetting();
     QCOMPARE(dialogs.WalletSetting(), m_window.data());
     QVERIFY(m_window->isVisible());
-    QCOMPARE(count(1), QStringLiteral("2"));
+    QCOMPARE(count(1), QStringLiteral("1"));
     QCOMPARE(count(2), QStringLiteral("4"));
     m_host->shopModel().startQuestion();
-    QCOMPARE(Wallet(), (Counts{2, 4, 1, 4, 1, 4}));
+    QCOMPARE(Wallet(), (Counts{1, 4, 1, 4, 1, 4}));
     m_window = nullptr;  // the keeper deletes it
+}
+
+void WalletSettingWindowTest::warningDismissedMeansCancel_data() {
+    QTest::addColumn<bool>("escape");
+    QTest::newRow("Esc") << true;
+    QTest::newRow("close box") << false;
+}
+
+// Dismissing the warning without an answer keeps the window open for the counts to be changed.
+void WalletSettingWindowTest::warningDismissedMeansCancel() {
+    QFETCH(bool, escape);
+    Open();
+    ClickCoin(3);  // 50 yen, below the cheapest 63
+    int dismissed = 0;
+    QTimer dismiss;
+    dismiss.setInterval(10);
+    connect(&dismiss, &QTimer::timeout, this, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) {
+            return;
+        }
+        ++dismissed;
+        if (escape) {
+            QTest::keyClick(box, Qt::Key_Escape);
+        } else {
+            box->close();
+        }
+    });
+    dismiss.start();
+    click(QStringLiteral("setButton"));
+    dismiss.stop();
+    QCOMPARE(dismissed, 1);
+    QVERIFY(m_window->isVisible());
+    QCOMPARE(m_host->shopModel().state().dealFromSetting, true);
 }
 
 QTEST_MAIN(WalletSettingWindowTest)

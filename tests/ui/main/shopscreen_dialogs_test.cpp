@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QWindow>
 
 #include "dialogwindows.h"
 #include "exchangemenu.h"
@@ -46,6 +47,16 @@ private slots:
     void exchangeWindowsLeaveTheMoneyAlone();
     void walletSettingFromTheMenu();
     void closingTheShopClosesEveryDialog();
+    void walletSettingDealsWhatWasLastSet_data();
+    void walletSettingDealsWhatWasLastSet();
+    void walletSettingAllZeroShowsCannotBuy();
+    void explanationShowsTheWalletHeldAfterSet();
+    void purchaseLeavesTheExplanationOpen();
+    void payingTooLittleLeavesTheHintOpen();
+    void exchangeWindowOpensAfterTheMenuHasClosed();
+    void exchangeWindowsStayAboveTheShop();
+    void reopeningRaisesAndActivates();
+    void titlesAreTheDesignedCaptions();
 };
 
 void ShopScreenDialogsTest::hintOpensAndAPurchaseClosesIt() {
@@ -86,7 +97,7 @@ void ShopScreenDialogsTest::explanationAfterPayingTooLittle() {
 
 void ShopScreenDialogsTest::setUpClosesHintAndExplanation() {
     ShopScreenFixture f;
-    f.startQuestion(kJuiceCakeSocks, kRichWallet);
+    f.startQuestion(kJuiceCakeSocks, {0, 0, 1, 1, 0, 2});  // 62 yen: かえない is offered
     f.click("goodsButton(0)");
     f.click("payButton");  // nothing in the tray: too little
     f.click("explainButton");
@@ -96,7 +107,8 @@ void ShopScreenDialogsTest::setUpClosesHintAndExplanation() {
     // The hint window opened after paying too little offers no conversion.
     ui::HintWindow* hint = f.screen().dialogs().hint();
     QVERIFY(!hint->ui().convertButton->isVisibleTo(hint));
-    f.startQuestion(kJuiceCakeSocks, kRichWallet);  // a question set-up, from かえない's twin
+    f.scriptQuestion(kJuiceCakeSocks, {0, 0, 0}, kRichWallet);
+    f.click("cannotBuyButton");  // かえない: a question set-up
     QVERIFY(!f.screen().dialogs().explanation());
     QVERIFY(!f.screen().dialogs().hint());
     QVERIFY(!f.shown("trayPanel"));  // the explanation's closing showed it; the set-up hid it again
@@ -157,6 +169,222 @@ void ShopScreenDialogsTest::closingTheShopClosesEveryDialog() {
         QVERIFY2(!window->isVisible(), qPrintable(window->objectName()));
     }
     QVERIFY(!f.screen().dialogs().WalletSetting());
+}
+
+void ShopScreenDialogsTest::walletSettingDealsWhatWasLastSet_data() {
+    QTest::addColumn<bool>("closeBox");
+    QTest::newRow("closed by the close box") << true;
+    QTest::newRow("left open") << false;
+}
+
+// 全種, 設定, reopen, クリア, close box (or none), か　う: the question deals the set 999 yen, not
+// the cleared counts that were never set.
+void ShopScreenDialogsTest::walletSettingDealsWhatWasLastSet() {
+    QFETCH(bool, closeBox);
+    ShopScreenFixture f;
+    f.menu("walletSettingAction");
+    ui::WalletSettingWindow* setting = f.screen().dialogs().WalletSetting();
+    QVERIFY(setting);
+    ClickButton(setting->ui().allKindsButton);
+    ClickButton(setting->ui().setButton);
+    QVERIFY(!setting->isVisible());
+    f.menu("walletSettingAction");
+    QCOMPARE(f.screen().dialogs().WalletSetting(), setting);
+    QVERIFY(setting->isVisible());
+    ClickButton(setting->ui().clearButton);
+    if (closeBox) {
+        QVERIFY(!setting->close());  // the close box only hides it
+        QVERIFY(!setting->isVisible());
+    }
+    f.random().add({0.05, 0, 0.15, 0, 0.25, 0});
+    f.click("buyButton");
+    QCOMPARE(f.model().walletTotal(), 999);
+    QVERIFY(!f.shown("cannotBuyButton"));
+    QVERIFY(!f.random().ranDry());
+    // かえない is not needed, and a later question deals the same wallet again.
+    f.click("goodsButton(0)");
+    f.putInTray({{2, 1}, {5, 1}});
+    f.click("payButton");
+    f.random().add({0.05, 0, 0.15, 0, 0.25, 0});
+    f.click("buyButton");
+    QCOMPARE(f.model().walletTotal(), 999);
+    // Reopened after its close box, the window shows the counts in force again.
+    f.menu("walletSettingAction");
+    QCOMPARE(setting->ui().countBoxes[2]->text(),
+             closeBox ? QStringLiteral("4") : QStringLiteral("0"));
+}
+
+void ShopScreenDialogsTest::walletSettingAllZeroShowsCannotBuy() {
+    ShopScreenFixture f;
+    f.startQuestion(kJuiceCakeSocks, kRichWallet);
+    QVERIFY(!f.shown("cannotBuyButton"));
+    f.menu("walletSettingAction");
+    ui::WalletSettingWindow* setting = f.screen().dialogs().WalletSetting();
+    ClickButton(setting->ui().clearButton);
+    ClickButton(setting->ui().setButton);
+    QVERIFY(f.shown("cannotBuyButton"));
+    QCOMPARE(f.model().walletTotal(), 0);
+    // The child takes the way out: a random wallet again.
+    f.scriptQuestion(kJuiceCakeSocks, {0, 0, 0}, kRichWallet);
+    f.click("cannotBuyButton");
+    QCOMPARE(f.model().walletTotal(), 999);
+}
+
+// 設定 in the middle of a question: the explanation's もっているお金 is the wallet the child now
+// holds, not the one dealt before.
+void ShopScreenDialogsTest::explanationShowsTheWalletHeldAfterSet() {
+    ShopScreenFixture f;
+    f.startQuestion(kJuiceCakeSocks, {0, 1, 0, 0, 0, 0});  // 100 yen
+    f.click("goodsButton(0)");
+    f.click("payButton");  // too little
+    f.menu("walletSettingAction");
+    ui::WalletSettingWindow* setting = f.screen().dialogs().WalletSetting();
+    ClickButton(setting->ui().allKindsButton);
+    ClickButton(setting->ui().setButton);
+    QCOMPARE(f.model().walletTotal(), 999);
+    f.click("explainButton");
+    ui::ExplanationWindow* explanation = f.screen().dialogs().explanation();
+    QVERIFY(explanation);
+    QCOMPARE(explanation->ui().walletTotalBox->text(), QStringLiteral("999"));
+}
+
+void ShopScreenDialogsTest::purchaseLeavesTheExplanationOpen() {
+    ShopScreenFixture f;
+    f.startQuestion(kJuiceCakeSocks, kRichWallet);
+    f.click("goodsButton(0)");
+    f.click("payButton");  // too little
+    f.click("explainButton");
+    QVERIFY(f.screen().dialogs().explanation());
+    f.putInTray({{2, 1}, {5, 1}});
+    f.click("payButton");
+    QCOMPARE(f.caption("bubbleHeading"), QStringLiteral("おつり"));
+    QTest::qWait(0);
+    QVERIFY(f.screen().dialogs().explanation());
+    QVERIFY(f.screen().dialogs().explanation()->isVisible());
+}
+
+void ShopScreenDialogsTest::payingTooLittleLeavesTheHintOpen() {
+    ShopScreenFixture f;
+    f.startQuestion(kJuiceCakeSocks, kRichWallet);
+    f.click("goodsButton(0)");
+    f.click("hintButton");
+    QVERIFY(f.screen().dialogs().hint());
+    f.putInTray({{2, 1}});
+    f.click("payButton");
+    QCOMPARE(f.caption("sentenceBox"), QStringLiteral("おかねがたりません"));
+    QTest::qWait(0);
+    QVERIFY(f.screen().dialogs().hint());
+    QVERIFY(f.screen().dialogs().hint()->isVisible());
+}
+
+// Records, for each exchange window shown, whether the exchange menu was still on screen.
+class ShowWatcher final : public QObject {
+public:
+    explicit ShowWatcher(ui::ExchangeWindows& exchange) : m_exchange(exchange) {}
+    std::vector<bool> menuShownAtOpening;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show && qobject_cast<ui::ExchangeWindow*>(watched)) {
+            const ui::ExchangeMenu* menu = m_exchange.menu();
+            menuShownAtOpening.push_back(menu && menu->isVisible());
+        }
+        return false;
+    }
+
+private:
+    ui::ExchangeWindows& m_exchange;
+};
+
+void ShopScreenDialogsTest::exchangeWindowOpensAfterTheMenuHasClosed() {
+    ShopScreenFixture f;
+    ui::ExchangeWindows& exchange = f.screen().dialogs().exchange();
+    ShowWatcher watcher(exchange);
+    qApp->installEventFilter(&watcher);
+    for (const int kind : {0, 3}) {
+        f.click("exchangeButton");
+        ui::ExchangeMenu* menu = exchange.menu();
+        QVERIFY(menu);
+        ClickButton(menu->ui().kindButtons[static_cast<std::size_t>(kind)]);
+    }
+    qApp->removeEventFilter(&watcher);
+    QCOMPARE(watcher.menuShownAtOpening, (std::vector<bool>{false, false}));
+    QVERIFY(exchange.window(0) && exchange.window(0)->isVisible());
+    QVERIFY(exchange.window(3) && exchange.window(3)->isVisible());
+}
+
+// Every exchange window is transient for the shop window, so that it stays above it.
+void ShopScreenDialogsTest::exchangeWindowsStayAboveTheShop() {
+    ShopScreenFixture f;
+    ui::ExchangeWindows& exchange = f.screen().dialogs().exchange();
+    for (int kind = 0; kind < 6; ++kind) {
+        f.click("exchangeButton");
+        QVERIFY(exchange.menu());
+        exchange.menu()->onKindClicked(kind);
+        ui::ExchangeWindow* window = exchange.window(kind);
+        QVERIFY(window);
+        QVERIFY(window->isVisible());
+        QCOMPARE(window->windowType(), Qt::Dialog);
+        QVERIFY(window->windowHandle());
+        QCOMPARE(window->windowHandle()->transientParent(), f.screen().windowHandle());
+    }
+}
+
+// Opening a window that is already open brings it back to the child: raised and active.
+void ShopScreenDialogsTest::reopeningRaisesAndActivates() {
+    ShopScreenFixture f;
+    f.startQuestion(kJuiceCakeSocks, kRichWallet);
+    f.click("goodsButton(0)");
+    auto backToTheShop = [&] {
+        f.screen().activateWindow();
+        return QTest::qWaitForWindowActive(&f.screen());
+    };
+    f.click("hintButton");
+    QWidget* hint = f.screen().dialogs().hint();
+    QVERIFY(hint);
+    QVERIFY(backToTheShop());
+    f.click("hintButton");
+    QTRY_COMPARE(QApplication::activeWindow(), hint);
+
+    f.menu("walletSettingAction");
+    QWidget* setting = f.screen().dialogs().WalletSetting();
+    QVERIFY(backToTheShop());
+    f.menu("walletSettingAction");
+    QTRY_COMPARE(QApplication::activeWindow(), setting);
+
+    ui::ExchangeWindows& exchange = f.screen().dialogs().exchange();
+    exchange.openWindow(4);
+    QWidget* tenYen = exchange.window(4);
+    QVERIFY(backToTheShop());
+    f.click("exchangeButton");
+    exchange.menu()->onKindClicked(4);
+    QCOMPARE(exchange.window(4), tenYen);
+    QTRY_COMPARE(QApplication::activeWindow(), tenYen);
+}
+
+// Each window's title is its designed caption, as the window system gets it.
+void ShopScreenDialogsTest::titlesAreTheDesignedCaptions() {
+    ShopScreenFixture f;
+    f.startQuestion(kJuiceCakeSocks, kRichWallet);
+    f.click("goodsButton(0)");
+    f.click("payButton");
+    f.click("explainButton");
+    f.click("hintButton");
+    f.menu("walletSettingAction");
+    f.click("exchangeButton");
+    ui::DialogWindows& dialogs = f.screen().dialogs();
+    const QList<QPair<QWidget*, QString>> windows{
+        {&f.screen(), QStringLiteral("ルスカポ")},
+        {dialogs.hint(), QStringLiteral("ヒント")},
+        {dialogs.explanation(), QStringLiteral("かいせつ")},
+        {dialogs.WalletSetting(), QStringLiteral("所持金設定")},
+        {dialogs.exchange().menu(), QStringLiteral("りょうがえ")},
+    };
+    for (const auto& [window, caption] : windows) {
+        QVERIFY2(window && window->windowHandle(), qPrintable(caption));
+        QCOMPARE(window->windowTitle(), caption);
+        QCOMPARE(window->windowHandle()->title(), caption);
+    }
 }
 
 QTEST_MAIN(ShopScreenDialogsTest)

@@ -58,6 +58,14 @@ char* Describe(const ScreenState& s) {
 const std::vector<int> kRichWallet{1, 4, 1, 4, 1, 4};  // 999 yen
 const std::vector<int> kJuiceCakeSocks{0, 1, 6};       // 105, 126 and 945 yen at the lowest draw
 
+// Ends a question of kJuiceCakeSocks by buying the juice for 105 yen, so that か　う is back.
+void PayTheJuice(ShopScreenFixture& f) {
+    f.click("goodsButton(0)");
+    f.putInTray({{2, 1}, {5, 1}});
+    f.click("payButton");
+    QCOMPARE(f.caption("bubbleHeading"), QStringLiteral("おつり"));
+}
+
 }  // namespace
 
 Q_DECLARE_METATYPE(ScreenState)
@@ -89,6 +97,12 @@ private slots:
     void accessibleTexts();
     void helpKeyOpensTheHelpFile();
     void keyboardOnlyQuestion();
+    void cannotBuyAtTheLevel_data();
+    void cannotBuyAtTheLevel();
+    void keyboardNeverReachesTheCoveredRedraw();
+    void purchaseAtListPositionTen();
+    void setUpAfterPayingTooLittle();
+    void tooMuchWithChangeOfFifty();
 };
 
 void ShopScreenTest::welcomeState() {
@@ -211,12 +225,11 @@ void ShopScreenTest::stateTable_data() {
         << QStringList{"kau", "goods0", "rechoose"} << choosingAgain;
     QTest::newRow("choosing again -> choosing again")
         << QStringList{"kau", "goods0", "rechoose", "other"} << choosingAgain;
+    // ほかのしなもの lies under えらびなおす and goes with it: no redraw is possible in Chosen.
     QTest::newRow("choosing again -> chosen")
-        << QStringList{"kau", "goods0", "rechoose", "goods1"}
-        << ScreenState{true, false, true, true, true, true, false, false, false};
-    QTest::newRow("chosen -> chosen by a redraw")
-        << QStringList{"kau", "goods0", "rechoose", "goods0", "other"}
-        << ScreenState{true, false, true, true, true, true, false, false, false};
+        << QStringList{"kau", "goods0", "rechoose", "goods1"} << chosen;
+    QTest::newRow("chosen -> chosen -> choosing again")
+        << QStringList{"kau", "goods0", "rechoose", "goods1", "rechoose"} << choosingAgain;
     QTest::newRow("chosen -> chosen after paying too little")
         << QStringList{"kau", "goods0", "coin", "payShort"}
         << ScreenState{true, false, true, true, false, true, false, false, false};
@@ -484,6 +497,7 @@ void ShopScreenTest::clearRestoresQuestionStart() {
     }
     QVERIFY(f.shown("trayPanel"));  // クリア leaves the tray frame as it was
     // A wallet picture of a kind the wallet lacks does not show a hidden tray.
+    PayTheJuice(f);
     f.startQuestion(kJuiceCakeSocks, {0, 4, 0, 0, 0, 0});
     f.click("walletCoin(1)");
     QVERIFY(!f.shown("trayPanel"));
@@ -523,6 +537,7 @@ void ShopScreenTest::taxMenuKeepsShownPrices() {
     QCOMPARE(f.model().state().cheapestPrice, 60);
     QCOMPARE(f.caption("goodsPrice(0)"), QStringLiteral("105"));
     QCOMPARE(f.caption("goodsUnit(0)"), QStringLiteral("円(税込)"));
+    PayTheJuice(f);
     f.startQuestion(kJuiceCakeSocks, kRichWallet);
     QCOMPARE(f.caption("goodsPrice(0)"), QStringLiteral("100"));
     QCOMPARE(f.caption("goodsUnit(0)"), QStringLiteral("円"));
@@ -598,6 +613,135 @@ void ShopScreenTest::keyboardOnlyQuestion() {
     press(Qt::Key_Space);
     QCOMPARE(f.caption("sentenceBox"), QStringLiteral("ありがとうございました。"));
     QCOMPARE(QApplication::focusWidget(), f.control("buyButton"));
+}
+
+void ShopScreenTest::cannotBuyAtTheLevel_data() {
+    QTest::addColumn<int>("step");
+    QTest::addColumn<bool>("tax");
+    QTest::addColumn<std::vector<int>>("wallet");
+    QTest::addColumn<bool>("cannotBuy");
+    QTest::newRow("80 yen at step 100")
+        << 100 << true << std::vector<int>{0, 0, 1, 3, 0, 0} << true;
+    QTest::newRow("80 yen at step 100 without tax")
+        << 100 << false << std::vector<int>{0, 0, 1, 3, 0, 0} << true;
+    QTest::newRow("104 yen at step 100")
+        << 100 << true << std::vector<int>{0, 1, 0, 0, 0, 4} << true;
+    QTest::newRow("105 yen at step 100")
+        << 100 << true << std::vector<int>{0, 1, 0, 0, 1, 0} << false;
+    QTest::newRow("99 yen at step 100 without tax")
+        << 100 << false << std::vector<int>{0, 0, 1, 4, 1, 4} << true;
+    QTest::newRow("100 yen at step 100 without tax")
+        << 100 << false << std::vector<int>{0, 1, 0, 0, 0, 0} << false;
+    QTest::newRow("80 yen at step 10") << 10 << true << std::vector<int>{0, 0, 1, 3, 0, 0} << false;
+}
+
+// A wallet below the cheapest price the level can draw offers かえない, the only way on.
+void ShopScreenTest::cannotBuyAtTheLevel() {
+    QFETCH(int, step);
+    QFETCH(bool, tax);
+    QFETCH(std::vector<int>, wallet);
+    QFETCH(bool, cannotBuy);
+    ShopScreenFixture f;
+    f.menu(QStringLiteral("step%1Action").arg(step));
+    if (!tax) {
+        f.menu("taxAction");
+    }
+    f.startQuestion({3, 3, 6}, wallet);  // two erasers, the cheapest goods, and socks
+    QCOMPARE(f.shown("cannotBuyButton"), cannotBuy);
+    // The erasers are the cheapest goods: えらびなおす shows exactly when かえない does.
+    QCOMPARE(f.shown("rechooseButton"), cannotBuy);
+    if (cannotBuy) {
+        f.scriptQuestion(kJuiceCakeSocks, {0, 0, 0}, kRichWallet);
+        f.click("cannotBuyButton");
+        QCOMPARE(f.model().walletTotal(), 999);
+        QVERIFY(!f.shown("cannotBuyButton"));
+    }
+}
+
+// After えらびなおす and another goods button, ほかのしなもの lies under えらびなおす. Tab must not
+// reach it: a redraw there would judge the payment against a price shown nowhere.
+void ShopScreenTest::keyboardNeverReachesTheCoveredRedraw() {
+    ShopScreenFixture f;
+    f.screen().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&f.screen()));
+    f.startQuestion(kJuiceCakeSocks, kRichWallet);
+    f.click("goodsButton(0)");
+    f.click("rechooseButton");
+    QVERIFY(f.shown("otherGoodsButton"));
+    f.click("goodsButton(1)");  // 126 yen
+    QCOMPARE(f.caption("bubbleAmount"), QStringLiteral("126円"));
+    for (int step = 0; step < 60; ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY2(QApplication::focusWidget() != f.control("otherGoodsButton"),
+                 "Tab reached the covered ほかのしなもの");
+        QVERIFY(f.screen().isActiveWindow());
+    }
+    // Space on whatever has the focus never redraws; the payment is judged against 126.
+    QVERIFY(f.model().state().price == 126);
+    f.putInTray({{2, 1}, {4, 2}, {5, 1}, {6, 1}});
+    f.click("payButton");
+    QCOMPARE(f.caption("sentenceBox"), QStringLiteral("ありがとうございました。"));
+    QCOMPARE(f.caption("bubbleAmount"), QStringLiteral("0円"));
+}
+
+// Nine purchases, a payment too small, and a purchase: the list count has reached 10, so the
+// goods has no place on the list; nothing is written past its end (run under the sanitizers).
+void ShopScreenTest::purchaseAtListPositionTen() {
+    ShopScreenFixture f;
+    for (int purchase = 0; purchase < 9; ++purchase) {
+        f.startQuestion(kJuiceCakeSocks, kRichWallet);
+        f.click("goodsButton(0)");
+        f.putInTray({{2, 1}, {5, 1}});
+        f.click("payButton");
+        QCOMPARE(f.caption("bubbleHeading"), QStringLiteral("おつり"));
+    }
+    f.startQuestion(kJuiceCakeSocks, kRichWallet);
+    f.click("goodsButton(1)");
+    f.click("payButton");  // nothing in the tray: too little, list count 10
+    QCOMPARE(f.model().state().listCount, 10);
+    f.putInTray({{2, 1}, {4, 2}, {5, 1}, {6, 1}});
+    f.click("payButton");
+    QCOMPARE(f.caption("bubbleHeading"), QStringLiteral("おつり"));
+    QCOMPARE(f.model().state().listCount, 11);
+    for (int place = 0; place < 9; ++place) {
+        QCOMPARE(f.image(QStringLiteral("listPlace(%1)").arg(place))->picture(),
+                 (design::PictureId{design::Role::Goods, 0, 0}));
+    }
+    QVERIFY(!f.image("listPlace(9)")->hasPicture());
+    QCOMPARE(f.caption("sentenceBox"), QStringLiteral("おかいあげありがとうございました。"));
+    QVERIFY(f.shown("againButton"));
+}
+
+// かえない after a payment that was too small starts a clean question: the hint flag is down and
+// かいせつ is gone.
+void ShopScreenTest::setUpAfterPayingTooLittle() {
+    ShopScreenFixture f;
+    f.startQuestion(kJuiceCakeSocks, {0, 0, 1, 1, 0, 2});  // 62 yen, tax on: かえない
+    f.click("goodsButton(0)");
+    f.putInTray({{3, 1}});
+    f.click("payButton");
+    QVERIFY(f.model().state().paidTooLittle);
+    QVERIFY(f.shown("explainButton"));
+    QVERIFY(f.shown("cannotBuyButton"));
+    f.scriptQuestion(kJuiceCakeSocks, {0, 0, 0}, kRichWallet);
+    f.click("cannotBuyButton");
+    QVERIFY(!f.model().state().paidTooLittle);
+    QVERIFY(!f.shown("explainButton"));
+    QVERIFY(!f.shown("buyButton"));
+}
+
+// Price 100 paid with 100 + 50: the change of 50 would be the child's own 50-yen coin.
+void ShopScreenTest::tooMuchWithChangeOfFifty() {
+    ShopScreenFixture f;
+    f.menu("taxAction");
+    f.startQuestion(kJuiceCakeSocks, kRichWallet);
+    f.click("goodsButton(0)");
+    QCOMPARE(f.model().state().price, 100);
+    f.putInTray({{2, 1}, {3, 1}});
+    f.click("payButton");
+    QCOMPARE(f.caption("sentenceBox"), QStringLiteral("おかねが多すぎます"));
+    QCOMPARE(f.model().trayTotal(), 150);
+    QCOMPARE(f.model().state().listCount, 0);
 }
 
 // Records the file the shop asks the desktop to open.

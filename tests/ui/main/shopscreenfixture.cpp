@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "shopscreenfixture.h"
 
 #include <QAbstractButton>
@@ -9,8 +10,8 @@
 
 #include "imagecontrol.h"
 
-ShopScreenFixture::ShopScreenFixture(const QString& programFolder)
-    : m_screen(std::make_unique<ui::ShopScreen>(m_random, m_speaker, programFolder)) {
+ShopScreenFixture::ShopScreenFixture(const QString& helpFolder)
+    : m_screen(std::make_unique<ui::ShopScreen>(m_random, m_speaker, helpFolder)) {
     m_screen->show();
     if (!QTest::qWaitForWindowExposed(m_screen.get())) {
         qWarning("the shop window was not exposed");
@@ -56,7 +57,14 @@ bool ShopScreenFixture::enabled(const QString& name) const {
 
 void ShopScreenFixture::click(const QString& name) {
     QWidget* widget = control(name);
-    QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+    // A child clicks only what is on screen: the control must be shown and lie on top at the
+    // spot, not under another control.
+    const QPoint centre = widget->rect().center();
+    QWidget* client = m_screen->centralWidget();
+    QWidget* atSpot = client->childAt(widget->mapTo(client, centre));
+    const bool onTop = atSpot && (atSpot == widget || widget->isAncestorOf(atSpot));
+    QVERIFY2(shown(name) && onTop, qPrintable(name + QStringLiteral(" is not on screen")));
+    QTest::mouseClick(widget, Qt::LeftButton, {}, centre);
 }
 
 void ShopScreenFixture::menu(const QString& name) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QString>
@@ -21,8 +22,8 @@ class ImageControl;
 // and the clicks a child makes, by the controls' object names.
 class ShopScreenFixture final {
 public:
-    // programFolder: where the shop looks for its help file.
-    explicit ShopScreenFixture(const QString& programFolder = QStringLiteral("/nonexistent"));
+    // helpFolder: where the shop looks for its guide for parents and teachers.
+    explicit ShopScreenFixture(const QString& helpFolder = QStringLiteral("/nonexistent"));
     ~ShopScreenFixture();
 
     ui::ShopScreen& screen() { return *m_screen; }
@@ -37,8 +38,9 @@ public:
     bool shown(const QString& name) const;  // visible on screen: itself and every container
     bool enabled(const QString& name) const;
 
-    void click(const QString& name);  // a left click in the middle of the control
-    void menu(const QString& name);   // chooses a menu entry
+    // A left click in the middle of the control; a control not on screen fails the test.
+    void click(const QString& name);
+    void menu(const QString& name);  // chooses a menu entry
     QAction* menuEntry(const QString& name) const;
 
     // Scripts the draws of the next set-up: each slot's goods index and price fraction (slot 2
