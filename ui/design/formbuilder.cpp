@@ -52,6 +52,7 @@ QWidget* MakeButton(const Placement& p, QWidget* parent) {
     button->setText(QString::fromUtf8(p.caption));
     if (Has(p, kGraphical)) {
         SetColour(button, QPalette::Button, p.back);
+        button->setGraphical(true);
     }
     button->setAutoDefault(false);
     return button;

@@ -40,7 +40,7 @@ void ImageControl::paintEvent(QPaintEvent*) {
         painter.drawRect(rect().adjusted(0, 0, -1, -1));
     }
     if (hasFocus()) {
-        DrawFocusMark(painter, *this, 1);
+        DrawFocusMark(painter, *this, 0);
     }
 }
 

@@ -32,7 +32,7 @@ void PictureBoxControl::paintEvent(QPaintEvent*) {
         painter.drawRect(rect().adjusted(0, 0, -1, -1));
     }
     if (hasFocus()) {
-        DrawFocusMark(painter, *this, 2);
+        DrawFocusMark(painter, *this, borderWidth());
     }
 }
 
