@@ -1,6 +1,6 @@
-#include <QTest>
-
 #include "commandline.h"
+
+#include <QTest>
 
 using Action = ui::CommandLine::Action;
 

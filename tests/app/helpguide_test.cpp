@@ -1,3 +1,5 @@
+#include "helpguide.h"
+
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -11,7 +13,6 @@
 #include "form6design.h"
 #include "form7design.h"
 #include "form8design.h"
-#include "helpguide.h"
 #include "walletsettingwindow.h"
 
 class HelpGuideTest final : public QObject {

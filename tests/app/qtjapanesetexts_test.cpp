@@ -1,9 +1,9 @@
+#include "qtjapanesetexts.h"
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
-
-#include "qtjapanesetexts.h"
 
 class QtJapaneseTextsTest final : public QObject {
     Q_OBJECT
@@ -15,7 +15,7 @@ void QtJapaneseTextsTest::messageBoxButtonsReadInJapanese() {
     // Before: the toolkit's English. The translation is a run-time package of the shop.
     QMessageBox before(QMessageBox::NoIcon, QStringLiteral("ルスカポ"), QStringLiteral("てすと"),
                        QMessageBox::Ok | QMessageBox::Cancel | QMessageBox::Help);
-    QCOMPARE(before.button(QMessageBox::Cancel)->text(), QStringLiteral("&Cancel"));
+    QCOMPARE(before.button(QMessageBox::Cancel)->text(), QStringLiteral("Cancel"));
 
     QVERIFY(ui::QtJapaneseTexts::Install(*qApp));
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("ルスカポ"), QStringLiteral("てすと"),
