@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up budget of the shop: starts the shop and a bare Qt Widgets window of the same client size
 # (ruskapo-bare-window) in alternation, each until its first frame is painted, and prints the
 # median of the per-run ratios shop / bare of wall time and of peak memory (max RSS), with their

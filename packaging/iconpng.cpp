@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the program's icon as a square PNG file for the icon theme:
 //   ruskapo-icon-png SIZE out.png
 // 32 pixels is the icon as designed; other sizes are the same vector artwork rendered at that size.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Run by CPack after it has installed the package's files into its staging folder and before it
 # packs them: strips the programs as Debian's own build tools do.
 file(GLOB_RECURSE programs LIST_DIRECTORIES false

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package of the shop with Debian's hardening flags (dpkg-buildflags: fortified
 # functions, stack protector, read-only relocations and immediate binding), in a build folder of
 # its own:

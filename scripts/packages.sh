@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian packages of the project, sourced by run.sh and test.sh.
 # Building and running the shop.
 RUN_PACKAGES=(cmake make g++ pkg-config qt6-base-dev qt6-svg-dev libqt6svg6 libspeechd-dev

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the program as a person at a terminal would, without a desktop where it needs none:
 #   program_run.sh path/to/ruskapo
 # Checks the exit status and output of --help, --version, an unknown option, and a start without

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shop window: its design, start-up, the question flow, the panels, paying and the menus.
 #include <QAccessible>
 #include <QAction>
