@@ -40,7 +40,7 @@ int main(int argc, char* argv[]) {
     ui::DisplayRequired::Disarm();
     ui::QtJapaneseTexts::Install(app);
     QApplication::setApplicationName(QStringLiteral("ruskapo"));
-    QApplication::setApplicationDisplayName(QStringLiteral("ルスカポ"));
+    // No display name: X11 would append it to every window's title, which stays as designed.
     QApplication::setDesktopFileName(QStringLiteral("ruskapo"));
     // One look on every desktop, so that the windows match their designs everywhere.
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));

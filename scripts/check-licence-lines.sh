@@ -5,7 +5,7 @@
 # In a git checkout the tracked files are checked, elsewhere every file under the folder except
 # build folders. Exempt are files that cannot hold a comment or whose format leaves none: the
 # licence text itself, JSON, PNG pictures, the fuzz corpus (every byte is an input), and Debian's
-# changelog and copyright files (fixed formats; the copyright file states the licence itself).
+# changelog, control and copyright files (fixed formats; a copyright file states the licence).
 set -euo pipefail
 root=$(cd "${1:-$(dirname "$0")/..}" && pwd)
 cd "$root"
@@ -18,7 +18,8 @@ missing=0
 checked=0
 while IFS= read -r -d '' file; do
   case "$file" in
-    LICENSE | *.json | *.png | tests/shop/corpus/* | packaging/changelog | packaging/copyright)
+    LICENSE | *.json | *.png | tests/shop/corpus/* | packaging/changelog | packaging/copyright | \
+      packaging/*/changelog.in | packaging/*/control.in | packaging/*/copyright)
       continue ;;
   esac
   checked=$((checked + 1))
