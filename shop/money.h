@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The money kinds of the shop, one row each in kMoney: 0 = 1000-yen note, 1 = 500, 2 = 100,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "shopscreen.h"
 
 #include <QAction>
@@ -50,7 +51,7 @@ QString CountDescription(int kind, int count) {
 }  // namespace
 
 ShopScreen::ShopScreen(shop::RandomSource& random, speech::Speaker& speaker,
-                       const QString& programFolder)
+                       const QString& helpFolder)
     : m_shop(random), m_speaker(speaker) {
     m_client = new QWidget(this);
     setCentralWidget(m_client);
@@ -69,7 +70,7 @@ ShopScreen::ShopScreen(shop::RandomSource& random, speech::Speaker& speaker,
             refreshWalletKind(kind);
         }
     });
-    startUp(programFolder);
+    startUp(helpFolder);
 }
 
 ShopScreen::~ShopScreen() {
@@ -114,7 +115,7 @@ void ShopScreen::connectReactions() {
     connect(m_ui.moneyHelpAction, &QAction::triggered, this, &ShopScreen::onMoneyHelpToggled);
     connect(m_ui.walletSettingAction, &QAction::triggered, m_dialogs,
             &DialogWindows::openWalletSetting);
-    // The help entry stays switched off; were it switched on, it would open the help file.
+    // The help entry opens the guide at its contents; start-up switches it on when there is one.
     connect(m_ui.helpAction, &QAction::triggered, this, [this] { openHelpTopic(0); });
 
     auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
@@ -160,9 +161,12 @@ void ShopScreen::setUpKeyboard() {
     }
 }
 
-void ShopScreen::startUp(const QString& programFolder) {
+void ShopScreen::startUp(const QString& helpFolder) {
     // Nothing below can stop the shop from opening: every step acts on controls that exist.
-    m_helpFile = QDir(programFolder).filePath(QStringLiteral("ruskapo.chm"));
+    if (!helpFolder.isEmpty()) {
+        m_helpFile = QDir(helpFolder).filePath(QStringLiteral("index.html"));
+    }
+    m_ui.helpAction->setEnabled(QFileInfo::exists(m_helpFile));
     m_speaker.BringToFront();
     // The client area has its designed size; the window around it follows from the menu bar and
     // the window system's frame.
@@ -223,11 +227,16 @@ void ShopScreen::showCannotBuyButton() {
     m_ui.cannotBuyButton->show();
 }
 
-void ShopScreen::openHelpTopic(int /*topic*/) {
-    // The desktop's handler opens the help file as a whole; it knows no topic numbers.
-    if (QFileInfo::exists(m_helpFile)) {
-        QDesktopServices::openUrl(QUrl::fromLocalFile(m_helpFile));
+void ShopScreen::openHelpTopic(int topic) {
+    if (!QFileInfo::exists(m_helpFile)) {
+        return;
     }
+    // Each topic has a page of its own that leads on to its place in the guide: a desktop's
+    // opener may drop the #anchor of a file address, but it keeps the file.
+    const QString page =
+        QFileInfo(m_helpFile).dir().filePath(QStringLiteral("topic-%1.html").arg(topic));
+    QDesktopServices::openUrl(
+        QUrl::fromLocalFile(topic != 0 && QFileInfo::exists(page) ? page : m_helpFile));
 }
 
 void ShopScreen::onHelpKey() {

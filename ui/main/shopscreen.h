@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QMainWindow>
@@ -21,8 +22,9 @@ class DialogWindows;
 class ShopScreen final : public QMainWindow, public ShopHost {
     Q_OBJECT
 public:
-    // programFolder is the folder the program was started from; the help file lies there.
-    ShopScreen(shop::RandomSource& random, speech::Speaker& speaker, const QString& programFolder);
+    // helpFolder holds the guide for parents and teachers (index.html and a page per help topic);
+    // empty or without the guide, the shop has no help.
+    ShopScreen(shop::RandomSource& random, speech::Speaker& speaker, const QString& helpFolder);
     ~ShopScreen() override;
 
     const shop::Shop& model() const { return m_shop; }
@@ -53,7 +55,7 @@ private:
     void connectReactions();
     void setUpKeyboard();
     void describeGoodsSlot(int slot);
-    void startUp(const QString& programFolder);
+    void startUp(const QString& helpFolder);
 
     // Reactions.
     void onBuyClicked();  // か　う, and かえない
