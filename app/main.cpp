@@ -1,11 +1,11 @@
 #include <QApplication>
-#include <QStyleFactory>
 
 #include "designfont.h"
 #include "firstframequit.h"
 #include "pictureset.h"
 #include "shop/systemrandom.h"
 #include "shopscreen.h"
+#include "shopstyle.h"
 #include "speechdispatcherspeaker.h"
 
 int main(int argc, char* argv[]) {
@@ -14,7 +14,7 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationDisplayName(QStringLiteral("ルスカポ"));
     QApplication::setDesktopFileName(QStringLiteral("ruskapo"));
     // One look on every desktop, so that the windows match their designs everywhere.
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setStyle(new design::ShopStyle());
     QApplication::setFont(design::DefaultUiFont());
     QApplication::setWindowIcon(design::ProgramIcon());
 
