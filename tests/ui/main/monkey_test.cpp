@@ -123,7 +123,6 @@ private:
 };
 
 QtMessageHandler g_testLog = nullptr;
-volatile int g_action = 0;
 
 // The offscreen platform cannot raise windows nor grab the keyboard for menus, and says so on
 // every menu and window brought to the front or resized; that drowns whatever else is said.
@@ -464,7 +463,6 @@ void MonkeyTest::everyWindowKeepsTheMoney() {
     QSet<QString> windowKinds;
     for (quint64 action = 1; action <= actions; ++action) {
         const Money before = Money::Of(screen->Model());
-        g_action = static_cast<int>(action);
         const QString what = Act(*screen);
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
