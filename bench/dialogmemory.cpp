@@ -8,13 +8,19 @@
 // real X server (see README, "Dialog memory benchmark"); the offscreen platform paints nothing
 // to a screen and so hides what a real one keeps.
 //
-//   ruskapo-dialog-memory [--plain-fusion] [cycles]      cycles: default 2000
+//   ruskapo-dialog-memory [--plain-fusion] [--only=hint,limitbox,explanation,exchange,wallet]
+//   [cycles]
+//
+// cycles: default 2000. --only cycles the named dialogs alone, to find the one that grows
+// (limitbox: the hint window with its limit box; hint: without).
 //
 // --plain-fusion paints with Qt's Fusion style as it comes instead of the shop's own style, to
 // show what the shop's style saves.
 
 // QPixmapCache::totalUsed() is exported but declared only for Qt's own tests.
 #define Q_TEST_QPIXMAPCACHE
+#include <malloc.h>
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
@@ -104,12 +110,42 @@ void AnswerNextBox() {
     });
 }
 
-void OneCycle(ui::ShopScreen& shop, int cycle) {
-    ui::DialogWindows& dialogs = shop.Dialogs();
+void CycleHint(ui::DialogWindows& dialogs, bool limitBox);
+void CycleExchange(ui::DialogWindows& dialogs, int kind);
 
+struct Chosen {
+    bool hint = true;
+    bool limitBox = true;
+    bool explanation = true;
+    bool exchange = true;
+    bool wallet = true;
+};
+
+void OneCycle(ui::ShopScreen& shop, int cycle, const Chosen& chosen) {
+    ui::DialogWindows& dialogs = shop.Dialogs();
+    if (chosen.hint) {
+        CycleHint(dialogs, chosen.limitBox);
+    }
+    if (chosen.explanation) {
+        dialogs.OpenExplanation();
+        ShowAndPaint(dialogs.Explanation());
+        CloseAndSettle(dialogs.Explanation());
+    }
+    if (chosen.exchange) {
+        CycleExchange(dialogs, cycle % 6);
+    }
+    if (chosen.wallet) {
+        dialogs.OpenWalletSetting();
+        ShowAndPaint(dialogs.WalletSetting());
+        CloseAndSettle(dialogs.WalletSetting());
+    }
+}
+
+void CycleHint(ui::DialogWindows& dialogs, bool limitBox) {
     dialogs.OpenHint();
     ShowAndPaint(dialogs.Hint());
-    if (ui::HintWindow* hint = dialogs.Hint()) {
+    ui::HintWindow* hint = dialogs.Hint();
+    if (hint && limitBox) {
         // An amount over the limit brings up the limit box.
         if (auto* amount = hint->findChild<QLineEdit*>()) {
             amount->setText(QStringLiteral("99999"));
@@ -118,24 +154,17 @@ void OneCycle(ui::ShopScreen& shop, int cycle) {
         }
     }
     CloseAndSettle(dialogs.Hint());
+}
 
-    dialogs.OpenExplanation();
-    ShowAndPaint(dialogs.Explanation());
-    CloseAndSettle(dialogs.Explanation());
-
+void CycleExchange(ui::DialogWindows& dialogs, int kind) {
     dialogs.OpenExchangeMenu();
     ShowAndPaint(dialogs.Exchange().Menu());
-    const int kind = cycle % 6;
     if (ui::ExchangeMenu* menu = dialogs.Exchange().Menu()) {
         menu->Command_Click(kind);
     }
     QCoreApplication::processEvents();
     ShowAndPaint(dialogs.Exchange().Window(kind));
     CloseAndSettle(dialogs.Exchange().Window(kind));
-
-    dialogs.OpenWalletSetting();
-    ShowAndPaint(dialogs.WalletSetting());
-    CloseAndSettle(dialogs.WalletSetting());
 }
 
 }  // namespace
@@ -144,9 +173,21 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QStringList arguments = QCoreApplication::arguments().mid(1);
     const bool plainFusion = arguments.removeAll(QStringLiteral("--plain-fusion")) > 0;
+    Chosen chosen;
+    for (const QString& argument : QStringList(arguments)) {
+        if (argument.startsWith(QLatin1String("--only="))) {
+            const QStringList names = argument.mid(7).split(QLatin1Char(','));
+            chosen = {
+                names.contains(QLatin1String("hint")) || names.contains(QLatin1String("limitbox")),
+                names.contains(QLatin1String("limitbox")),
+                names.contains(QLatin1String("explanation")),
+                names.contains(QLatin1String("exchange")), names.contains(QLatin1String("wallet"))};
+            arguments.removeAll(argument);
+        }
+    }
     const int cycles = arguments.isEmpty() ? 2000 : arguments.first().toInt();
     if (cycles <= 0 || arguments.size() > 1) {
-        std::fprintf(stderr, "usage: %s [--plain-fusion] [cycles]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s [--plain-fusion] [--only=hint,...] [cycles]\n", argv[0]);
         return 2;
     }
     // The same look as the shop itself.
@@ -171,18 +212,20 @@ int main(int argc, char* argv[]) {
 
     std::printf("platform %s, style %s\n", qPrintable(QGuiApplication::platformName()),
                 plainFusion ? "plain Fusion" : "the shop's own");
-    std::printf("%8s %12s %16s %10s\n", "cycles", "resident kB", "pixmap cache kB", "seconds");
+    std::printf("%8s %12s %12s %16s %10s\n", "cycles", "resident kB", "heap kB", "pixmap cache kB",
+                "seconds");
     QElapsedTimer clock;
     clock.start();
     long afterWarmUp = 0;
     auto report = [&](int done) {
-        std::printf("%8d %12ld %16d %10.1f\n", done, ResidentKb(), QPixmapCache::totalUsed(),
+        std::printf("%8d %12ld %12zu %16d %10.1f\n", done, ResidentKb(),
+                    mallinfo2().uordblks / 1024, QPixmapCache::totalUsed(),
                     static_cast<double>(clock.elapsed()) / 1000.0);
         std::fflush(stdout);
     };
     report(0);
     for (int cycle = 1; cycle <= cycles; ++cycle) {
-        OneCycle(shop, cycle);
+        OneCycle(shop, cycle, chosen);
         if (cycle == 100) {
             afterWarmUp = ResidentKb();
             report(cycle);

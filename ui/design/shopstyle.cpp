@@ -75,6 +75,21 @@ QPalette ShopStyle::Shared(const QPalette& palette) const {
     return palette;
 }
 
+QIcon ShopStyle::standardIcon(StandardPixmap standardIcon, const QStyleOption* option,
+                              const QWidget* widget) const {
+    // Icons asked for with an option may depend on it; the buttons of message boxes ask without.
+    if (option) {
+        return QProxyStyle::standardIcon(standardIcon, option, widget);
+    }
+    const auto found = m_icons.constFind(standardIcon);
+    if (found != m_icons.constEnd()) {
+        return found.value();
+    }
+    const QIcon icon = QProxyStyle::standardIcon(standardIcon, option, widget);
+    m_icons.insert(standardIcon, icon);
+    return icon;
+}
+
 void ShopStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
                               QPainter* painter, const QWidget* widget) const {
     const SharedPaletteScope scope(*this, option);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QHash>
+#include <QIcon>
 #include <QPalette>
 #include <QProxyStyle>
 
@@ -12,7 +13,9 @@ namespace design {
 // keys that name the palette's serial number; every widget with colours of its own gets a new
 // serial number, so every dialog opened would add pixmaps under keys never asked for again. This
 // style paints with one shared palette for each set of colours, so a new dialog finds the
-// pixmaps its predecessor left.
+// pixmaps its predecessor left. Icons are cached under the icon's serial number in the same way,
+// and every message box asks for its buttons' icons anew; this style hands out one icon of each
+// kind.
 class ShopStyle final : public QProxyStyle {
     Q_OBJECT
 public:
@@ -25,6 +28,9 @@ public:
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
                             QPainter* painter, const QWidget* widget = nullptr) const override;
 
+    QIcon standardIcon(StandardPixmap standardIcon, const QStyleOption* option = nullptr,
+                       const QWidget* widget = nullptr) const override;
+
     // The shared palette with the same colours as the given one; the palette itself when its
     // brushes are not plain colours or when too many sets of colours have been seen.
     QPalette Shared(const QPalette& palette) const;
@@ -33,6 +39,7 @@ public:
 
 private:
     mutable QHash<QByteArray, QPalette> m_shared;
+    mutable QHash<int, QIcon> m_icons;
 };
 
 }  // namespace design

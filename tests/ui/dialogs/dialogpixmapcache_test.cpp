@@ -4,6 +4,7 @@
 
 // QPixmapCache::totalUsed() is exported but declared only for Qt's own tests.
 #define Q_TEST_QPIXMAPCACHE
+#include <QLineEdit>
 #include <QPixmapCache>
 #include <QPushButton>
 #include <QTest>
@@ -16,6 +17,7 @@
 #include "explanationwindow.h"
 #include "fakeshophost.h"
 #include "hintwindow.h"
+#include "modalwatcher.h"
 #include "shopstyle.h"
 #include "walletsettingwindow.h"
 
@@ -48,6 +50,7 @@ private slots:
     void initTestCase();
     void equalColoursShareOnePalette();
     void differentColoursKeepTheirOwn();
+    void oneIconOfEachKind();
     void reopenedDialogsAddNothingToTheCache();
 };
 
@@ -81,6 +84,13 @@ void DialogPixmapCacheTest::differentColoursKeepTheirOwn() {
     QCOMPARE(style.SharedCount(), qsizetype{3});
 }
 
+void DialogPixmapCacheTest::oneIconOfEachKind() {
+    design::ShopStyle style;
+    const QIcon first = style.standardIcon(QStyle::SP_DialogOkButton);
+    QCOMPARE(style.standardIcon(QStyle::SP_DialogOkButton).cacheKey(), first.cacheKey());
+    QCOMPARE_NE(style.standardIcon(QStyle::SP_DialogCancelButton).cacheKey(), first.cacheKey());
+}
+
 void DialogPixmapCacheTest::reopenedDialogsAddNothingToTheCache() {
     FakeShopHost host;
     host.DealWallet({1, 2, 1, 2, 1, 2});
@@ -90,6 +100,14 @@ void DialogPixmapCacheTest::reopenedDialogsAddNothingToTheCache() {
     auto cycle = [&](int kind) {
         dialogs.OpenHint();
         Paint(dialogs.Hint());
+        {
+            // An amount beyond the limit brings up the limit box, with its OK button's icon.
+            ModalWatcher watcher({QMessageBox::Ok});
+            auto* amount = dialogs.Hint()->findChild<QLineEdit*>();
+            amount->setText(QStringLiteral("99999"));
+            QTest::keyClick(amount, Qt::Key_Return);
+            QCOMPARE(watcher.Sightings().size(), std::size_t{1});
+        }
         CloseAndDelete(dialogs.Hint());
         dialogs.OpenExplanation();
         Paint(dialogs.Explanation());

@@ -489,7 +489,7 @@ void MonkeyTest::everyWindowKeepsTheMoney() {
             m_log.pop_front();
         }
         speaker.Clear();
-        if (action % 100000 == 0) {
+        if (action % 25000 == 0) {
             qInfo("%llu actions, %.0f s", static_cast<unsigned long long>(action),
                   static_cast<double>(clock.elapsed()) / 1000.0);
         }
