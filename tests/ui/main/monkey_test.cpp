@@ -451,8 +451,8 @@ void MonkeyTest::everyWindowKeepsTheMoney() {
     connect(&answerer, &QTimer::timeout, this, &MonkeyTest::AnswerBox);
     answerer.start();
 
-    // Every window at once, plus boxes and menus, is the most a child can have open; anything
-    // far beyond that is piling up.
+    // The shop window with every dialog, a box and a menu open stays well under five times the
+    // shop window's own widgets; more than that is piling up.
     const qsizetype widgetsAtStart = QApplication::allWidgets().size();
     qsizetype mostWidgets = widgetsAtStart;
     const qsizetype widgetBound = widgetsAtStart * 5;
