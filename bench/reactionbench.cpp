@@ -261,8 +261,8 @@ private:
             m_timer.Time(
                 QStringLiteral("open wallet setting"),
                 [this] { m_shop.menu(QStringLiteral("walletSettingAction")); },
-                [&dialogs] { return dialogs.WalletSetting(); });
-            ui::WalletSettingWindow* setting = dialogs.WalletSetting();
+                [&dialogs] { return dialogs.walletSetting(); });
+            ui::WalletSettingWindow* setting = dialogs.walletSetting();
             m_timer.Time(QStringLiteral("close wallet setting"), [setting] { setting->close(); });
         }
     }

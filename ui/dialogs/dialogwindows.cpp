@@ -125,7 +125,7 @@ HintWindow* DialogWindows::hint() const {
 ExplanationWindow* DialogWindows::explanation() const {
     return m_explanation;
 }
-WalletSettingWindow* DialogWindows::WalletSetting() const {
+WalletSettingWindow* DialogWindows::walletSetting() const {
     return m_walletSetting;
 }
 

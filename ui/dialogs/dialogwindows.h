@@ -37,7 +37,7 @@ public:
     // The open windows, null when closed (defined where the window classes are complete).
     HintWindow* hint() const;
     ExplanationWindow* explanation() const;
-    WalletSettingWindow* WalletSetting() const;
+    WalletSettingWindow* walletSetting() const;
     ExchangeWindows& exchange() const { return *m_exchange; }
 
 private:

@@ -54,7 +54,7 @@ int main(int argc, char* argv[]) {
         host.shopModel().setting().allKinds();
         host.shopModel().setting().click(2);
         dialogs.openWalletSetting();
-        window = dialogs.WalletSetting();
+        window = dialogs.walletSetting();
     } else {
         dialogs.openHint();
         window = dialogs.hint();

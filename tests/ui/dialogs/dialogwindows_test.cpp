@@ -144,7 +144,7 @@ void DialogWindowsTest::explanationOpensOwnedOverTheShop() {
 
 void DialogWindowsTest::walletSettingOpensUnownedOnTheScreen() {
     m_dialogs->openWalletSetting();
-    ui::WalletSettingWindow* setting = m_dialogs->WalletSetting();
+    ui::WalletSettingWindow* setting = m_dialogs->walletSetting();
     QVERIFY(setting && setting->isVisible());
     QCOMPARE(setting->parentWidget(), nullptr);
     const QRect screen = m_host->ownerWindow()->screen()->availableGeometry();
@@ -161,7 +161,7 @@ void DialogWindowsTest::closeAllClosesEveryWindow() {
     m_dialogs->openExchangeMenu();
     QPointer<ui::HintWindow> hint = m_dialogs->hint();
     QPointer<ui::ExplanationWindow> explanation = m_dialogs->explanation();
-    QPointer<ui::WalletSettingWindow> setting = m_dialogs->WalletSetting();
+    QPointer<ui::WalletSettingWindow> setting = m_dialogs->walletSetting();
     QPointer<ui::ExchangeMenu> menu = m_dialogs->exchange().menu();
     QVERIFY(hint && explanation && setting && menu);
 
@@ -170,7 +170,7 @@ void DialogWindowsTest::closeAllClosesEveryWindow() {
     QVERIFY(setting.isNull());
     QCOMPARE(m_dialogs->hint(), nullptr);
     QCOMPARE(m_dialogs->explanation(), nullptr);
-    QCOMPARE(m_dialogs->WalletSetting(), nullptr);
+    QCOMPARE(m_dialogs->walletSetting(), nullptr);
     QVERIFY(!hint || !hint->isVisible());
     QVERIFY(!explanation || !explanation->isVisible());
     QVERIFY(!menu || !menu->isVisible());
@@ -188,12 +188,12 @@ void DialogWindowsTest::closeAllClosesEveryWindow() {
 void DialogWindowsTest::closeAllWithNothingOpen() {
     m_dialogs->closeAll();
     QCOMPARE(m_host->showTrayFrameCalls, 0);
-    QCOMPARE(m_dialogs->WalletSetting(), nullptr);
+    QCOMPARE(m_dialogs->walletSetting(), nullptr);
     // The wallet setting window can still be opened afterwards, with the shop's counts.
     m_host->shopModel().setting().allKinds();
     m_dialogs->openWalletSetting();
-    QVERIFY(m_dialogs->WalletSetting());
-    QCOMPARE(m_dialogs->WalletSetting()->ui().countBoxes[2]->text(), QStringLiteral("4"));
+    QVERIFY(m_dialogs->walletSetting());
+    QCOMPARE(m_dialogs->walletSetting()->ui().countBoxes[2]->text(), QStringLiteral("4"));
 }
 
 QTEST_MAIN(DialogWindowsTest)

@@ -360,14 +360,14 @@ void WalletSettingWindowTest::helpKeepsTheQuestion() {
 void WalletSettingWindowTest::closeBoxHidesAndDropsChangesNotSet() {
     ui::DialogWindows dialogs(*m_host);
     dialogs.openWalletSetting();
-    m_window = dialogs.WalletSetting();
+    m_window = dialogs.walletSetting();
     QVERIFY(m_window && m_window->isVisible());
     click(QStringLiteral("allKindsButton"));
     click(QStringLiteral("setButton"));
     ClickCoin(1);  // 2 after 全種's 1; not yet set
     QVERIFY(!m_window->isVisible());
     dialogs.openWalletSetting();
-    QCOMPARE(dialogs.WalletSetting(), m_window.data());
+    QCOMPARE(dialogs.walletSetting(), m_window.data());
     QCOMPARE(count(1), QStringLiteral("2"));
 
     m_window->close();
@@ -379,7 +379,7 @@ void WalletSettingWindowTest::closeBoxHidesAndDropsChangesNotSet() {
     // Opened again it shows the counts in force, which a question dealt now gets; the change
     // that was never set is gone.
     dialogs.openWalletSetting();
-    QCOMPARE(dialogs.WalletSetting(), m_window.data());
+    QCOMPARE(dialogs.walletSetting(), m_window.data());
     QVERIFY(m_window->isVisible());
     QCOMPARE(count(1), QStringLiteral("1"));
     QCOMPARE(count(2), QStringLiteral("4"));

@@ -139,7 +139,7 @@ void ShopScreenDialogsTest::exchangeWindowsLeaveTheMoneyAlone() {
 void ShopScreenDialogsTest::walletSettingFromTheMenu() {
     ShopScreenFixture f;
     f.menu("walletSettingAction");
-    ui::WalletSettingWindow* setting = f.screen().dialogs().WalletSetting();
+    ui::WalletSettingWindow* setting = f.screen().dialogs().walletSetting();
     QVERIFY(setting);
     QVERIFY(setting->isVisible());
     QVERIFY(!setting->parentWidget());  // no owner: it may fall behind the shop
@@ -162,14 +162,14 @@ void ShopScreenDialogsTest::closingTheShopClosesEveryDialog() {
     f.click("hintButton");
     f.click("exchangeButton");
     f.menu("walletSettingAction");
-    QVERIFY(f.screen().dialogs().WalletSetting()->isVisible());
+    QVERIFY(f.screen().dialogs().walletSetting()->isVisible());
     QVERIFY(f.screen().close());
     QTest::qWait(0);
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     for (QWidget* window : QApplication::topLevelWidgets()) {
         QVERIFY2(!window->isVisible(), qPrintable(window->objectName()));
     }
-    QVERIFY(!f.screen().dialogs().WalletSetting());
+    QVERIFY(!f.screen().dialogs().walletSetting());
 }
 
 void ShopScreenDialogsTest::walletSettingDealsWhatWasLastSet_data() {
@@ -184,13 +184,13 @@ void ShopScreenDialogsTest::walletSettingDealsWhatWasLastSet() {
     QFETCH(bool, closeBox);
     ShopScreenFixture f;
     f.menu("walletSettingAction");
-    ui::WalletSettingWindow* setting = f.screen().dialogs().WalletSetting();
+    ui::WalletSettingWindow* setting = f.screen().dialogs().walletSetting();
     QVERIFY(setting);
     ClickButton(setting->ui().allKindsButton);
     ClickButton(setting->ui().setButton);
     QVERIFY(!setting->isVisible());
     f.menu("walletSettingAction");
-    QCOMPARE(f.screen().dialogs().WalletSetting(), setting);
+    QCOMPARE(f.screen().dialogs().walletSetting(), setting);
     QVERIFY(setting->isVisible());
     ClickButton(setting->ui().clearButton);
     if (closeBox) {
@@ -220,7 +220,7 @@ void ShopScreenDialogsTest::walletSettingAllZeroShowsCannotBuy() {
     f.startQuestion(kJuiceCakeSocks, kRichWallet);
     QVERIFY(!f.shown("cannotBuyButton"));
     f.menu("walletSettingAction");
-    ui::WalletSettingWindow* setting = f.screen().dialogs().WalletSetting();
+    ui::WalletSettingWindow* setting = f.screen().dialogs().walletSetting();
     ClickButton(setting->ui().clearButton);
     ClickButton(setting->ui().setButton);
     QVERIFY(f.shown("cannotBuyButton"));
@@ -239,7 +239,7 @@ void ShopScreenDialogsTest::explanationShowsTheWalletHeldAfterSet() {
     f.click("goodsButton(0)");
     f.click("payButton");  // too little
     f.menu("walletSettingAction");
-    ui::WalletSettingWindow* setting = f.screen().dialogs().WalletSetting();
+    ui::WalletSettingWindow* setting = f.screen().dialogs().walletSetting();
     ClickButton(setting->ui().allKindsButton);
     ClickButton(setting->ui().setButton);
     QCOMPARE(f.model().walletTotal(), 999);
@@ -348,7 +348,7 @@ void ShopScreenDialogsTest::reopeningRaisesAndActivates() {
     QTRY_COMPARE(QApplication::activeWindow(), hint);
 
     f.menu("walletSettingAction");
-    QWidget* setting = f.screen().dialogs().WalletSetting();
+    QWidget* setting = f.screen().dialogs().walletSetting();
     QVERIFY(backToTheShop());
     f.menu("walletSettingAction");
     QTRY_COMPARE(QApplication::activeWindow(), setting);
@@ -378,7 +378,7 @@ void ShopScreenDialogsTest::titlesAreTheDesignedCaptions() {
         {&f.screen(), QStringLiteral("ルスカポ")},
         {dialogs.hint(), QStringLiteral("ヒント")},
         {dialogs.explanation(), QStringLiteral("かいせつ")},
-        {dialogs.WalletSetting(), QStringLiteral("所持金設定")},
+        {dialogs.walletSetting(), QStringLiteral("所持金設定")},
         {dialogs.exchange().menu(), QStringLiteral("りょうがえ")},
     };
     for (const auto& [window, caption] : windows) {
