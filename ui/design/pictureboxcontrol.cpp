@@ -3,6 +3,7 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
 #include "pictureclick.h"
@@ -22,11 +23,19 @@ void PictureBoxControl::setPicture(std::optional<PictureId> picture) {
     update();
 }
 
-void PictureBoxControl::paintEvent(QPaintEvent*) {
+void PictureBoxControl::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     if (m_picture) {
-        painter.drawPixmap(borderWidth(), borderWidth(),
-                           PictureFor(*m_picture, devicePixelRatioF()));
+        const QPixmap picture = PictureFor(*m_picture, devicePixelRatioF());
+        // The region to paint is seldom one rectangle: the controls on the box (the goods on the
+        // counter) are cut out of it. Through such a region the raster engine blends a large
+        // picture row by row on worker threads, and on a busy machine the window waits for them.
+        // Clipped to one rectangle at a time, every part is a plain copy.
+        for (const QRect& part : event->region()) {
+            painter.setClipRect(part);
+            painter.drawPixmap(borderWidth(), borderWidth(), picture);
+        }
+        painter.setClipping(false);
     }
     if (m_bordered) {
         painter.setPen(QPen(Qt::black, 1));

@@ -1,0 +1,103 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/design/pictureboxcontrol.h"
+
+#include <QImage>
+#include <QPixmap>
+#include <QTest>
+#include <QWidget>
+
+using design::PictureId;
+using design::Role;
+
+namespace {
+
+const QColor kChildColour(255, 0, 255);
+
+// An opaque control standing on the box, as the buttons and goods stand on the counter.
+QWidget* Child(QWidget* box, const QRect& geometry) {
+    auto* child = new QWidget(box);
+    child->setGeometry(geometry);
+    child->setAutoFillBackground(true);
+    QPalette palette = child->palette();
+    palette.setColor(QPalette::Window, kChildColour);
+    child->setPalette(palette);
+    return child;
+}
+
+// The first pixel of the box inside its border that is not the picture's (outside the children),
+// or an empty string when every one is.
+QString FirstWrongPixel(const QImage& shown, const QImage& art, int border,
+                        const QList<QRect>& children, const QRegion& painted) {
+    for (int y = 0; y < art.height(); ++y) {
+        for (int x = 0; x < art.width(); ++x) {
+            const QPoint at(x + border, y + border);
+            bool covered = false;
+            for (const QRect& child : children) {
+                covered = covered || child.contains(at);
+            }
+            if (covered || !painted.contains(at)) {
+                continue;
+            }
+            if (shown.pixel(at) != art.pixel(x, y)) {
+                return QStringLiteral("(%1,%2) is %3, the picture has %4")
+                    .arg(at.x())
+                    .arg(at.y())
+                    .arg(shown.pixel(at), 8, 16, QLatin1Char('0'))
+                    .arg(art.pixel(x, y), 8, 16, QLatin1Char('0'));
+            }
+        }
+    }
+    return QString();
+}
+
+}  // namespace
+
+class PictureBoxControlTest final : public QObject {
+    Q_OBJECT
+private slots:
+    // The picture is painted part by part around the controls standing on it; every part must be
+    // the picture's own pixels, in place, wherever a repaint reaches, border or none.
+    void paintsThePictureAroundItsControls_data() {
+        QTest::addColumn<bool>("bordered");
+        QTest::addColumn<bool>("partial");
+        QTest::newRow("borderless, whole box") << false << false;
+        QTest::newRow("bordered, whole box") << true << false;
+        QTest::newRow("borderless, two patches") << false << true;
+        QTest::newRow("bordered, two patches") << true << true;
+    }
+    void paintsThePictureAroundItsControls() {
+        QFETCH(bool, bordered);
+        QFETCH(bool, partial);
+        const PictureId scene{Role::CounterScene, 0, 0};
+        design::PictureBoxControl box(nullptr, bordered, true);
+        box.setPicture(scene);
+        const int border = bordered ? 1 : 0;
+        const QList<QRect> children{QRect(40, 30, 120, 50), QRect(300, 200, 90, 160),
+                                    QRect(100, 400, 380, 40)};
+        for (const QRect& geometry : children) {
+            Child(&box, geometry);
+        }
+        const QImage art =
+            design::PictureFor(scene).toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(box.size(), art.size() + QSize(2 * border, 2 * border));
+
+        QImage shown(box.size(), QImage::Format_RGB32);
+        shown.fill(Qt::black);
+        const QRegion painted =
+            partial ? QRegion(10, 20, 250, 120) + QRegion(200, 150, 300, 330) : QRegion(box.rect());
+        // render() puts the top-left corner of the region at the offset given.
+        box.render(&shown, painted.boundingRect().topLeft(), painted);
+
+        const QString wrong = FirstWrongPixel(shown, art, border, children, painted);
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+        // The children stand over the picture, not under it.
+        QCOMPARE(QColor(shown.pixel(children[1].center())), kChildColour);
+        // Nothing was painted outside the region asked for.
+        if (partial) {
+            QCOMPARE(QColor(shown.pixel(box.width() - 5, 5)), QColor(Qt::black));
+        }
+    }
+};
+
+QTEST_MAIN(PictureBoxControlTest)
+#include "pictureboxcontrol_test.moc"
