@@ -4,12 +4,19 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
+#include "scaledpicture.h"
+
 namespace design {
 
 GraphicalButton::GraphicalButton(QWidget* parent) : QPushButton(parent) {}
 
 void GraphicalButton::setPicture(std::optional<PictureId> picture) {
     m_picture = picture;
+    update();
+}
+
+void GraphicalButton::setScale(double factor) {
+    m_scale = factor;
     update();
 }
 
@@ -34,8 +41,7 @@ void GraphicalButton::paintEvent(QPaintEvent* event) {
     initStyleOption(&option);
     painter.drawControl(QStyle::CE_PushButtonBevel, option);
 
-    const QPixmap pixmap = PictureFor(*m_picture, devicePixelRatioF());
-    const QSize pictureSize = PictureSize(*m_picture);
+    const QSize pictureSize = ScaledPictureSize(*m_picture, m_scale);
     const QFontMetrics metrics(font());
     const int captionHeight = text().isEmpty() ? 0 : metrics.height();
     const QRect face = rect().adjusted(3, 3, -3, -3 - captionHeight);
@@ -44,7 +50,7 @@ void GraphicalButton::paintEvent(QPaintEvent* event) {
     if (isDown()) {
         corner += QPoint(1, 1);
     }
-    painter.drawPixmap(corner, pixmap);
+    DrawScaledPicture(painter, corner, *m_picture, m_scale, devicePixelRatioF());
     if (captionHeight > 0) {
         const QRect captionRect(rect().left(), rect().bottom() - captionHeight - 2, width(),
                                 captionHeight);

@@ -17,12 +17,16 @@ public:
     void setPicture(std::optional<PictureId> picture);
     std::optional<PictureId> picture() const { return m_picture; }
 
+    // The window's scale factor: the picture on the face scales with it.
+    void setScale(double factor);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
     std::optional<PictureId> m_picture;
+    double m_scale = 1.0;
 };
 
 }  // namespace design

@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include "pictureclick.h"
+#include "scaledpicture.h"
 
 namespace design {
 
@@ -13,7 +14,15 @@ ImageControl::ImageControl(QWidget* parent, bool stretch) : QWidget(parent), m_s
 void ImageControl::setPicture(std::optional<PictureId> picture) {
     m_picture = picture;
     if (m_picture && !m_stretch) {
-        resize(PictureSize(*m_picture));
+        resize(ScaledPictureSize(*m_picture, m_scale));
+    }
+    update();
+}
+
+void ImageControl::setScale(double factor) {
+    m_scale = factor;
+    if (m_picture && !m_stretch) {
+        resize(ScaledPictureSize(*m_picture, m_scale));
     }
     update();
 }
@@ -26,12 +35,10 @@ void ImageControl::setFramed(bool framed) {
 void ImageControl::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     if (m_picture) {
-        const QPixmap pixmap = PictureFor(*m_picture, devicePixelRatioF());
         if (m_stretch) {
-            painter.setRenderHint(QPainter::SmoothPixmapTransform);
-            painter.drawPixmap(rect(), pixmap);
+            DrawStretchedPicture(painter, rect(), *m_picture, m_scale, devicePixelRatioF());
         } else {
-            painter.drawPixmap(0, 0, pixmap);
+            DrawScaledPicture(painter, QPoint(0, 0), *m_picture, m_scale, devicePixelRatioF());
         }
     }
     if (m_framed) {
@@ -42,6 +49,10 @@ void ImageControl::paintEvent(QPaintEvent*) {
     if (hasFocus()) {
         DrawFocusMark(painter, *this, 1);
     }
+}
+
+void ImageControl::mousePressEvent(QMouseEvent* event) {
+    AcceptPress(*event);
 }
 
 void ImageControl::mouseReleaseEvent(QMouseEvent* event) {

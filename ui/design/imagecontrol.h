@@ -22,11 +22,16 @@ public:
     void setFramed(bool framed);
     bool isFramed() const { return m_framed; }
 
+    // The window's scale factor: the picture, and without stretching the control, scale with it.
+    void setScale(double factor);
+    double scale() const { return m_scale; }
+
 signals:
     void clicked();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
@@ -34,6 +39,7 @@ private:
     std::optional<PictureId> m_picture;
     bool m_stretch = false;
     bool m_framed = false;
+    double m_scale = 1.0;
 };
 
 }  // namespace design

@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include "pictureclick.h"
+#include "scaledpicture.h"
 
 namespace design {
 
@@ -16,16 +17,22 @@ PictureBoxControl::PictureBoxControl(QWidget* parent, bool bordered, bool autoSi
 void PictureBoxControl::setPicture(std::optional<PictureId> picture) {
     m_picture = picture;
     if (m_picture && m_autoSize) {
-        resize(PictureSize(*m_picture) + QSize(2 * borderWidth(), 2 * borderWidth()));
+        resize(ScaledPictureSize(*m_picture, m_scale) +
+               QSize(2 * borderWidth(), 2 * borderWidth()));
     }
     update();
+}
+
+void PictureBoxControl::setScale(double factor) {
+    m_scale = factor;
+    setPicture(m_picture);
 }
 
 void PictureBoxControl::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     if (m_picture) {
-        painter.drawPixmap(borderWidth(), borderWidth(),
-                           PictureFor(*m_picture, devicePixelRatioF()));
+        DrawScaledPicture(painter, QPoint(borderWidth(), borderWidth()), *m_picture, m_scale,
+                          devicePixelRatioF());
     }
     if (m_bordered) {
         painter.setPen(QPen(Qt::black, 1));
@@ -34,6 +41,10 @@ void PictureBoxControl::paintEvent(QPaintEvent*) {
     if (hasFocus()) {
         DrawFocusMark(painter, *this, 2);
     }
+}
+
+void PictureBoxControl::mousePressEvent(QMouseEvent* event) {
+    AcceptPress(*event);
 }
 
 void PictureBoxControl::mouseReleaseEvent(QMouseEvent* event) {

@@ -17,11 +17,15 @@ public:
     void setPicture(std::optional<PictureId> picture);
     std::optional<PictureId> picture() const { return m_picture; }
 
+    // The window's scale factor: the picture, and with auto-size the box, scale with it.
+    void setScale(double factor);
+
 signals:
     void clicked();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
@@ -31,6 +35,7 @@ private:
     std::optional<PictureId> m_picture;
     bool m_bordered = false;
     bool m_autoSize = false;
+    double m_scale = 1.0;
 };
 
 }  // namespace design

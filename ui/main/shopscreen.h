@@ -14,6 +14,7 @@ class QAction;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
+class QShortcut;
 
 namespace design {
 class FrameControl;
@@ -30,6 +31,7 @@ class Speaker;
 namespace ui {
 
 class DialogWindows;
+class Letterbox;
 
 // The shop window (Form1). It owns the shop for the whole run; each reaction to a click carries out
 // its list of steps in order, asking the shop for every rule and showing the result.
@@ -61,9 +63,18 @@ public:
     void RefreshTrayKind(int k);
     void RefreshWalletKind(int k);
 
+    // The factor the design is shown at: 1 at the designed size. The window chooses it from its
+    // size; dialog windows open at the same factor.
+    double ScaleFactor() const;
+
+    // Full screen on, or back to the window as it was (F11; Esc leaves full screen).
+    void ToggleFullScreen();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void FindControls();
@@ -71,6 +82,9 @@ private:
     void SetUpKeyboard();
     void DescribeGoodsSlot(int j);
     void StartUp(const QString& programFolder);
+    void SizeForScreen();
+    void FitOnScreen();
+    void StretchLines();
 
     // Reactions.
     void Command3_Click();       // か　う, and かえない
@@ -107,6 +121,9 @@ private:
     QHash<QString, QAction*> m_menu;
     DialogWindows* m_dialogs = nullptr;
     bool m_centred = false;
+    bool m_fittedToFrame = false;
+    Letterbox* m_letterbox = nullptr;
+    QShortcut* m_leaveFullScreen = nullptr;
 
     QWidget* m_client = nullptr;
     QPlainTextEdit* m_text1 = nullptr;
