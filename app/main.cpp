@@ -23,6 +23,11 @@ int main(int argc, char* argv[]) {
     ui::ShopScreen shop(random, speaker, QCoreApplication::applicationDirPath());
     // bench/startup.sh ends the shop after its first frame (RUSKAPO_EXIT_AFTER_FIRST_FRAME=1).
     ui::FirstFrameQuit::WatchIfAsked(&shop);
-    shop.show();
+    // --fullscreen fills the screen from the start, for classroom screens and tablets.
+    if (QCoreApplication::arguments().contains(QStringLiteral("--fullscreen"))) {
+        shop.showFullScreen();
+    } else {
+        shop.show();
+    }
     return QApplication::exec();
 }
