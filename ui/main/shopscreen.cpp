@@ -267,6 +267,10 @@ void ShopScreen::SizeForScreen() {
     m_letterbox->SetSmallestFactor(std::min(1.0, fit));
     m_letterbox->SetFactor(whole >= 1.0 ? whole : std::min(1.0, fit));
     resize(sizeHint());
+    // Centred already here for a shop that opens full screen: it comes back to this place.
+    QRect placed = geometry();
+    placed.moveCenter(shown->availableGeometry().center());
+    move(placed.topLeft());
 }
 
 // Once the window system has put its frame around the window, the frame too must lie on the
@@ -305,7 +309,7 @@ void ShopScreen::ToggleFullScreen() {
 
 void ShopScreen::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
-    if (!m_centred && screen()) {
+    if (!m_centred && screen() && !isFullScreen() && !isMaximized()) {
         m_centred = true;
         QRect frame = frameGeometry();
         frame.moveCenter(screen()->availableGeometry().center());
