@@ -6,6 +6,7 @@
 
 #include "pictureclick.h"
 #include "scaledpicture.h"
+#include "twips.h"
 
 namespace design {
 
@@ -14,6 +15,7 @@ ImageControl::ImageControl(QWidget* parent, bool stretch) : QWidget(parent), m_s
 void ImageControl::setPicture(std::optional<PictureId> picture) {
     m_picture = picture;
     if (m_picture && !m_stretch) {
+        m_pictureSize = PictureSize(*m_picture);
         resize(ScaledPictureSize(*m_picture, m_scale));
     }
     update();
@@ -21,8 +23,10 @@ void ImageControl::setPicture(std::optional<PictureId> picture) {
 
 void ImageControl::setScale(double factor) {
     m_scale = factor;
-    if (m_picture && !m_stretch) {
-        resize(ScaledPictureSize(*m_picture, m_scale));
+    // A blank image keeps the size of the picture it showed last, at every scale.
+    if (!m_stretch && m_pictureSize.isValid()) {
+        resize(ScalePixels(m_pictureSize.width(), m_scale),
+               ScalePixels(m_pictureSize.height(), m_scale));
     }
     update();
 }
@@ -49,10 +53,6 @@ void ImageControl::paintEvent(QPaintEvent*) {
     if (hasFocus()) {
         DrawFocusMark(painter, *this, 1);
     }
-}
-
-void ImageControl::mousePressEvent(QMouseEvent* event) {
-    AcceptPress(*event);
 }
 
 void ImageControl::mouseReleaseEvent(QMouseEvent* event) {

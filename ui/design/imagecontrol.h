@@ -31,7 +31,6 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
@@ -40,6 +39,7 @@ private:
     bool m_stretch = false;
     bool m_framed = false;
     double m_scale = 1.0;
+    QSize m_pictureSize;  // designed pixels of the last picture shown unstretched
 };
 
 }  // namespace design

@@ -43,10 +43,6 @@ void PictureBoxControl::paintEvent(QPaintEvent*) {
     }
 }
 
-void PictureBoxControl::mousePressEvent(QMouseEvent* event) {
-    AcceptPress(*event);
-}
-
 void PictureBoxControl::mouseReleaseEvent(QMouseEvent* event) {
     if (CompletesClick(*event, *this)) {
         emit clicked();

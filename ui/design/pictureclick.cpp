@@ -7,14 +7,6 @@
 
 namespace design {
 
-void AcceptPress(QMouseEvent& event) {
-    if (event.button() == Qt::LeftButton) {
-        event.accept();
-    } else {
-        event.ignore();
-    }
-}
-
 bool CompletesClick(const QMouseEvent& event, const QWidget& picture) {
     return event.button() == Qt::LeftButton && picture.rect().contains(event.position().toPoint());
 }

@@ -9,11 +9,6 @@ namespace design {
 
 // What makes a click on the pictures a child can click (images and picture boxes).
 
-// A picture takes the press that begins its click. A touch becomes a click only through the mouse
-// press the toolkit makes of it: were the press passed on to the container, the release would
-// follow it there and the tap would be lost.
-void AcceptPress(QMouseEvent& event);
-
 // A left-button release inside the picture completes a click.
 bool CompletesClick(const QMouseEvent& event, const QWidget& picture);
 

@@ -11,10 +11,13 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
+#include <QTimer>
 #include <QUrl>
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "designscaler.h"
 #include "dialogwindows.h"
@@ -26,6 +29,7 @@
 #include "letterbox.h"
 #include "linecontrol.h"
 #include "pictureboxcontrol.h"
+#include "picturewarmer.h"
 #include "shop/goods.h"
 #include "shop/shoptexts.h"
 #include "shoptext.h"
@@ -303,6 +307,27 @@ double ShopScreen::ScaleFactor() const {
     return m_letterbox->Factor();
 }
 
+bool ShopScreen::FullScreenPicturesReady() const {
+    return m_warmer && m_warmer->IsDone();
+}
+
+// Rendering every picture for full screen takes the better part of a second; done ahead, in the
+// pauses between the child's clicks, it lets F11 show the whole shop at its new size at once.
+void ShopScreen::WarmFullScreenPictures() {
+    const QScreen* shown = screen();
+    if (!shown || m_warmer) {
+        return;
+    }
+    const QSize room = shown->geometry().size() - QSize(0, menuBar()->height());
+    const double factor = design::FormBuilder::FittingFactor(
+        design::DesignScaler::Of(m_client)->DesignedSize(), room);
+    std::vector<design::PictureId> pictures = design::AllPictures();
+    std::erase_if(pictures,
+                  [](const design::PictureId& id) { return id.role == design::Role::WindowIcon; });
+    m_warmer = new design::PictureWarmer(this);
+    m_warmer->Warm(std::move(pictures), devicePixelRatioF() * factor);
+}
+
 void ShopScreen::ToggleFullScreen() {
     setWindowState(windowState() ^ Qt::WindowFullScreen);
 }
@@ -315,6 +340,10 @@ void ShopScreen::showEvent(QShowEvent* event) {
         frame.moveCenter(screen()->availableGeometry().center());
         move(frame.topLeft());
         FitOnScreen();
+    }
+    if (!m_warmer) {
+        // Not before the first frame is on the screen: the shop opens as fast as ever.
+        QTimer::singleShot(500, this, &ShopScreen::WarmFullScreenPictures);
     }
 }
 

@@ -17,6 +17,7 @@ class QPushButton;
 class QShortcut;
 
 namespace design {
+class PictureWarmer;
 class FrameControl;
 class GraphicalButton;
 class ImageControl;
@@ -70,6 +71,9 @@ public:
     // Full screen on, or back to the window as it was (F11; Esc leaves full screen).
     void ToggleFullScreen();
 
+    // The pictures for full screen have been rendered ahead, while the shop waited for the child.
+    bool FullScreenPicturesReady() const;
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -85,6 +89,7 @@ private:
     void SizeForScreen();
     void FitOnScreen();
     void StretchLines();
+    void WarmFullScreenPictures();
 
     // Reactions.
     void Command3_Click();       // か　う, and かえない
@@ -123,6 +128,7 @@ private:
     bool m_centred = false;
     bool m_fittedToFrame = false;
     Letterbox* m_letterbox = nullptr;
+    design::PictureWarmer* m_warmer = nullptr;
     QShortcut* m_leaveFullScreen = nullptr;
 
     QWidget* m_client = nullptr;
