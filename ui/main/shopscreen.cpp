@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLayout>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -296,6 +297,7 @@ void ShopScreen::FitOnScreen() {
             design::DesignScaler::Of(m_client)->DesignedSize(), room);
         m_letterbox->SetSmallestFactor(std::min(m_letterbox->SmallestFactor(), fit));
         m_letterbox->SetFactor(std::min(m_letterbox->Factor(), fit));
+        layout()->activate();
         resize(sizeHint());
     }
     QRect placed = frameGeometry();
