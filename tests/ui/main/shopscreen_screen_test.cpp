@@ -37,14 +37,16 @@ double ThreadCpuMs() {
 }
 
 // From a change of window state until the whole window is painted at its new size.
-Repaint RepaintAfter(ui::ShopScreen& screen, bool fullScreen) {
+Repaint RepaintAfter(ui::ShopScreen& screen, bool fullScreen, QSize normalSize) {
     QElapsedTimer timer;
     timer.start();
     const double cpuStart = ThreadCpuMs();
     screen.ToggleFullScreen();
-    const QSize wanted = fullScreen ? screen.screen()->geometry().size() : QSize();
-    while (screen.isFullScreen() != fullScreen ||
-           (fullScreen && screen.frameGeometry().size() != wanted)) {
+    const QSize wanted = fullScreen ? screen.screen()->geometry().size() : normalSize;
+    auto sized = [&] {
+        return screen.size() == wanted || (fullScreen && screen.frameGeometry().size() == wanted);
+    };
+    while (screen.isFullScreen() != fullScreen || !sized()) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         if (timer.elapsed() > 5000) {
             return {};
@@ -93,15 +95,15 @@ void ShopScreenScreenTest::fullScreenAndBackRepaintsAtOnce() {
 
     // The pictures for full screen are rendered while the shop waits for the child.
     QTRY_VERIFY_WITH_TIMEOUT(f.Screen().FullScreenPicturesReady(), 20000);
-    const Repaint in = RepaintAfter(f.Screen(), true);
+    const Repaint in = RepaintAfter(f.Screen(), true, normal.size());
     QVERIFY(f.Screen().ScaleFactor() >= startFactor);
     QWidget* client = f.Screen().Controls().Widget("Frame6")->parentWidget();
     const QRect area = client->geometry();
     QVERIFY(std::abs(area.left() - (f.Screen().centralWidget()->width() - area.right() - 1)) <= 1);
-    const Repaint out = RepaintAfter(f.Screen(), false);
+    const Repaint out = RepaintAfter(f.Screen(), false, normal.size());
     QTRY_COMPARE(f.Screen().geometry(), normal);
     QCOMPARE(f.Screen().ScaleFactor(), startFactor);
-    const Repaint again = RepaintAfter(f.Screen(), true);
+    const Repaint again = RepaintAfter(f.Screen(), true, normal.size());
     qInfo(
         "to full screen %.1f ms (thread %.1f ms), back %.1f ms (%.1f ms), again %.1f ms (%.1f ms)",
         in.wallMs, in.cpuMs, out.wallMs, out.cpuMs, again.wallMs, again.cpuMs);
