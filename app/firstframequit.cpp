@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QWidget>
+#include <cstdio>
+#include <ctime>
 
 namespace ui {
 
@@ -20,7 +22,19 @@ bool FirstFrameQuit::eventFilter(QObject* watched, QEvent* event) {
         // The window's paint event comes first in a repaint; its children are painted and the
         // frame is put on the screen before the event loop takes the queued quit.
         QMetaObject::invokeMethod(
-            QCoreApplication::instance(), [] { QCoreApplication::quit(); }, Qt::QueuedConnection);
+            QCoreApplication::instance(),
+            [] {
+                // The processor time spent up to the finished frame, for bench/startup.sh:
+                // unlike the wall time it hardly depends on what else the machine is doing.
+                timespec cpu{};
+                if (clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu) == 0) {
+                    std::fprintf(
+                        stderr, "first frame after %lld ns of processor time\n",
+                        static_cast<long long>(cpu.tv_sec) * 1'000'000'000LL + cpu.tv_nsec);
+                }
+                QCoreApplication::quit();
+            },
+            Qt::QueuedConnection);
     }
     return false;
 }

@@ -11,7 +11,7 @@
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("ruskapo"));
-    QApplication::setApplicationDisplayName(QStringLiteral("ルスカポ"));
+    // No display name: X11 would append it to every window's title, which stays as designed.
     QApplication::setDesktopFileName(QStringLiteral("ruskapo"));
     // One look on every desktop, so that the windows match their designs everywhere.
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));

@@ -1,18 +1,25 @@
-// The yardstick of the start-up benchmark: a bare Qt Widgets window of the shop window's client
-// size (795 x 554), nothing in it. With RUSKAPO_EXIT_AFTER_FIRST_FRAME=1 it ends after its first
-// frame, exactly as the shop does, so bench/startup.sh can time both the same way.
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "barewindow.h"
 
-#include <QApplication>
-#include <QWidget>
+#include <QLabel>
+#include <QLayout>
+#include <QMenuBar>
 
-#include "firstframequit.h"
+#include "designfont.h"
 
-int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
-    QWidget window;
-    window.setWindowTitle(QStringLiteral("ruskapo-bare-window"));
-    window.resize(795, 554);
-    ui::FirstFrameQuit::WatchIfAsked(&window);
-    window.show();
-    return QApplication::exec();
+namespace bench {
+
+BareWindow::BareWindow() {
+    setWindowTitle(QStringLiteral("ruskapo-bare-window"));
+    m_client = new QWidget(this);
+    m_client->setFixedSize(795, 554);
+    setCentralWidget(m_client);
+    menuBar()->addMenu(QStringLiteral("レベル"));
+    m_sentence = new QLabel(QStringLiteral("いらっしゃいませ。なにを　かいますか。"), m_client);
+    m_sentence->setFont(design::DesignFont(21.75, false));
+    m_sentence->move(24, 24);
+    m_sentence->adjustSize();
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
+
+}  // namespace bench

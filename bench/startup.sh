@@ -1,8 +1,12 @@
 #!/usr/bin/env bash
-# Start-up budget of the shop: starts the shop and a bare Qt Widgets window of the same client size
-# (ruskapo-bare-window) in alternation, each until its first frame is painted, and prints the
-# median of the per-run ratios shop / bare of wall time and of peak memory (max RSS), with their
-# spread. Budget: wall time within 1.2 x, peak memory within 1.15 x the bare window's.
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Start-up budget of the shop: starts the shop and the bare window (ruskapo-bare-window: the shop
+# window's client size, a menu bar with one menu and one label with a Japanese sentence in the
+# designed face) in alternation, each until its first frame is painted, and prints the median of
+# the per-run ratios shop / bare of wall time, of processor time to the first frame and of peak
+# memory (max RSS), with their spread. Budget: wall time within 1.2 x, peak memory within
+# 1.15 x the bare window's. The processor time is shown beside the wall time because it hardly
+# depends on the load of the machine.
 #
 #   bench/startup.sh [-n runs] [-b build folder] [-s shop program] [-w bare program] [-p offscreen]
 #
@@ -55,9 +59,10 @@ else
 fi
 export RUSKAPO_EXIT_AFTER_FIRST_FRAME=1
 
-# One run: wall nanoseconds and max RSS in KiB, appended as "label ns kib" to $work/runs.
+# One run: wall nanoseconds, max RSS in KiB and processor nanoseconds to the first frame (as the
+# program writes it), appended as "label ns kib cpu" to $work/runs.
 run() {
-  local label=$1 program=$2 t0 t1 rc
+  local label=$1 program=$2 t0 t1 rc cpu
   t0=$(date +%s%N)
   timeout 30 /usr/bin/time -f %M -o "$work/rss" "$program" >/dev/null 2>"$work/err"
   rc=$?
@@ -65,7 +70,9 @@ run() {
   if [ $rc != 0 ]; then
     echo "$label run failed with status $rc:" >&2; cat "$work/err" >&2; exit 2
   fi
-  echo "$label $((t1 - t0)) $(tail -n1 "$work/rss")" >>"$work/runs"
+  cpu=$(sed -n 's/^first frame after \([0-9]*\) ns.*/\1/p' "$work/err" | tail -n1)
+  [ -n "$cpu" ] || { echo "$label did not report its first frame:" >&2; cat "$work/err" >&2; exit 2; }
+  echo "$label $((t1 - t0)) $(tail -n1 "$work/rss") $cpu" >>"$work/runs"
 }
 
 run warm "$bare"; run warm "$shop"
@@ -76,8 +83,8 @@ for i in $(seq "$runs"); do
 done
 
 # The i-th shop run is paired with the i-th bare run of the same round.
-paste <(awk '$1 == "bare" { print $2, $3 }' "$work/runs") <(awk '$1 == "shop" { print $2, $3 }' "$work/runs") |
-  awk '{ printf "%.6f %.6f\n", $3 / $1, $4 / $2 }' >"$work/ratios"
+paste <(awk '$1 == "bare" { print $2, $3, $4 }' "$work/runs") <(awk '$1 == "shop" { print $2, $3, $4 }' "$work/runs") |
+  awk '{ printf "%.6f %.6f %.6f\n", $4 / $1, $5 / $2, $6 / $3 }' >"$work/ratios"
 
 # Quartiles of one column by linear interpolation between the sorted values.
 quartiles() {
@@ -87,9 +94,12 @@ quartiles() {
 }
 read -r wq1 wmed wq3 wmin wmax < <(cut -d' ' -f1 "$work/ratios" | quartiles)
 read -r mq1 mmed mq3 mmin mmax < <(cut -d' ' -f2 "$work/ratios" | quartiles)
+read -r cq1 cmed cq3 cmin cmax < <(cut -d' ' -f3 "$work/ratios" | quartiles)
 median_of() { awk -v l="$1" -v c="$2" '$1 == l { print $c }' "$work/runs" | quartiles | cut -d' ' -f2; }
 bare_ms=$(median_of bare 2 | awk '{ printf "%.1f", $1 / 1e6 }')
 shop_ms=$(median_of shop 2 | awk '{ printf "%.1f", $1 / 1e6 }')
+bare_cpu=$(median_of bare 4 | awk '{ printf "%.1f", $1 / 1e6 }')
+shop_cpu=$(median_of shop 4 | awk '{ printf "%.1f", $1 / 1e6 }')
 bare_kib=$(median_of bare 3 | awk '{ printf "%d", $1 }')
 shop_kib=$(median_of shop 3 | awk '{ printf "%d", $1 }')
 
@@ -99,9 +109,11 @@ echo "  shop: $shop"
 printf '%-12s %12s %12s %16s %22s %8s\n' "" "bare median" "shop median" "ratio (median)" "ratio IQR [q1..q3]" "budget"
 printf '%-12s %10s ms %10s ms %16s %8.3f [%s..%s] %8s\n' "wall time" "$bare_ms" "$shop_ms" "$wmed" \
   "$(awk -v a="$wq3" -v b="$wq1" 'BEGIN { print a - b }')" "$wq1" "$wq3" "1.20"
+printf '%-12s %10s ms %10s ms %16s %8.3f [%s..%s] %8s\n' "cpu time" "$bare_cpu" "$shop_cpu" "$cmed" \
+  "$(awk -v a="$cq3" -v b="$cq1" 'BEGIN { print a - b }')" "$cq1" "$cq3" "-"
 printf '%-12s %9s KiB %9s KiB %16s %8.3f [%s..%s] %8s\n' "peak memory" "$bare_kib" "$shop_kib" "$mmed" \
   "$(awk -v a="$mq3" -v b="$mq1" 'BEGIN { print a - b }')" "$mq1" "$mq3" "1.15"
-echo "  ratio range: wall $wmin..$wmax, memory $mmin..$mmax"
+echo "  ratio range: wall $wmin..$wmax, cpu $cmin..$cmax, memory $mmin..$mmax"
 
 if awk -v w="$wmed" -v m="$mmed" 'BEGIN { exit !(w <= 1.2 && m <= 1.15) }'; then
   echo "within budget"

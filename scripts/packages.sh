@@ -4,3 +4,12 @@ RUN_PACKAGES=(cmake make g++ pkg-config qt6-base-dev qt6-svg-dev libqt6svg6 libs
               fonts-ipafont-gothic libgl-dev)
 # Testing it as well.
 TEST_PACKAGES=(libgtest-dev libgmock-dev)
+# The reading service with espeak-ng's voice, so that the shop speaks out of the box.
+VOICE_PACKAGES=(speech-dispatcher speech-dispatcher-espeak-ng)
+RUN_PACKAGES+=("${VOICE_PACKAGES[@]}")
+# Open JTalk reads the shop's Japanese right; its voice is in Debian's contrib section, so run.sh
+# adds it only where the package sources offer it. The tests use what Debian's main section has.
+OPEN_JTALK_PACKAGES=(open-jtalk open-jtalk-mecab-naist-jdic hts-voice-nitech-jp-atr503-m001)
+TEST_PACKAGES+=(open-jtalk open-jtalk-mecab-naist-jdic lintian)
+# xvfb and xdotool: the window title test reads the titles a real X server receives.
+TEST_PACKAGES+=(xvfb xdotool)

@@ -32,8 +32,8 @@ inline constexpr std::array<Goods, kGoodsCount> GoodsTable{{
     {"ジュース", 100, 160, "おいしい　オレンジジュース"},
 }};
 
-// The lowest LowPrice of the table. The same 60 serves at both levels, even though at the
-// 100-yen level the cheapest goods really costs 100.
+// The lowest LowPrice of the table: the cheapest goods at the 10-yen level. At the 100-yen level
+// the cheapest goods costs 100 (CheapestShownPrice).
 inline constexpr std::int16_t CheapestPrice = 60;
 
 constexpr bool IsGoods(int g) {

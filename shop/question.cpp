@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "shop/goods.h"
 #include "shop/numbertext.h"
@@ -37,15 +38,11 @@ void DrawSlot(int j, DrawMode mode, ShopState& state, RandomSource& random) {
 
     const Goods& goods = GoodsTable[g];
     const int value = Pick(random, goods.HighPrice - goods.LowPrice) + goods.LowPrice;
-    const int step = state.PriceStep > 0 ? state.PriceStep : 10;
-    int price = value / step * step;
-    if (price == 0) {
-        price = 100;
-    }
-    state.Nedan = static_cast<std::int16_t>(price);
+    const std::int16_t price = StepPrice(value, state.PriceStep);
+    state.Nedan = price;
 
     if (state.TaxMode == 1) {
-        state.Slots[j].PriceText = WriteNumber(TaxedPrice(static_cast<std::int16_t>(price)));
+        state.Slots[j].PriceText = WriteNumber(TaxedPrice(price));
         state.UnitText = std::string(kYenTaxed);
     } else {
         state.Slots[j].PriceText = WriteNumber(price);
@@ -90,12 +87,27 @@ QuestionSignals ComputeSignals(const ShopState& state, std::int16_t walletTotal)
     signals.OfferRechoose = std::all_of(
         state.Slots.begin(), state.Slots.end(),
         [walletTotal](const GoodsSlot& slot) { return ReadNumber(slot.PriceText) > walletTotal; });
-    signals.CannotBuy = CheapestShownPrice(state.TaxMode) > walletTotal;
+    signals.CannotBuy = CheapestShownPrice(state.TaxMode, state.PriceStep) > walletTotal;
     return signals;
 }
 
-std::int16_t CheapestShownPrice(std::int16_t taxMode) {
-    return taxMode == 1 ? TaxedPrice(CheapestPrice) : CheapestPrice;
+std::int16_t StepPrice(int value, std::int16_t priceStep) {
+    const int step = priceStep > 0 ? priceStep : 10;
+    const int price = value / step * step;
+    return static_cast<std::int16_t>(price == 0 ? 100 : price);
+}
+
+std::int16_t CheapestShownPrice(std::int16_t taxMode, std::int16_t priceStep) {
+    // Every value a draw can take, so that the rounding to the step and the rise of 0 to 100
+    // are judged exactly as a draw makes them.
+    int cheapest = std::numeric_limits<std::int16_t>::max();
+    for (const Goods& goods : GoodsTable) {
+        for (int value = goods.LowPrice; value < goods.HighPrice; ++value) {
+            cheapest = std::min<int>(cheapest, StepPrice(value, priceStep));
+        }
+    }
+    const auto price = static_cast<std::int16_t>(cheapest);
+    return taxMode == 1 ? TaxedPrice(price) : price;
 }
 
 }  // namespace shop

@@ -35,7 +35,12 @@ void DealWallet(ShopState& state, WalletTray& money, const WalletSetting& settin
 
 QuestionSignals ComputeSignals(const ShopState& state, std::int16_t walletTotal);
 
-// The price below which nothing can be bought: 63 with the tax on, 60 off, at either level.
-std::int16_t CheapestShownPrice(std::int16_t taxMode);
+// The price before tax that a draw gives for a value of the goods' price range at a level step.
+std::int16_t StepPrice(int value, std::int16_t priceStep);
+
+// The cheapest price a draw at this level can show, tax included when the tax is on: 63 (60
+// without tax) at the 10-yen level, 105 (100) at the 100-yen level. A wallet below it can buy
+// nothing the shop offers.
+std::int16_t CheapestShownPrice(std::int16_t taxMode, std::int16_t priceStep);
 
 }  // namespace shop

@@ -17,11 +17,12 @@ void Shop::SetCountListener(CountListener listener) {
 
 void Shop::SetPriceStep(std::int16_t step) {
     m_state.PriceStep = step;
+    m_state.Labsaiyasu = WriteNumber(CheapestShownPrice(m_state.TaxMode, step));
 }
 
 void Shop::SetTaxMode(std::int16_t mode) {
     m_state.TaxMode = mode;
-    m_state.Labsaiyasu = WriteNumber(CheapestShownPrice(mode));
+    m_state.Labsaiyasu = WriteNumber(CheapestShownPrice(mode, m_state.PriceStep));
 }
 
 void Shop::SetMoneyHelp(std::int16_t on) {
@@ -49,7 +50,11 @@ void Shop::DrawSlot(int j, DrawMode mode) {
 }
 
 void Shop::DealWallet() {
-    shop::DealWallet(m_state, m_money, m_setting, m_random);
+    shop::DealWallet(m_state, m_money, m_applied, m_random);
+}
+
+void Shop::DiscardSettingChanges() {
+    m_setting = m_applied;
 }
 
 QuestionSignals Shop::Signals() const {
@@ -124,6 +129,7 @@ void Shop::ResetList() {
 }
 
 SettingOutcome Shop::ApplyWalletSetting() {
+    m_applied = m_setting;
     bool anyCount = false;
     for (int k = kFirstWalletKind; k <= kLastKind; ++k) {
         m_money.WriteWallet(k, m_setting.Text(k));
@@ -134,6 +140,7 @@ SettingOutcome Shop::ApplyWalletSetting() {
     m_state.lblshoki.assign(1, anyCount ? '1' : '0');
     outcome.ShowKaenai = !anyCount;
     outcome.Total = m_setting.Total();
+    m_state.Labtmpkane = WriteNumber(outcome.Total);
     outcome.WarnCheapest = outcome.Total != 0 && outcome.Total < ReadNumber(m_state.Labsaiyasu);
     return outcome;
 }

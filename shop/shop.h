@@ -31,14 +31,21 @@ public:
     const WalletTray& Money() const { return m_money; }
     const Wallet& GetWallet() const { return m_money.GetWallet(); }
     const Tray& GetTray() const { return m_money.GetTray(); }
+    // The counts of the wallet setting window as the user is changing them.
     WalletSetting& Setting() { return m_setting; }
     const WalletSetting& Setting() const { return m_setting; }
+    // The counts of the last 設定, which every question dealt from the setting gets: changes
+    // not yet set never reach a wallet.
+    const WalletSetting& AppliedSetting() const { return m_applied; }
+    // Closing the window without 設定: the window's counts go back to the ones in force.
+    void DiscardSettingChanges();
 
     void SetCountListener(CountListener listener);
 
     // Menus and buttons.
+    // Both also write the cheapest-price text, which depends on the level and the tax.
     void SetPriceStep(std::int16_t step);
-    void SetTaxMode(std::int16_t mode);  // also writes the cheapest-price text
+    void SetTaxMode(std::int16_t mode);
     void SetMoneyHelp(std::int16_t on);
     void ToggleShowWalletTotal();
 
@@ -70,7 +77,8 @@ public:
     void ResetList();                         // もういちど: ListCount = 0
 
     // 設定 of the wallet setting window, steps 1 to 4: wallet and question-start counts (each
-    // wallet write announced), the flag, the total and whether the warning is due.
+    // wallet write announced), the flag, the total and whether the warning is due. The
+    // question-start total follows, since the child now holds the set wallet.
     SettingOutcome ApplyWalletSetting();
 
 private:
@@ -78,6 +86,7 @@ private:
     ShopState m_state;
     WalletTray m_money;
     WalletSetting m_setting;
+    WalletSetting m_applied;
 };
 
 }  // namespace shop

@@ -36,9 +36,10 @@ struct ShopState {
     std::array<GoodsSlot, kSlotCount> Slots{};
     std::string UnitText;  // Label2(3..5): "円" or "円(税込)", the same for all three rows
 
-    std::string Labtmpkane;         // question-start wallet total, decimal text
-    std::string lblshoki;           // wallet-setting flag: holds no number until the first 設定
-    std::string Labsaiyasu = "63";  // cheapest price as text: "63" with the tax on, "60" off
+    std::string Labtmpkane;  // question-start wallet total, decimal text
+    std::string lblshoki;    // wallet-setting flag: holds no number until the first 設定
+    // The cheapest price the level and the tax can show, as text: "63" at the start.
+    std::string Labsaiyasu = "63";
 };
 
 }  // namespace shop

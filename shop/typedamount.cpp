@@ -49,10 +49,30 @@ std::optional<std::string> FoldToAscii(std::string_view text) {
     return folded;
 }
 
+// The text without one "円" at its end (blanks around it allowed): a parent naturally writes the
+// unit after an amount, as every amount of the shop is shown.
+std::string_view WithoutYen(std::string_view text) {
+    constexpr std::string_view kYenSign = "円";
+    constexpr std::string_view kIdeographicSpace = "\u3000";
+    for (;;) {
+        if (text.ends_with(' ')) {
+            text.remove_suffix(1);
+        } else if (text.ends_with(kIdeographicSpace)) {
+            text.remove_suffix(kIdeographicSpace.size());
+        } else {
+            break;
+        }
+    }
+    if (text.ends_with(kYenSign)) {
+        text.remove_suffix(kYenSign.size());
+    }
+    return text;
+}
+
 }  // namespace
 
 std::optional<double> ReadTypedAmount(std::string_view text) {
-    const std::optional<std::string> folded = FoldToAscii(text);
+    const std::optional<std::string> folded = FoldToAscii(WithoutYen(text));
     if (!folded) {
         return std::nullopt;
     }

@@ -14,8 +14,9 @@ namespace shop {
 inline constexpr double kHintLimit = 2000;
 
 // Accepts, with optional blanks (ASCII or U+3000) around it: an optional sign (+ - ＋ －), then
-// digits (0-9 or ０-９) with at most one decimal point (. or ．) and at least one digit. Anything
-// else (letters, grouping commas, exponents, invalid UTF-8, an empty text) is not a number.
+// digits (0-9 or ０-９) with at most one decimal point (. or ．) and at least one digit, and one
+// "円" after it ("60円"). Anything else (letters, grouping commas, exponents, invalid UTF-8, an
+// empty text, a lone "円") is not a number.
 std::optional<double> ReadTypedAmount(std::string_view text);
 
 // The limit test: a number of at most 2000 passes; anything else calls for the message.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <libspeechd.h>
+#include <sys/types.h>
 
 #include <chrono>
 #include <condition_variable>
@@ -13,19 +14,27 @@
 namespace speech {
 
 // The connection to the reading service, owned by one worker thread that runs Run().
-// libspeechd has no time limits: a service that accepts a connection and then stops answering
-// keeps any call waiting for ever, the handshake inside spd_open2 included. So the shop never calls
-// libspeechd itself: it leaves a job for the worker and waits for the service's acknowledgement no
-// longer than the bound. The speaker and the worker share this object, so that a worker still held
-// by a hung service can be left behind when the shop closes.
+// libspeechd has no time limits of its own, so the shop never calls it: it leaves a job for the
+// worker. Every read and write on an open connection gives up after the bound, so a service that
+// stops answering frees the worker by itself; only the greeting inside spd_open2, whose socket
+// nobody can reach, can keep it longer.
+//
+// The shop waits for a hand-over only while the service has lately taken a sentence within the
+// bound. Until then (at start, and after a hand-over was given up) each sentence is handed over
+// without waiting, so a hung or slow service costs the shop one bound at most, and speech resumes
+// by itself with the first sentence the service takes in time again.
+//
+// A service that is not running is started as its own client library would start it. A service
+// that cannot be reached is tried again only after a pause that doubles each time.
 class SpeechDispatcherLink final {
 public:
     explicit SpeechDispatcherLink(std::chrono::milliseconds bound);
     SpeechDispatcherLink(const SpeechDispatcherLink&) = delete;
     SpeechDispatcherLink& operator=(const SpeechDispatcherLink&) = delete;
 
-    // Hands one non-empty UTF-8 text to the service and waits until the service has queued it,
-    // at most the bound. A text that could not be handed over is dropped.
+    // Hands one non-empty UTF-8 text to the service; while the service answers in time, waits
+    // until it has queued the text, at most the bound. A text that could not be handed over is
+    // dropped.
     void Say(std::string text);
     // Has the worker make sure that a connection is up; returns at once.
     void Prepare();
@@ -40,16 +49,18 @@ private:
     struct Job {
         std::uint64_t number;
         std::optional<std::string> text;  // none: only make sure the connection is up
+        Clock::time_point queued;
     };
 
     // With m_mutex held.
     std::uint64_t Enqueue(std::optional<std::string> text);
-    bool HandshakeHung() const;
-    void BreakConnection();
 
     // On the worker thread.
     bool GivenUp(std::uint64_t number);
     bool Connect();
+    bool Reachable(const SPDConnectionAddress& address) const;
+    bool StartService(const SPDConnectionAddress& address);
+    void BackOff();
     void Disconnect();
 
     const std::chrono::milliseconds m_bound;
@@ -61,15 +72,21 @@ private:
     std::uint64_t m_doneNumber = 0;
     std::uint64_t m_givenUpNumber = 0;
     bool m_busy = false;
-    // Set while the worker is inside spd_open2, whose socket nobody can reach to cut it.
-    std::optional<Clock::time_point> m_handshakeSince;
-    // The open connection's socket, kept here so that a waiting caller can cut it; -1 while the
-    // worker has none or is about to close it.
-    int m_socket = -1;
+    Clock::time_point m_busySince{};
+    bool m_starting = false;  // the worker is starting the service, not held by it
+    bool m_greeting = false;  // the worker is inside spd_open2's handshake
+    // The service took the last sentence within the bound: the next hand-over is waited for.
+    bool m_answering = false;
+    // Since the service last took a sentence in time, a hand-over failed or was given up.
+    bool m_unanswered = false;
     bool m_stopping = false;
     bool m_finished = false;
 
-    SPDConnection* m_connection = nullptr;  // touched by the worker alone
+    // Touched by the worker alone.
+    SPDConnection* m_connection = nullptr;
+    Clock::time_point m_nextAttempt{};
+    Clock::time_point m_serviceStarted{};
+    std::chrono::milliseconds m_retryPause{0};
 };
 
 }  // namespace speech

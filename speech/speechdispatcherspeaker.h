@@ -11,8 +11,10 @@ namespace speech {
 
 class SpeechDispatcherLink;
 
-// Hands the shop's sentences to the reading service through libspeechd. Without a service, or
-// with one that does not answer, the shop goes on silently: no call waits longer than the bound.
+// Hands the shop's sentences to the reading service through libspeechd, starting the service when
+// it is not running. Without a service, or with one that does not answer, the shop goes on
+// silently: no call waits longer than the bound, and after one hand-over was given up none waits
+// at all until the service takes a sentence in time again.
 class SpeechDispatcherSpeaker final : public Speaker {
 public:
     // Long enough for a working service on a slow machine, short enough that a hung one does
@@ -24,7 +26,8 @@ public:
     SpeechDispatcherSpeaker(const SpeechDispatcherSpeaker&) = delete;
     SpeechDispatcherSpeaker& operator=(const SpeechDispatcherSpeaker&) = delete;
 
-    // Waits until the service has queued the sentence, at most the bound.
+    // While the service answers in time, waits until it has queued the sentence, at most the
+    // bound; otherwise hands the sentence over without waiting.
     void SpeakText(std::string_view sentence) override;
     // A service has no window to raise: this connects, or connects again after the service was
     // lost, in the background, so that the sentence that follows goes out at once.

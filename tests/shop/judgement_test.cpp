@@ -23,6 +23,9 @@ TEST(JudgePayment, Outcomes) {
         {380, {0, 1, 0, 0, 0, 0, 0}, Outcome::Accepted, 120},
         {380, {0, 1, 1, 0, 0, 0, 0}, Outcome::TooMuch, 220},
         {100, {0, 1, 1, 0, 0, 0, 0}, Outcome::TooMuch, 500},
+        // Change of exactly 50 comes back as the 50-yen coin the child put out.
+        {100, {0, 0, 1, 1, 0, 0, 0}, Outcome::TooMuch, 50},
+        {10, {0, 0, 0, 0, 1, 1, 0}, Outcome::TooMuch, 5},
         {157, {0, 0, 1, 1, 0, 1, 2}, Outcome::Accepted, 0},
         {157, {0, 0, 1, 1, 1, 0, 0}, Outcome::Accepted, 3},
         {157, {0, 0, 1, 1, 0, 1, 3}, Outcome::TooMuch, 1},
@@ -62,6 +65,8 @@ TEST(ChangeSplit, GreedyWithOneEachOf500And50And5AndNoNote) {
         {999, {0, 1, 4, 1, 4, 1, 4}},   {1000, {0, 1, 5, 0, 0, 0, 0}},
         {1940, {0, 1, 14, 0, 4, 0, 0}}, {3, {0, 0, 0, 0, 0, 0, 3}},
         {2220, {0, 1, 17, 0, 2, 0, 0}}, {55, {0, 0, 0, 1, 0, 1, 0}},
+        {50, {0, 0, 0, 1, 0, 0, 0}},    {5, {0, 0, 0, 0, 0, 1, 0}},
+        {49, {0, 0, 0, 0, 4, 1, 4}},    {150, {0, 0, 1, 1, 0, 0, 0}},
     };
     for (const SplitCase& c : cases) {
         EXPECT_EQ(ChangeSplit(c.change), c.split) << c.change;

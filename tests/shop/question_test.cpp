@@ -240,17 +240,17 @@ TEST(DealWallet, FromTheWalletSettingOnceTheFlagIsSet) {
     shop.Setting().AllKinds();
     shop.ApplyWalletSetting();
     shop.ClearTray();
-    shop.Setting().Click(1);  // counts of the window are read when the question is dealt
+    shop.Setting().Click(1);  // a change in the window that was never set is not dealt
     shop.DealWallet();
     EXPECT_EQ(random.Reseeds(), 1u);
     EXPECT_EQ(random.Draws(), 0u);
-    const char* const expected[] = {"", "2", "4", "1", "4", "1", "4"};
+    const char* const expected[] = {"", "1", "4", "1", "4", "1", "4"};
     for (int k = 1; k <= 6; ++k) {
         EXPECT_EQ(shop.GetWallet().Text(k), expected[k]);
         EXPECT_EQ(shop.Money().StartText(k), expected[k]);
     }
-    EXPECT_EQ(shop.State().Labtmpkane, "1499");
-    EXPECT_EQ(shop.WalletTotal(), 1499);
+    EXPECT_EQ(shop.State().Labtmpkane, "999");
+    EXPECT_EQ(shop.WalletTotal(), 999);
 }
 
 TEST(DealWallet, AllZeroSettingBringsBackTheRandomWallet) {
@@ -299,13 +299,40 @@ TEST(Signals, Boundaries) {
     }
 }
 
-TEST(Signals, CheapestPriceIgnoresTheLevel) {
-    ShopState state;
-    state.PriceStep = 100;
-    state.TaxMode = 1;
-    EXPECT_FALSE(ComputeSignals(state, 63).CannotBuy);
-    state.TaxMode = 0;
-    EXPECT_FALSE(ComputeSignals(state, 60).CannotBuy);
+struct CheapestCase {
+    std::int16_t step;
+    std::int16_t tax;
+    std::int16_t cheapest;
+};
+
+// At the 100-yen level the cheapest goods costs 100 (105 with the tax): a wallet of 60 to 99 yen
+// could buy nothing, so かえない must show there too.
+TEST(Signals, CheapestPriceFollowsTheLevel) {
+    const CheapestCase cases[] = {{10, 1, 63}, {10, 0, 60}, {100, 1, 105}, {100, 0, 100}};
+    for (const CheapestCase& c : cases) {
+        EXPECT_EQ(CheapestShownPrice(c.tax, c.step), c.cheapest) << c.step << " " << c.tax;
+        ShopState state;
+        state.PriceStep = c.step;
+        state.TaxMode = c.tax;
+        EXPECT_TRUE(ComputeSignals(state, static_cast<std::int16_t>(c.cheapest - 1)).CannotBuy)
+            << c.step << " " << c.tax;
+        EXPECT_FALSE(ComputeSignals(state, c.cheapest).CannotBuy) << c.step << " " << c.tax;
+    }
+}
+
+// The cheapest price agrees with the draw itself: no value of any goods' range gives less.
+TEST(Signals, NoDrawIsCheaperThanTheCheapestPrice) {
+    for (const std::int16_t step : {std::int16_t{10}, std::int16_t{100}}) {
+        bool reached = false;
+        for (const Goods& goods : GoodsTable) {
+            for (int value = goods.LowPrice; value < goods.HighPrice; ++value) {
+                const std::int16_t price = StepPrice(value, step);
+                EXPECT_GE(price, CheapestShownPrice(0, step));
+                reached = reached || price == CheapestShownPrice(0, step);
+            }
+        }
+        EXPECT_TRUE(reached) << step;
+    }
 }
 
 TEST(Settings, TaxSwitchRewritesTheCheapestPriceTextButNoShownPrice) {
@@ -323,6 +350,17 @@ TEST(Settings, TaxSwitchRewritesTheCheapestPriceTextButNoShownPrice) {
     EXPECT_EQ(shop.State().UnitText, "円");
     shop.SetTaxMode(1);
     EXPECT_EQ(shop.State().Labsaiyasu, "63");
+}
+
+TEST(Settings, LevelRewritesTheCheapestPriceText) {
+    ScriptedRandom random;
+    Shop shop(random);
+    shop.SetPriceStep(100);
+    EXPECT_EQ(shop.State().Labsaiyasu, "105");
+    shop.SetTaxMode(0);
+    EXPECT_EQ(shop.State().Labsaiyasu, "100");
+    shop.SetPriceStep(10);
+    EXPECT_EQ(shop.State().Labsaiyasu, "60");
 }
 
 }  // namespace

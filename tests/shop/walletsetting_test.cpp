@@ -86,8 +86,26 @@ TEST_F(ApplyTest, AllKindsSetsTheWalletAndTheFlagWithoutWarning) {
         expected.emplace_back(Side::Wallet, k);
     }
     EXPECT_EQ(writes, expected);
-    // The question-start total belongs to the question set-up alone.
-    EXPECT_EQ(shop.State().Labtmpkane, "");
+    // The child now holds the set wallet, and the explanation window shows its total.
+    EXPECT_EQ(shop.State().Labtmpkane, "999");
+}
+
+// Only 設定 reaches the wallet: counts changed in the window afterwards are not dealt.
+TEST_F(ApplyTest, QuestionsDealTheCountsOfTheLastSet) {
+    shop.Setting().AllKinds();
+    shop.ApplyWalletSetting();
+    shop.Setting().Clear();
+    shop.Setting().Click(3);
+    shop.DealWallet();
+    EXPECT_EQ(shop.WalletTotal(), 999);
+    EXPECT_EQ(shop.State().Labtmpkane, "999");
+    for (int k = 1; k <= 6; ++k) {
+        EXPECT_EQ(shop.AppliedSetting().Text(k), shop.GetWallet().Text(k));
+    }
+    // Closing the window without 設定 brings its counts back to the ones in force.
+    shop.DiscardSettingChanges();
+    EXPECT_EQ(shop.Setting().Total(), 999);
+    EXPECT_EQ(shop.Setting().Text(3), "1");
 }
 
 TEST_F(ApplyTest, AllZeroGoesBackToRandomAndShowsKaenai) {
@@ -103,6 +121,7 @@ TEST_F(ApplyTest, AllZeroGoesBackToRandomAndShowsKaenai) {
 }
 
 struct WarningCase {
+    std::int16_t step;
     std::int16_t tax;
     std::vector<int> clicks;
     std::int16_t total;
@@ -111,14 +130,22 @@ struct WarningCase {
 
 TEST_F(ApplyTest, CheapestPriceWarning) {
     const WarningCase cases[] = {
-        {1, {3}, 50, true},
-        {1, {3, 4, 6, 6, 6}, 63, false},
-        {1, {3, 4, 6, 6}, 62, true},
-        {0, {3, 4}, 60, false},
-        {0, {3, 6, 6, 6, 6, 6, 6, 6, 6, 6}, 59, true},
-        {0, {1}, 500, false},
+        {10, 1, {3}, 50, true},
+        {10, 1, {3, 4, 6, 6, 6}, 63, false},
+        {10, 1, {3, 4, 6, 6}, 62, true},
+        {10, 0, {3, 4}, 60, false},
+        {10, 0, {3, 6, 6, 6, 6, 6, 6, 6, 6, 6}, 59, true},
+        {10, 0, {1}, 500, false},
+        // At the 100-yen level nothing costs less than 100 (105 with the tax).
+        {100, 1, {3, 3, 4, 4, 4}, 130, false},
+        {100, 1, {2, 5}, 105, false},
+        {100, 1, {2, 6, 6, 6, 6}, 104, true},
+        {100, 1, {3, 4, 4, 4}, 80, true},
+        {100, 0, {2}, 100, false},
+        {100, 0, {3, 4, 4, 4, 4, 6, 6, 6, 6, 6, 6, 6, 6, 6}, 99, true},
     };
     for (const WarningCase& c : cases) {
+        shop.SetPriceStep(c.step);
         shop.SetTaxMode(c.tax);
         shop.Setting().Clear();
         for (const int k : c.clicks) {

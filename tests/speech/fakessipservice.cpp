@@ -19,6 +19,8 @@ struct FakeSsipService::Client {
     std::string input;
     bool receivingText = false;
     std::string text;
+    bool counted = false;
+    std::vector<std::string> held;  // requests a Silent service has not answered yet
 };
 
 namespace {
@@ -60,13 +62,21 @@ FakeSsipService::~FakeSsipService() {
 }
 
 void FakeSsipService::SetManner(Manner manner) {
-    std::lock_guard lock(m_mutex);
-    m_manner = manner;
+    {
+        std::lock_guard lock(m_mutex);
+        m_manner = manner;
+    }
+    const char wake = 0;
+    (void)write(m_wake[1], &wake, 1);
 }
 
 void FakeSsipService::Stop() {
     if (!m_thread.joinable()) {
         return;
+    }
+    {
+        std::lock_guard lock(m_mutex);
+        m_stopRequested = true;
     }
     const char wake = 0;
     (void)write(m_wake[1], &wake, 1);
@@ -102,8 +112,15 @@ void FakeSsipService::Serve() {
         if (poll(watched.data(), watched.size(), -1) < 0) {
             continue;
         }
+        bool mannerChanged = false;
         if (watched[0].revents != 0) {
-            break;
+            char wake[16];
+            (void)read(m_wake[0], wake, sizeof(wake));
+            std::lock_guard lock(m_mutex);
+            if (m_stopRequested) {
+                break;
+            }
+            mannerChanged = true;
         }
         std::vector<Client> still;
         for (std::size_t i = 0; i < clients.size(); ++i) {
@@ -116,6 +133,22 @@ void FakeSsipService::Serve() {
                 if (open) {
                     client.input.append(buffer, static_cast<std::size_t>(got));
                 }
+            }
+            // A client that has gone never gets the answers it was kept waiting for.
+            if (open && mannerChanged) {
+                char next = 0;
+                open = recv(client.socket, &next, 1, MSG_PEEK | MSG_DONTWAIT) != 0;
+            }
+            if (open && mannerChanged) {
+                std::vector<std::string> held = std::move(client.held);
+                client.held.clear();
+                for (const std::string& line : held) {
+                    if (open) {
+                        open = Handle(client, line);
+                    }
+                }
+            }
+            if (open) {
                 // Every request and every line of text ends with CR LF.
                 std::size_t end = 0;
                 while (open && (end = client.input.find("\r\n")) != std::string::npos) {
@@ -134,9 +167,7 @@ void FakeSsipService::Serve() {
         if (watched[1].revents != 0) {
             const int accepted = accept4(m_listener, nullptr, nullptr, SOCK_CLOEXEC);
             if (accepted >= 0) {
-                clients.push_back(Client{accepted, {}, false, {}});
-                std::lock_guard lock(m_mutex);
-                ++m_connections;
+                clients.push_back(Client{accepted, {}, false, {}, false, {}});
             }
         }
     }
@@ -147,11 +178,27 @@ void FakeSsipService::Serve() {
 
 bool FakeSsipService::Handle(Client& client, const std::string& line) {
     std::unique_lock lock(m_mutex);
+    if (!client.counted) {
+        client.counted = true;
+        ++m_connections;
+    }
+    if (m_manner == Manner::Silent) {
+        client.held.push_back(line);
+        return true;
+    }
+    if (m_manner == Manner::Slow && (!client.receivingText || line == ".")) {
+        lock.unlock();
+        std::this_thread::sleep_for(kSlowDelay);
+        lock.lock();
+    }
     if (client.receivingText) {
         if (line == ".") {
             client.receivingText = false;
             m_texts.push_back(std::move(client.text));
             client.text.clear();
+            if (m_manner == Manner::SilentOnData) {
+                return true;
+            }
             Reply(client.socket, "225-" + std::to_string(m_texts.size()) + "\r\n");
             Reply(client.socket, "225 OK MESSAGE QUEUED\r\n");
             return true;
@@ -166,9 +213,6 @@ bool FakeSsipService::Handle(Client& client, const std::string& line) {
         return true;
     }
     m_commands.push_back(line);
-    if (m_manner == Manner::Silent) {
-        return true;
-    }
     if (StartsWith(line, "SPEAK")) {
         switch (m_manner) {
             case Manner::SilentOnSpeak:

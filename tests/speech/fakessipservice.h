@@ -15,21 +15,25 @@ class FakeSsipService final {
 public:
     enum class Manner {
         Answer,         // answers as a working service does
-        Silent,         // takes connections and requests, never answers
+        Silent,         // takes connections and requests, answers none until it recovers
         SlowGreeting,   // answers, but the first request of a connection only after a while
         SilentOnSpeak,  // answers the set-up, never answers a request to read
+        SilentOnData,   // takes the text to read, never acknowledges it
         DropOnData,     // accepts a request to read, then stops reading and closes
+        Slow,           // answers every request, each after kSlowDelay
     };
 
     // How long a SlowGreeting service keeps a new connection waiting.
     static constexpr std::chrono::milliseconds kGreetingDelay{600};
+    static constexpr std::chrono::milliseconds kSlowDelay{2000};
 
     FakeSsipService(std::string socketPath, Manner manner);
     ~FakeSsipService();
     FakeSsipService(const FakeSsipService&) = delete;
     FakeSsipService& operator=(const FakeSsipService&) = delete;
 
-    // Applies to every request from now on.
+    // Applies to every request from now on. A Silent service that recovers answers the requests
+    // it held, as a stopped process does when it goes on.
     void SetManner(Manner manner);
     // Ends the service as a service that quits does: every connection closes, the socket goes.
     void Stop();
@@ -38,6 +42,8 @@ public:
     std::vector<std::string> Texts() const;
     // Request lines other than the texts.
     std::vector<std::string> Commands() const;
+    // Connections that sent at least one request: a client that only looks whether the service
+    // listens does not count.
     int Connections() const;
 
 private:
@@ -49,6 +55,7 @@ private:
     std::string m_socketPath;
     int m_listener = -1;
     int m_wake[2] = {-1, -1};
+    bool m_stopRequested = false;  // with m_mutex
     std::thread m_thread;
 
     mutable std::mutex m_mutex;

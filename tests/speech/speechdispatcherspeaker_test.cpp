@@ -1,12 +1,18 @@
 #include "speechdispatcherspeaker.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <cstdio>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -29,8 +35,8 @@ std::chrono::milliseconds Timed(Action&& action) {
 }
 
 template <typename Condition>
-bool WaitFor(Condition&& condition) {
-    const auto deadline = std::chrono::steady_clock::now() + 2s;
+bool WaitFor(Condition&& condition, std::chrono::milliseconds limit = 2s) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
     while (!condition()) {
         if (std::chrono::steady_clock::now() > deadline) {
             return false;
@@ -40,14 +46,26 @@ bool WaitFor(Condition&& condition) {
     return true;
 }
 
+std::string ReadFile(const std::string& path) {
+    std::ifstream file(path);
+    std::stringstream content;
+    content << file.rdbuf();
+    return content.str();
+}
+
 // Far below the bound, far above what a local connection attempt takes.
 constexpr auto kAtOnce = 300ms;
+// A click that speaks, once the shop has stopped waiting for a service.
+constexpr auto kClick = 50ms;
 // The bound and some slack for a loaded machine.
 constexpr auto kWithinBound = SpeechDispatcherSpeaker::kHandOverBound + 500ms;
 // Closing gives a hung service a short moment, never the bound.
 constexpr auto kClosing = 700ms;
+// A service that answers again is used again within this.
+constexpr auto kResumes = 2s;
 
-// Each test has its own socket, named by the standard setting the speaker reads.
+// Each test has its own socket, named by the standard setting the speaker reads, and its own
+// command that starts a service (by default one that does not exist).
 class SpeechDispatcherSpeakerTest : public testing::Test {
 protected:
     void SetUp() override {
@@ -56,36 +74,59 @@ protected:
         m_directory = directory;
         m_socketPath = m_directory + "/ssip.sock";
         setenv("SPEECHD_ADDRESS", ("unix_socket:" + m_socketPath).c_str(), 1);
+        setenv("SPEECHD_CMD", (m_directory + "/no-such-service").c_str(), 1);
     }
     void TearDown() override {
-        unlink(m_socketPath.c_str());
+        for (const char* name : {"ssip.sock", "start", "started", "starter.pid"}) {
+            unlink((m_directory + "/" + name).c_str());
+        }
         rmdir(m_directory.c_str());
+        unsetenv("SPEECHD_CMD");
     }
 
     std::unique_ptr<FakeSsipService> StartService(Manner manner = Manner::Answer) {
         return std::make_unique<FakeSsipService>(m_socketPath, manner);
     }
 
+    // The command that starts a service: a shell script that notes each start with its
+    // arguments in "started" and then runs `body`.
+    void UseStarter(const std::string& body) {
+        const std::string path = m_directory + "/start";
+        std::ofstream script(path);
+        script << "#!/bin/sh\necho \"$*\" >> '" << m_directory << "/started'\necho $$ > '"
+               << m_directory << "/starter.pid'\n"
+               << body << "\n";
+        script.close();
+        chmod(path.c_str(), 0755);
+        setenv("SPEECHD_CMD", path.c_str(), 1);
+    }
+    int Starts() const {
+        const std::string started = ReadFile(m_directory + "/started");
+        return static_cast<int>(std::count(started.begin(), started.end(), '\n'));
+    }
+
     std::string m_directory;
     std::string m_socketPath;
 };
+
+const Texts kQuestion{"いらっしゃいませ",
+                      "品物を、選んでください。",
+                      "150円になります",
+                      "お金が足りません。",
+                      "お金が多すぎます",
+                      "ありがとうございました。",
+                      "お買いあげ、ありがとうございました。"};
 
 TEST_F(SpeechDispatcherSpeakerTest, SentencesReachTheServiceInOrderWithoutTheEndMark) {
     const auto service = StartService();
     {
         SpeechDispatcherSpeaker speaker;
         speaker.BringToFront();
-        for (const char* sentence :
-             {"いらっしゃいませ\\", "品物を、選んでください。\\", "150円になります\\",
-              "お金が足りません。\\", "お金が多すぎます\\", "ありがとうございました。\\",
-              "お買いあげ、ありがとうございました。\\"}) {
-            speaker.SpeakText(sentence);
+        for (const std::string& text : kQuestion) {
+            speaker.SpeakText(text + "\\");
         }
-        // Each call returned only once the service had queued its sentence.
-        EXPECT_EQ(service->Texts(),
-                  (Texts{"いらっしゃいませ", "品物を、選んでください。", "150円になります",
-                         "お金が足りません。", "お金が多すぎます", "ありがとうございました。",
-                         "お買いあげ、ありがとうございました。"}));
+        EXPECT_TRUE(WaitFor([&] { return service->Texts() == kQuestion; }))
+            << testing::PrintToString(service->Texts());
     }
     EXPECT_EQ(service->Connections(), 1);
     const Texts commands = service->Commands();
@@ -94,12 +135,22 @@ TEST_F(SpeechDispatcherSpeakerTest, SentencesReachTheServiceInOrderWithoutTheEnd
     EXPECT_EQ(std::count(commands.begin(), commands.end(), "SET SELF PRIORITY MESSAGE"), 7);
 }
 
+TEST_F(SpeechDispatcherSpeakerTest, OnceTheServiceAnswersEachCallWaitsUntilItHasTheSentence) {
+    const auto service = StartService();
+    SpeechDispatcherSpeaker speaker;
+    speaker.SpeakText("いらっしゃいませ\\");
+    ASSERT_TRUE(WaitFor([&] { return service->Texts().size() == 1; }));
+    speaker.SpeakText("品物を、選んでください。\\");
+    EXPECT_EQ(service->Texts(), (Texts{"いらっしゃいませ", "品物を、選んでください。"}));
+}
+
 TEST_F(SpeechDispatcherSpeakerTest, EmptyAndBrokenTextsNeverReachTheService) {
     const auto service = StartService();
     SpeechDispatcherSpeaker speaker;
     for (const char* sentence : {"\\", "", "あ\xFFい\\", "\xE3\x81\\", "おわり\\"}) {
         speaker.SpeakText(sentence);
     }
+    EXPECT_TRUE(WaitFor([&] { return service->Texts().size() == 2; }));
     EXPECT_EQ(service->Texts(), (Texts{"あい", "おわり"}));
 }
 
@@ -114,75 +165,189 @@ TEST_F(SpeechDispatcherSpeakerTest, WithoutAServiceTheShopGoesOnAtOnce) {
     EXPECT_LT(spent, kAtOnce);
 }
 
-class HungServiceTest : public SpeechDispatcherSpeakerTest,
-                        public testing::WithParamInterface<Manner> {};
+// The service is started as its client library would: the same command line, once, and the
+// greeting reaches the service that came up.
+TEST_F(SpeechDispatcherSpeakerTest, AServiceThatIsNotRunningIsStartedAndGreets) {
+    UseStarter("while [ ! -S '" + m_socketPath + "' ]; do sleep 0.01; done");
+    std::unique_ptr<FakeSsipService> service;
+    std::thread starting([&] {
+        if (WaitFor([&] { return Starts() == 1; })) {
+            service = StartService();
+        }
+    });
+    SpeechDispatcherSpeaker speaker;
+    speaker.BringToFront();
+    speaker.SpeakText("いらっしゃいませ\\");
+    starting.join();
+    ASSERT_NE(service, nullptr) << "the service was never started";
+    EXPECT_TRUE(WaitFor([&] { return service->Texts() == Texts{"いらっしゃいませ"}; }));
+    EXPECT_EQ(ReadFile(m_directory + "/started"),
+              "--spawn --communication-method unix_socket --socket-path " + m_socketPath + "\n");
+}
 
-TEST_P(HungServiceTest, NoCallWaitsLongerThanTheBound) {
-    const auto service = StartService(GetParam());
+TEST_F(SpeechDispatcherSpeakerTest,
+       AServiceThatCannotStartLeavesTheShopSilentAndIsNotRetriedAtOnce) {
+    UseStarter("exit 1");
+    {
+        SpeechDispatcherSpeaker speaker;
+        const auto spent = Timed([&] {
+            speaker.BringToFront();
+            for (int i = 0; i < 20; ++i) {
+                speaker.SpeakText("150円になります\\");
+                std::this_thread::sleep_for(20ms);
+            }
+        });
+        // 20 sentences in about half a second: the first attempt, no more.
+        EXPECT_LT(spent, 20 * 20ms + kAtOnce);
+        EXPECT_EQ(Starts(), 1);
+        // After the pause, one more attempt.
+        std::this_thread::sleep_for(1100ms);
+        speaker.SpeakText("150円になります\\");
+        EXPECT_TRUE(WaitFor([&] { return Starts() == 2; }));
+    }
+}
+
+TEST_F(SpeechDispatcherSpeakerTest, AServiceThatHangsWhileStartingIsLeftAndEndedOnClosing) {
+    UseStarter("sleep 60");
+    auto speaker = std::make_unique<SpeechDispatcherSpeaker>();
+    EXPECT_LT(Timed([&] {
+                  speaker->BringToFront();
+                  speaker->SpeakText("いらっしゃいませ\\");
+                  speaker->SpeakText("品物を、選んでください。\\");
+              }),
+              kAtOnce);
+    ASSERT_TRUE(WaitFor([&] { return !ReadFile(m_directory + "/starter.pid").empty(); }));
+    const pid_t starter = std::stoi(ReadFile(m_directory + "/starter.pid"));
+    EXPECT_LT(Timed([&] { speaker.reset(); }), kClosing);
+    // The starter and what it started have been ended and collected.
+    EXPECT_TRUE(WaitFor([&] { return kill(starter, 0) != 0; }));
+}
+
+// A service that answered and then stops answering: in the middle of the exchange, or slowly.
+// The shop waits for one sentence, then no more; it closes at once, and once the service answers
+// again the next sentence reaches it. No sentence from the time of the fault is read late.
+struct Fault {
+    const char* name;
+    Manner manner;
+};
+
+class FaultyServiceTest : public SpeechDispatcherSpeakerTest,
+                          public testing::WithParamInterface<Fault> {};
+
+TEST_P(FaultyServiceTest, OneBoundThenEveryClickAnswersAtOnceAndSpeechResumes) {
+    const auto service = StartService();
     auto speaker = std::make_unique<SpeechDispatcherSpeaker>();
     speaker->BringToFront();
-    EXPECT_LT(Timed([&] { speaker->SpeakText("いらっしゃいませ\\"); }), kWithinBound);
-    speaker->BringToFront();
+    speaker->SpeakText("いらっしゃいませ\\");
+    ASSERT_TRUE(WaitFor([&] { return service->Texts().size() == 1; }));
+
+    service->SetManner(GetParam().manner);
     EXPECT_LT(Timed([&] { speaker->SpeakText("品物を、選んでください。\\"); }), kWithinBound);
-    // The shop can close while the service still holds its worker.
+    std::chrono::milliseconds worstClick{0};
+    for (int i = 0; i < 10; ++i) {
+        worstClick = std::max(worstClick, Timed([&] {
+                                  speaker->BringToFront();
+                                  speaker->SpeakText("150円になります\\");
+                              }));
+        std::this_thread::sleep_for(100ms);
+    }
+    EXPECT_LT(worstClick, kClick);
+
+    service->SetManner(Manner::Answer);
+    const auto recovered = std::chrono::steady_clock::now();
+    EXPECT_TRUE(WaitFor(
+        [&] {
+            speaker->SpeakText("ありがとうございました。\\");
+            const Texts texts = service->Texts();
+            return std::find(texts.begin(), texts.end(), "ありがとうございました。") != texts.end();
+        },
+        kResumes + FakeSsipService::kSlowDelay))
+        << "speech did not resume";
+    const auto resumed = std::chrono::steady_clock::now() - recovered;
+    // A slow service finishes the answer it was giving first.
+    EXPECT_LT(resumed,
+              kResumes + (GetParam().manner == Manner::Slow ? FakeSsipService::kSlowDelay : 0ms));
+    // Waiting again: the next sentence is there when the call returns.
+    ASSERT_TRUE(WaitFor([&] {
+        return Timed([&] { speaker->SpeakText("お買いあげ、ありがとうございました。\\"); }) < 100ms;
+    }));
+    Texts texts = service->Texts();
+    EXPECT_EQ(texts.back(), "お買いあげ、ありがとうございました。");
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), "品物を、選んでください。"),
+              GetParam().manner == Manner::SilentOnData ? 1 : 0);
+    EXPECT_LT(Timed([&] { speaker.reset(); }), kClosing);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, FaultyServiceTest,
+    testing::Values(Fault{"Hangs", Manner::Silent}, Fault{"HangsAtSpeak", Manner::SilentOnSpeak},
+                    Fault{"HangsAtData", Manner::SilentOnData}, Fault{"Slow", Manner::Slow}),
+    [](const testing::TestParamInfo<Fault>& fault) { return fault.param.name; });
+
+// A service that never answers a new connection: the shop does not wait for it at all, even at
+// start-up, and closes at once.
+TEST_F(SpeechDispatcherSpeakerTest, AServiceThatHangsAtConnectingNeverHoldsTheShop) {
+    const auto service = StartService(Manner::Silent);
+    auto speaker = std::make_unique<SpeechDispatcherSpeaker>();
+    std::chrono::milliseconds worstClick{0};
+    for (int i = 0; i < 10; ++i) {
+        worstClick = std::max(worstClick, Timed([&] {
+                                  speaker->BringToFront();
+                                  speaker->SpeakText("品物を、選んでください。\\");
+                              }));
+        std::this_thread::sleep_for(100ms);
+    }
+    EXPECT_LT(worstClick, kClick);
     EXPECT_LT(Timed([&] { speaker.reset(); }), kClosing);
     EXPECT_TRUE(service->Texts().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Manners, HungServiceTest,
-                         testing::Values(Manner::Silent, Manner::SilentOnSpeak),
-                         [](const testing::TestParamInfo<Manner>& manner) {
-                             return manner.param == Manner::Silent ? "FromTheStart"
-                                                                   : "AfterTheSetUp";
-                         });
-
-TEST_F(SpeechDispatcherSpeakerTest, AServiceThatHungIsUsedAgainOnceItAnswers) {
-    const auto service = StartService(Manner::SilentOnSpeak);
-    SpeechDispatcherSpeaker speaker(500ms);
+TEST_F(SpeechDispatcherSpeakerTest, AServiceThatHangsAtConnectingIsUsedOnceItAnswers) {
+    const auto service = StartService(Manner::Silent);
+    SpeechDispatcherSpeaker speaker;
+    speaker.BringToFront();
     speaker.SpeakText("いらっしゃいませ\\");
+    // Long enough for the greeting to be out of date.
+    std::this_thread::sleep_for(3200ms);
     service->SetManner(Manner::Answer);
-    speaker.SpeakText("品物を、選んでください。\\");
-    EXPECT_EQ(service->Texts(), (Texts{"品物を、選んでください。"}));
-}
-
-TEST_F(SpeechDispatcherSpeakerTest, ASentenceGivenUpIsNeverReadLate) {
-    const auto service = StartService(Manner::SlowGreeting);
-    SpeechDispatcherSpeaker speaker(FakeSsipService::kGreetingDelay / 2);
-    speaker.SpeakText("いらっしゃいませ\\");
-    // The language follows the late answer to the greeting: the connection is up after all.
-    EXPECT_TRUE(WaitFor([&] {
-        const Texts commands = service->Commands();
-        return std::find(commands.begin(), commands.end(), "SET SELF LANGUAGE ja") !=
-               commands.end();
-    }));
-    speaker.SpeakText("品物を、選んでください。\\");
-    EXPECT_EQ(service->Texts(), (Texts{"品物を、選んでください。"}));
+    EXPECT_TRUE(WaitFor(
+        [&] {
+            speaker.SpeakText("品物を、選んでください。\\");
+            return !service->Texts().empty();
+        },
+        kResumes));
+    EXPECT_EQ(service->Texts().front(), "品物を、選んでください。");
 }
 
 TEST_F(SpeechDispatcherSpeakerTest, AServiceThatRestartsBetweenSentencesGetsTheNextOne) {
     auto first = StartService();
     SpeechDispatcherSpeaker speaker;
     speaker.SpeakText("いらっしゃいませ\\");
+    ASSERT_TRUE(WaitFor([&] { return first->Texts().size() == 1; }));
     first->Stop();
     const auto second = StartService();
     speaker.SpeakText("品物を、選んでください。\\");
-    EXPECT_EQ(first->Texts(), (Texts{"いらっしゃいませ"}));
     EXPECT_EQ(second->Texts(), (Texts{"品物を、選んでください。"}));
 }
 
-TEST_F(SpeechDispatcherSpeakerTest, AServiceThatComesBackIsFoundAgainByBringToFront) {
+TEST_F(SpeechDispatcherSpeakerTest, AServiceThatComesBackIsFoundAgain) {
     auto first = StartService();
     SpeechDispatcherSpeaker speaker;
     speaker.SpeakText("いらっしゃいませ\\");
+    ASSERT_TRUE(WaitFor([&] { return first->Texts().size() == 1; }));
     first->Stop();
     EXPECT_LT(Timed([&] { speaker.SpeakText("品物を、選んでください。\\"); }), kAtOnce);
 
     const auto second = StartService();
-    speaker.BringToFront();
-    EXPECT_TRUE(WaitFor([&] { return second->Connections() == 1; }));
-    speaker.SpeakText("150円になります\\");
+    EXPECT_TRUE(WaitFor(
+        [&] {
+            speaker.BringToFront();
+            speaker.SpeakText("150円になります\\");
+            return !second->Texts().empty();
+        },
+        3s));
     EXPECT_EQ(first->Texts(), (Texts{"いらっしゃいませ"}));
-    EXPECT_EQ(second->Texts(), (Texts{"150円になります"}));
+    EXPECT_EQ(second->Texts().front(), "150円になります");
 }
 
 TEST_F(SpeechDispatcherSpeakerTest, AServiceThatBreaksOffDuringASentenceDoesNotEndTheShop) {
@@ -190,8 +355,11 @@ TEST_F(SpeechDispatcherSpeakerTest, AServiceThatBreaksOffDuringASentenceDoesNotE
     SpeechDispatcherSpeaker speaker;
     // Writing the text to the broken connection raises SIGPIPE, which must not end the program.
     speaker.SpeakText("いらっしゃいませ\\");
+    ASSERT_TRUE(WaitFor([&] { return service->Connections() == 1; }));
+    std::this_thread::sleep_for(100ms);
     service->SetManner(Manner::Answer);
     speaker.SpeakText("品物を、選んでください。\\");
+    EXPECT_TRUE(WaitFor([&] { return !service->Texts().empty(); }));
     EXPECT_EQ(service->Texts(), (Texts{"品物を、選んでください。"}));
     EXPECT_EQ(service->Connections(), 2);
 }

@@ -194,8 +194,9 @@ constexpr Placement kForm11Controls[] = {
 };
 // clang-format on
 
-// The 1000-, 500- and 100-yen windows have the fixed dialog frame and stay out of the taskbar;
-// the 50-, 10- and 5-yen windows have the fixed single frame and are shown in it.
+// The 1000-, 500- and 100-yen windows have the fixed dialog frame, the 50-, 10- and 5-yen windows
+// the fixed single frame. None is in the taskbar: all six stay above the shop window, where a
+// child finds them again after a click on the shop.
 constexpr WindowDesign kForm3{
     .name = "Form3",
     .caption = "りょうがえ：１０００円",
@@ -232,7 +233,7 @@ constexpr WindowDesign kForm9{
     .clientWidth = 4950,
     .clientHeight = 2040,
     .border = WindowBorder::FixedSingle,
-    .inTaskbar = true,
+    .inTaskbar = false,
     .back = kWhite,
     .controls = kForm9Controls,
 };
@@ -242,7 +243,7 @@ constexpr WindowDesign kForm10{
     .clientWidth = 4335,
     .clientHeight = 5625,
     .border = WindowBorder::FixedSingle,
-    .inTaskbar = true,
+    .inTaskbar = false,
     .back = kWhite,
     .controls = kForm10Controls,
 };
@@ -252,7 +253,7 @@ constexpr WindowDesign kForm11{
     .clientWidth = 4305,
     .clientHeight = 1935,
     .border = WindowBorder::FixedSingle,
-    .inTaskbar = true,
+    .inTaskbar = false,
     .back = kWhite,
     .controls = kForm11Controls,
 };

@@ -12,6 +12,7 @@
 
 #include "ui/design/picturepainter.h"
 #include "ui/design/picturesizes.h"
+#include "ui/design/prerenderedpictures.h"
 
 namespace design {
 namespace {
@@ -151,6 +152,22 @@ QPixmap PictureFor(PictureId id, qreal devicePixelRatio) {
     if (QPixmapCache::find(key, &picture)) {
         return picture;
     }
+    // The common ratios come rendered with the program; the art is drawn only for the others.
+    QImage canvas = PrerenderedPicture(id, devicePixelRatio);
+    if (canvas.isNull()) {
+        canvas = RenderPicture(id, devicePixelRatio);
+    }
+    picture = QPixmap::fromImage(std::move(canvas));
+    QPixmapCache::insert(key, picture);
+    return picture;
+}
+
+QImage RenderPicture(PictureId id, qreal devicePixelRatio) {
+    id = Canonical(id);
+    const QSize logical = PictureSize(id);
+    if (!logical.isValid() || !(devicePixelRatio > 0.0) || devicePixelRatio > 16.0) {
+        return QImage();
+    }
     // Pictures are opaque, like photographs: white wherever the art leaves the canvas bare.
     const QSize device(qCeil(logical.width() * devicePixelRatio - 1e-9),
                        qCeil(logical.height() * devicePixelRatio - 1e-9));
@@ -163,9 +180,7 @@ QPixmap PictureFor(PictureId id, qreal devicePixelRatio) {
                                QPainter::SmoothPixmapTransform);
         PaintPicture(painter, id);
     }
-    picture = QPixmap::fromImage(std::move(canvas));
-    QPixmapCache::insert(key, picture);
-    return picture;
+    return canvas;
 }
 
 QIcon ProgramIcon() {

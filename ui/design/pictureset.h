@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QIcon>
+#include <QImage>
 #include <QPixmap>
 #include <QSize>
 #include <QString>
@@ -48,6 +49,10 @@ QSize PictureSize(PictureId id);
 // The picture for a role, at its logical size, rendered sharp for the given device pixel ratio
 // (the returned pixmap carries that ratio). Pictures are cached; asking twice is cheap.
 QPixmap PictureFor(PictureId id, qreal devicePixelRatio = 1.0);
+
+// The picture drawn from its vector art, the way PictureFor draws it when no pre-rendered copy
+// fits: not cached, null for an id without a picture.
+QImage RenderPicture(PictureId id, qreal devicePixelRatio);
 
 // The program's icon (32 x 32 as designed, plus larger renderings of the same artwork).
 QIcon ProgramIcon();

@@ -18,11 +18,9 @@ namespace ui {
 // and, row by row, the smaller money worth the same. A click on a picture frames it or takes its
 // frame away, to count along; nothing is exchanged and the window knows nothing of the shop.
 //
-// The 1000-, 500- and 100-yen windows are dialogs of the shop window: under X11 they are transient
-// for it, stay above it and are left out of the taskbar. The 50-, 10- and 5-yen windows are shown
-// in the taskbar, so they are ordinary top-level windows with the shop window as parent: the
-// shop window still owns them (they close with it and centre over it), but X11 window managers
-// only list windows that are not transient dialogs, so these are not held above the shop window.
+// All six are dialogs of the shop window: under X11 they are transient for it, stay above it and
+// are left out of the taskbar. Without a taskbar a window that fell behind the shop would be lost
+// to the child.
 class ExchangeWindow final : public QWidget {
     Q_OBJECT
 public:

@@ -131,6 +131,9 @@ bool WalletSettingWindow::KeepSettingDespiteWarning() {
 }
 
 void WalletSettingWindow::closeEvent(QCloseEvent* event) {
+    // Closing without 設定 drops the changes: the window opens again on the counts in force.
+    m_host.ShopModel().DiscardSettingChanges();
+    ShowCounts();
     event->ignore();
     hide();
 }

@@ -28,8 +28,7 @@ public:
     static constexpr int kWarningHelpTopic = 60;
 
 protected:
-    // The close box hides the window like its buttons do: unloading would lose the counts while
-    // the shop still deals them.
+    // The close box hides the window like its buttons do, and drops the changes not yet set.
     void closeEvent(QCloseEvent* event) override;
 
 private:

@@ -530,6 +530,9 @@ void ShopScreen::Command1_Click(int i) {
     }
     m_command1[i]->setEnabled(true);
     m_command12->show();
+    // ほかのしなもの lies under えらびなおす. Were it reachable there by Tab, a redraw would leave
+    // the payment judged against a price shown nowhere; it comes back with えらびなおす.
+    m_command11->hide();
     const std::int16_t nedan = m_shop.ChooseGoods(i);
     m_label4->setText(ShopText(shop::kBubblePrice));
     m_label1->setText(ShopText(shop::YenText(nedan)));

@@ -151,7 +151,7 @@ void ExchangeWindowTest::window_data() {
     QTest::addColumn<Qt::WindowType>("type");
     QTest::addColumn<QRect>("command1");
 
-    // Fixed dialog frames stay out of the taskbar; fixed single frames are shown in it.
+    // All six are dialogs of the shop window, whatever their frame: they stay above it.
     QTest::newRow("1000 yen") << 0 << "Form3"
                               << "りょうがえ：１０００円" << QSize(416, 406) << Qt::Dialog
                               << FromTwips(5160, 120, 975, 615);
@@ -162,13 +162,13 @@ void ExchangeWindowTest::window_data() {
                              << "りょうがえ：１００円" << QSize(327, 399) << Qt::Dialog
                              << FromTwips(3840, 120, 975, 615);
     QTest::newRow("50 yen") << 3 << "Form9"
-                            << "りょうがえ：５０円" << QSize(330, 136) << Qt::Window
+                            << "りょうがえ：５０円" << QSize(330, 136) << Qt::Dialog
                             << FromTwips(3840, 120, 975, 615);
     QTest::newRow("10 yen") << 4 << "Form10"
-                            << "りょうがえ：１０円" << QSize(289, 375) << Qt::Window
+                            << "りょうがえ：１０円" << QSize(289, 375) << Qt::Dialog
                             << FromTwips(3240, 240, 975, 615);
     QTest::newRow("5 yen") << 5 << "Form11"
-                           << "りょうがえ：５円" << QSize(287, 129) << Qt::Window
+                           << "りょうがえ：５円" << QSize(287, 129) << Qt::Dialog
                            << FromTwips(3120, 120, 975, 615);
 }
 
@@ -188,6 +188,11 @@ void ExchangeWindowTest::window() {
     QCOMPARE(window.maximumSize(), client);
     QCOMPARE(window.windowType(), type);
     QCOMPARE(window.parentWidget(), m_owner.get());
+    // Transient for the shop window: the window system keeps it above the shop, so a click on
+    // the shop cannot hide it.
+    QVERIFY(window.windowHandle());
+    QCOMPARE(window.windowHandle()->transientParent(), m_owner->windowHandle());
+    QCOMPARE(window.windowHandle()->title(), caption);
     QVERIFY(window.isVisible());
     QVERIFY(!m_owner->isHidden());
 

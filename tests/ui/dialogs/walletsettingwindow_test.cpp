@@ -3,12 +3,15 @@
 
 #include "walletsettingwindow.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTextDocument>
+#include <QTimer>
 #include <array>
 #include <memory>
 
@@ -55,7 +58,9 @@ private slots:
     void totalAtTheCheapestPassesSilently_data();
     void totalAtTheCheapestPassesSilently();
     void helpKeepsTheQuestion();
-    void closeBoxHidesAndKeepsTheCounts();
+    void closeBoxHidesAndDropsChangesNotSet();
+    void warningDismissedMeansCancel_data();
+    void warningDismissedMeansCancel();
 
 private:
     ui::WalletSettingWindow& Open();
@@ -264,8 +269,8 @@ void WalletSettingWindowTest::allKindsThenSet() {
     QCOMPARE(StartCounts(), (Counts{1, 4, 1, 4, 1, 4}));
     QCOMPARE(m_host->ShopModel().WalletTotal(), 999);
     QCOMPARE(m_host->showCannotBuyButton, 0);
-    // The question-start total is the dealt one until the next question.
-    QCOMPARE(m_host->ShopModel().State().Labtmpkane, std::string("509"));
+    // The child now holds the set wallet; the money held shown by the explanation follows.
+    QCOMPARE(m_host->ShopModel().State().Labtmpkane, std::string("999"));
 }
 
 void WalletSettingWindowTest::clearThenSet() {
@@ -349,7 +354,7 @@ void WalletSettingWindowTest::helpKeepsTheQuestion() {
     QVERIFY(m_window->isHidden());
 }
 
-void WalletSettingWindowTest::closeBoxHidesAndKeepsTheCounts() {
+void WalletSettingWindowTest::closeBoxHidesAndDropsChangesNotSet() {
     ui::DialogWindows dialogs(*m_host);
     dialogs.OpenWalletSetting();
     m_window = dialogs.WalletSetting();
@@ -368,15 +373,50 @@ void WalletSettingWindowTest::closeBoxHidesAndKeepsTheCounts() {
     QVERIFY(m_window->isHidden());
     QCOMPARE(m_host->ShopModel().State().lblshoki, std::string("1"));
 
-    // Opened again it shows the counts it had; a question dealt now gets the set wallet.
+    // Opened again it shows the counts in force, which a question dealt now gets; the change
+    // that was never set is gone.
     dialogs.OpenWalletSetting();
     QCOMPARE(dialogs.WalletSetting(), m_window.data());
     QVERIFY(m_window->isVisible());
-    QCOMPARE(Count(1), QStringLiteral("2"));
+    QCOMPARE(Count(1), QStringLiteral("1"));
     QCOMPARE(Count(2), QStringLiteral("4"));
     m_host->ShopModel().DealWallet();
-    QCOMPARE(Wallet(), (Counts{2, 4, 1, 4, 1, 4}));
+    QCOMPARE(Wallet(), (Counts{1, 4, 1, 4, 1, 4}));
     m_window = nullptr;  // the keeper deletes it
+}
+
+void WalletSettingWindowTest::warningDismissedMeansCancel_data() {
+    QTest::addColumn<bool>("escape");
+    QTest::newRow("Esc") << true;
+    QTest::newRow("close box") << false;
+}
+
+// Dismissing the warning without an answer keeps the window open for the counts to be changed.
+void WalletSettingWindowTest::warningDismissedMeansCancel() {
+    QFETCH(bool, escape);
+    Open();
+    ClickCoin(3);  // 50 yen, below the cheapest 63
+    int dismissed = 0;
+    QTimer dismiss;
+    dismiss.setInterval(10);
+    connect(&dismiss, &QTimer::timeout, this, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) {
+            return;
+        }
+        ++dismissed;
+        if (escape) {
+            QTest::keyClick(box, Qt::Key_Escape);
+        } else {
+            box->close();
+        }
+    });
+    dismiss.start();
+    Click(QStringLiteral("Command1"));
+    dismiss.stop();
+    QCOMPARE(dismissed, 1);
+    QVERIFY(m_window->isVisible());
+    QCOMPARE(m_host->ShopModel().State().lblshoki, std::string("1"));
 }
 
 QTEST_MAIN(WalletSettingWindowTest)

@@ -58,6 +58,14 @@ char* Describe(const ScreenState& s) {
 const std::vector<int> kRichWallet{1, 4, 1, 4, 1, 4};  // 999 yen
 const std::vector<int> kJuiceCakeSocks{0, 1, 6};       // 105, 126 and 945 yen at the lowest draw
 
+// Ends a question of kJuiceCakeSocks by buying the juice for 105 yen, so that か　う is back.
+void PayTheJuice(ShopScreenFixture& f) {
+    f.Click("Command1(0)");
+    f.PutInTray({{2, 1}, {5, 1}});
+    f.Click("Comshiharai");
+    QCOMPARE(f.Caption("Label4"), QStringLiteral("おつり"));
+}
+
 }  // namespace
 
 Q_DECLARE_METATYPE(ScreenState)
@@ -89,6 +97,12 @@ private slots:
     void accessibleTexts();
     void helpKeyOpensTheHelpFile();
     void keyboardOnlyQuestion();
+    void cannotBuyAtTheLevel_data();
+    void cannotBuyAtTheLevel();
+    void keyboardNeverReachesTheCoveredRedraw();
+    void purchaseAtListPositionTen();
+    void setUpAfterPayingTooLittle();
+    void tooMuchWithChangeOfFifty();
 };
 
 void ShopScreenTest::welcomeState() {
@@ -212,12 +226,11 @@ void ShopScreenTest::stateTable_data() {
         << QStringList{"kau", "goods0", "rechoose"} << choosingAgain;
     QTest::newRow("choosing again -> choosing again")
         << QStringList{"kau", "goods0", "rechoose", "other"} << choosingAgain;
+    // ほかのしなもの lies under えらびなおす and goes with it: no redraw is possible in Chosen.
     QTest::newRow("choosing again -> chosen")
-        << QStringList{"kau", "goods0", "rechoose", "goods1"}
-        << ScreenState{true, false, true, true, true, true, false, false, false};
-    QTest::newRow("chosen -> chosen by a redraw")
-        << QStringList{"kau", "goods0", "rechoose", "goods0", "other"}
-        << ScreenState{true, false, true, true, true, true, false, false, false};
+        << QStringList{"kau", "goods0", "rechoose", "goods1"} << chosen;
+    QTest::newRow("chosen -> chosen -> choosing again")
+        << QStringList{"kau", "goods0", "rechoose", "goods1", "rechoose"} << choosingAgain;
     QTest::newRow("chosen -> chosen after paying too little")
         << QStringList{"kau", "goods0", "coin", "payShort"}
         << ScreenState{true, false, true, true, false, true, false, false, false};
@@ -485,6 +498,7 @@ void ShopScreenTest::clearRestoresQuestionStart() {
     }
     QVERIFY(f.Shown("Frame6"));  // クリア leaves the tray frame as it was
     // A wallet picture of a kind the wallet lacks does not show a hidden tray.
+    PayTheJuice(f);
     f.StartQuestion(kJuiceCakeSocks, {0, 4, 0, 0, 0, 0});
     f.Click("Imasaihu(1)");
     QVERIFY(!f.Shown("Frame6"));
@@ -524,6 +538,7 @@ void ShopScreenTest::taxMenuKeepsShownPrices() {
     QCOMPARE(f.Model().State().Labsaiyasu, std::string("60"));
     QCOMPARE(f.Caption("Label2(0)"), QStringLiteral("105"));
     QCOMPARE(f.Caption("Label2(3)"), QStringLiteral("円(税込)"));
+    PayTheJuice(f);
     f.StartQuestion(kJuiceCakeSocks, kRichWallet);
     QCOMPARE(f.Caption("Label2(0)"), QStringLiteral("100"));
     QCOMPARE(f.Caption("Label2(3)"), QStringLiteral("円"));
@@ -599,6 +614,135 @@ void ShopScreenTest::keyboardOnlyQuestion() {
     press(Qt::Key_Space);
     QCOMPARE(f.Caption("Text1"), QStringLiteral("ありがとうございました。"));
     QCOMPARE(QApplication::focusWidget(), f.Control("Command3"));
+}
+
+void ShopScreenTest::cannotBuyAtTheLevel_data() {
+    QTest::addColumn<int>("step");
+    QTest::addColumn<bool>("tax");
+    QTest::addColumn<std::vector<int>>("wallet");
+    QTest::addColumn<bool>("cannotBuy");
+    QTest::newRow("80 yen at step 100")
+        << 100 << true << std::vector<int>{0, 0, 1, 3, 0, 0} << true;
+    QTest::newRow("80 yen at step 100 without tax")
+        << 100 << false << std::vector<int>{0, 0, 1, 3, 0, 0} << true;
+    QTest::newRow("104 yen at step 100")
+        << 100 << true << std::vector<int>{0, 1, 0, 0, 0, 4} << true;
+    QTest::newRow("105 yen at step 100")
+        << 100 << true << std::vector<int>{0, 1, 0, 0, 1, 0} << false;
+    QTest::newRow("99 yen at step 100 without tax")
+        << 100 << false << std::vector<int>{0, 0, 1, 4, 1, 4} << true;
+    QTest::newRow("100 yen at step 100 without tax")
+        << 100 << false << std::vector<int>{0, 1, 0, 0, 0, 0} << false;
+    QTest::newRow("80 yen at step 10") << 10 << true << std::vector<int>{0, 0, 1, 3, 0, 0} << false;
+}
+
+// A wallet below the cheapest price the level can draw offers かえない, the only way on.
+void ShopScreenTest::cannotBuyAtTheLevel() {
+    QFETCH(int, step);
+    QFETCH(bool, tax);
+    QFETCH(std::vector<int>, wallet);
+    QFETCH(bool, cannotBuy);
+    ShopScreenFixture f;
+    f.Menu(QStringLiteral("MnuLv(%1)").arg(step));
+    if (!tax) {
+        f.Menu("MnuTax");
+    }
+    f.StartQuestion({3, 3, 6}, wallet);  // two erasers, the cheapest goods, and socks
+    QCOMPARE(f.Shown("Command9"), cannotBuy);
+    // The erasers are the cheapest goods: えらびなおす shows exactly when かえない does.
+    QCOMPARE(f.Shown("Command12"), cannotBuy);
+    if (cannotBuy) {
+        f.ScriptQuestion(kJuiceCakeSocks, {0, 0, 0}, kRichWallet);
+        f.Click("Command9");
+        QCOMPARE(f.Model().WalletTotal(), 999);
+        QVERIFY(!f.Shown("Command9"));
+    }
+}
+
+// After えらびなおす and another goods button, ほかのしなもの lies under えらびなおす. Tab must not
+// reach it: a redraw there would judge the payment against a price shown nowhere.
+void ShopScreenTest::keyboardNeverReachesTheCoveredRedraw() {
+    ShopScreenFixture f;
+    f.Screen().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&f.Screen()));
+    f.StartQuestion(kJuiceCakeSocks, kRichWallet);
+    f.Click("Command1(0)");
+    f.Click("Command12");
+    QVERIFY(f.Shown("Command11"));
+    f.Click("Command1(1)");  // 126 yen
+    QCOMPARE(f.Caption("Label1"), QStringLiteral("126円"));
+    for (int step = 0; step < 60; ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY2(QApplication::focusWidget() != f.Control("Command11"),
+                 "Tab reached the covered ほかのしなもの");
+        QVERIFY(f.Screen().isActiveWindow());
+    }
+    // Space on whatever has the focus never redraws; the payment is judged against 126.
+    QVERIFY(f.Model().State().Nedan == 126);
+    f.PutInTray({{2, 1}, {4, 2}, {5, 1}, {6, 1}});
+    f.Click("Comshiharai");
+    QCOMPARE(f.Caption("Text1"), QStringLiteral("ありがとうございました。"));
+    QCOMPARE(f.Caption("Label1"), QStringLiteral("0円"));
+}
+
+// Nine purchases, a payment too small, and a purchase: the list count has reached 10, so the
+// goods has no place on the list; nothing is written past its end (run under the sanitizers).
+void ShopScreenTest::purchaseAtListPositionTen() {
+    ShopScreenFixture f;
+    for (int purchase = 0; purchase < 9; ++purchase) {
+        f.StartQuestion(kJuiceCakeSocks, kRichWallet);
+        f.Click("Command1(0)");
+        f.PutInTray({{2, 1}, {5, 1}});
+        f.Click("Comshiharai");
+        QCOMPARE(f.Caption("Label4"), QStringLiteral("おつり"));
+    }
+    f.StartQuestion(kJuiceCakeSocks, kRichWallet);
+    f.Click("Command1(1)");
+    f.Click("Comshiharai");  // nothing in the tray: too little, list count 10
+    QCOMPARE(f.Model().State().ListCount, 10);
+    f.PutInTray({{2, 1}, {4, 2}, {5, 1}, {6, 1}});
+    f.Click("Comshiharai");
+    QCOMPARE(f.Caption("Label4"), QStringLiteral("おつり"));
+    QCOMPARE(f.Model().State().ListCount, 11);
+    for (int place = 0; place < 9; ++place) {
+        QCOMPARE(f.Image(QStringLiteral("ImgLst(%1)").arg(place))->picture(),
+                 (design::PictureId{design::Role::Goods, 0, 0}));
+    }
+    QVERIFY(!f.Image("ImgLst(9)")->hasPicture());
+    QCOMPARE(f.Caption("Text1"), QStringLiteral("おかいあげありがとうございました。"));
+    QVERIFY(f.Shown("Command8"));
+}
+
+// かえない after a payment that was too small starts a clean question: the hint flag is down and
+// かいせつ is gone.
+void ShopScreenTest::setUpAfterPayingTooLittle() {
+    ShopScreenFixture f;
+    f.StartQuestion(kJuiceCakeSocks, {0, 0, 1, 1, 0, 2});  // 62 yen, tax on: かえない
+    f.Click("Command1(0)");
+    f.PutInTray({{3, 1}});
+    f.Click("Comshiharai");
+    QCOMPARE(f.Model().State().HintoFlag, 1);
+    QVERIFY(f.Shown("Command6"));
+    QVERIFY(f.Shown("Command9"));
+    f.ScriptQuestion(kJuiceCakeSocks, {0, 0, 0}, kRichWallet);
+    f.Click("Command9");
+    QCOMPARE(f.Model().State().HintoFlag, 0);
+    QVERIFY(!f.Shown("Command6"));
+    QVERIFY(!f.Shown("Command3"));
+}
+
+// Price 100 paid with 100 + 50: the change of 50 would be the child's own 50-yen coin.
+void ShopScreenTest::tooMuchWithChangeOfFifty() {
+    ShopScreenFixture f;
+    f.Menu("MnuTax");
+    f.StartQuestion(kJuiceCakeSocks, kRichWallet);
+    f.Click("Command1(0)");
+    QCOMPARE(f.Model().State().Nedan, 100);
+    f.PutInTray({{2, 1}, {3, 1}});
+    f.Click("Comshiharai");
+    QCOMPARE(f.Caption("Text1"), QStringLiteral("おかねが多すぎます"));
+    QCOMPARE(f.Model().TrayTotal(), 150);
+    QCOMPARE(f.Model().State().ListCount, 0);
 }
 
 // Records the file the shop asks the desktop to open.

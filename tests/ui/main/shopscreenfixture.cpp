@@ -54,7 +54,14 @@ bool ShopScreenFixture::Enabled(const QString& name) const {
 
 void ShopScreenFixture::Click(const QString& name) {
     QWidget* control = Control(name);
-    QTest::mouseClick(control, Qt::LeftButton, {}, control->rect().center());
+    // A child clicks only what is on screen: the control must be shown and lie on top at the
+    // spot, not under another control.
+    const QPoint centre = control->rect().center();
+    QWidget* client = m_screen->centralWidget();
+    QWidget* atSpot = client->childAt(control->mapTo(client, centre));
+    const bool onTop = atSpot && (atSpot == control || control->isAncestorOf(atSpot));
+    QVERIFY2(Shown(name) && onTop, qPrintable(name + QStringLiteral(" is not on screen")));
+    QTest::mouseClick(control, Qt::LeftButton, {}, centre);
 }
 
 void ShopScreenFixture::Menu(const QString& name) {

@@ -36,8 +36,9 @@ public:
     bool Shown(const QString& name) const;       // visible on screen: itself and every container
     bool Enabled(const QString& name) const;
 
-    void Click(const QString& name);  // a left click in the middle of the control
-    void Menu(const QString& name);   // chooses a menu entry
+    // A left click in the middle of the control; a control not on screen fails the test.
+    void Click(const QString& name);
+    void Menu(const QString& name);  // chooses a menu entry
 
     // Scripts the draws of the next set-up: each slot's goods index and price fraction (slot 2
     // takes 6 or 7), then a random wallet of the given counts for kinds 1 to 6.

@@ -1,0 +1,301 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The reaction benchmark: drives the shop window in this process through scripted questions, the
+// way a child plays, and times every reaction from its input event to the end of the repaint it
+// causes. The yardstick is a plain button on the bare window that changes one label. Speech goes
+// to the recording speaker, so no speech service is needed and none is timed.
+//
+//   ruskapo-reaction-bench [-n samples]   (at least this many of every reaction, default 1000)
+//
+// Prints the median and the 99th percentile of every reaction. Budget: every 99th percentile
+// under 4 ms and within 3 x the plain button's. Exit status 0 within budget, 1 over it.
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <optional>
+#include <vector>
+
+#include "barewindow.h"
+#include "designfont.h"
+#include "dialogwindows.h"
+#include "exchangemenu.h"
+#include "exchangewindow.h"
+#include "exchangewindows.h"
+#include "explanationwindow.h"
+#include "hintwindow.h"
+#include "reactiontimer.h"
+#include "shop/judgement.h"
+#include "shopscreenfixture.h"
+#include "walletsettingwindow.h"
+
+namespace {
+
+constexpr double kBudgetMs = 4.0;
+constexpr double kBudgetRatio = 3.0;
+const QString kPlain = QStringLiteral("plain button (bare window)");
+
+// A question the wallet can always answer exactly: every amount up to 999 yen can be laid out.
+const std::vector<int> kGoods{0, 1, 6};            // 105, 126 and 945 yen at the lowest draw
+const std::vector<int> kWallet{1, 4, 1, 4, 1, 4};  // 500, 4 x 100, 50, 4 x 10, 5, 4 x 1
+const std::vector<double> kLowestPrices{0.0, 0.0, 0.0};
+
+// The fewest pieces from the wallet that the shop judges as wanted.
+std::optional<shop::KindCounts> Payment(const shop::Shop& model, shop::Outcome wanted) {
+    const std::int16_t price = model.State().Nedan;
+    std::optional<shop::KindCounts> best;
+    int bestPieces = 0;
+    shop::KindCounts tray{};
+    const auto search = [&](const auto& self, int kind) -> void {
+        if (kind > shop::kLastKind) {
+            int pieces = 0;
+            for (const std::int16_t count : tray) {
+                pieces += count;
+            }
+            if (pieces > 0 && shop::JudgePayment(price, tray).Result == wanted &&
+                (!best || pieces < bestPieces)) {
+                best = tray;
+                bestPieces = pieces;
+            }
+            return;
+        }
+        for (int count = 0; count <= model.GetWallet().Count(kind); ++count) {
+            tray[kind] = static_cast<std::int16_t>(count);
+            self(self, kind + 1);
+        }
+        tray[kind] = 0;
+    };
+    search(search, shop::kFirstWalletKind);
+    return best;
+}
+
+// The name padded to a column of 28 cells; Japanese characters take two cells each.
+QString Padded(const QString& name) {
+    int cells = 0;
+    for (const QChar c : name) {
+        cells += c.unicode() >= 0x3000 ? 2 : 1;
+    }
+    return name + QString(std::max(0, 28 - cells), QLatin1Char(' '));
+}
+
+double Percentile(std::vector<double> samples, double p) {
+    std::sort(samples.begin(), samples.end());
+    const auto rank = static_cast<std::size_t>(std::ceil(p * static_cast<double>(samples.size())));
+    return samples[std::clamp<std::size_t>(rank, 1, samples.size()) - 1];
+}
+
+class Script final {
+public:
+    explicit Script(std::size_t target) : m_target(target) {
+        m_bare.show();
+        m_plain = new QPushButton(QStringLiteral("おす"), m_bare.Client());
+        m_plain->setGeometry(24, 120, 120, 40);
+        m_plain->show();
+        QObject::connect(m_plain, &QPushButton::clicked, m_bare.Sentence(), [this] {
+            m_flip = !m_flip;
+            m_bare.Sentence()->setText(m_flip ? QStringLiteral("ありがとうございました。")
+                                              : QStringLiteral("いらっしゃいませ。"));
+        });
+        if (!QTest::qWaitForWindowExposed(&m_bare)) {
+            qFatal("the bare window was not exposed");
+        }
+    }
+
+    bool Done() const {
+        const auto& samples = m_timer.Samples();
+        return m_timer.Count(kPlain) >= m_target && samples.size() >= kReactions + 1 &&
+               std::all_of(samples.begin(), samples.end(),
+                           [this](const auto& entry) { return entry.second.size() >= m_target; });
+    }
+
+    // One question, from か　う to the purchase, with the dialogs still short of samples.
+    void Question() {
+        PlainButton();
+        if (m_shop.Shown(QStringLiteral("Command8"))) {
+            Click(QStringLiteral("もういちど"), QStringLiteral("Command8"));
+        }
+        m_shop.ScriptQuestion(kGoods, kLowestPrices, kWallet);
+        Click(QStringLiteral("か　う"), QStringLiteral("Command3"));
+        Click(QStringLiteral("choose goods"), QStringLiteral("Command1(%1)").arg(m_round % 3));
+        OpenAndCloseDialogs();
+        PlainButton();
+
+        if (const auto little = Payment(m_shop.Model(), shop::Outcome::NotEnough)) {
+            PutOut(*little);
+            Click(QStringLiteral("pay too little"), QStringLiteral("Comshiharai"));
+            if (Short(QStringLiteral("open explanation"))) {
+                Click(QStringLiteral("open explanation"), QStringLiteral("Command6"),
+                      [this] { return Dialogs().Explanation(); });
+                ui::ExplanationWindow* explanation = Dialogs().Explanation();
+                m_timer.Time(QStringLiteral("close explanation"),
+                             [explanation] { explanation->close(); });
+            }
+            TakeBackOrClear();
+        }
+        if (const auto much = Payment(m_shop.Model(), shop::Outcome::TooMuch)) {
+            PutOut(*much);
+            Click(QStringLiteral("pay too much"), QStringLiteral("Comshiharai"));
+            TakeBackOrClear();
+        }
+        PlainButton();
+        if (const auto right = Payment(m_shop.Model(), shop::Outcome::Accepted)) {
+            PutOut(*right);
+            Click(QStringLiteral("pay right"), QStringLiteral("Comshiharai"));
+        }
+        ++m_round;
+    }
+
+    int Report() const {
+        const auto& samples = m_timer.Samples();
+        const double plain = Percentile(samples.at(kPlain), 0.99);
+        const double plainCpu = Percentile(m_timer.CpuSamples().at(kPlain), 0.99);
+        std::printf(
+            "reaction times from the input event to the end of its repaint (wall), and the\n"
+            "processor time of the same span (cpu), in ms, on Qt platform %s\n",
+            qPrintable(QGuiApplication::platformName()));
+        std::printf("%s %7s %8s %8s %8s %8s %8s %7s %7s\n", qPrintable(Padded("reaction")),
+                    "samples", "median", "p99", "max", "cpu med", "cpu p99", "p99/pl", "cpu/pl");
+        bool within = true;
+        const auto line = [&](const QString& name) {
+            const std::vector<double>& times = samples.at(name);
+            const std::vector<double>& cpu = m_timer.CpuSamples().at(name);
+            const double p99 = Percentile(times, 0.99);
+            const double cpuP99 = Percentile(cpu, 0.99);
+            const bool ok = p99 < kBudgetMs && (name == kPlain || p99 / plain <= kBudgetRatio);
+            within = within && ok;
+            const bool unpainted = m_timer.Unpainted().count(name) > 0;
+            std::printf("%s %7zu %8.3f %8.3f %8.3f %8.3f %8.3f %7.2f %7.2f%s%s\n",
+                        qPrintable(Padded(name)), times.size(), Percentile(times, 0.5), p99,
+                        *std::max_element(times.begin(), times.end()), Percentile(cpu, 0.5), cpuP99,
+                        p99 / plain, cpuP99 / plainCpu, ok ? "" : "  OVER",
+                        unpainted ? "  (no repaint every time)" : "");
+        };
+        line(kPlain);
+        for (const auto& entry : samples) {
+            if (entry.first != kPlain) {
+                line(entry.first);
+            }
+        }
+        std::printf("budget: wall p99 under %.0f ms and within %.0f x the plain button's: %s\n",
+                    kBudgetMs, kBudgetRatio, within ? "within budget" : "OVER budget");
+        return within ? 0 : 1;
+    }
+
+private:
+    // The reactions the script times (the plain button aside).
+    static constexpr std::size_t kReactions = 18;
+
+    bool Short(const QString& reaction) const { return m_timer.Count(reaction) < m_target; }
+
+    ui::DialogWindows& Dialogs() { return m_shop.Screen().Dialogs(); }
+
+    void PlainButton() {
+        m_timer.Time(kPlain, [this] {
+            QTest::mouseClick(m_plain, Qt::LeftButton, {}, m_plain->rect().center());
+        });
+    }
+
+    void Click(const QString& reaction, const QString& control,
+               const std::function<QWidget*()>& shows = {}) {
+        QWidget* widget = m_shop.Control(control);
+        if (!widget->isVisible() || !widget->isEnabled()) {
+            qFatal("the script clicks %s, which is not there to click", qPrintable(control));
+        }
+        m_timer.Time(
+            reaction,
+            [widget] { QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center()); },
+            shows);
+    }
+
+    void PutOut(const shop::KindCounts& pieces) {
+        for (int kind = shop::kFirstWalletKind; kind <= shop::kLastKind; ++kind) {
+            for (int i = 0; i < pieces[kind]; ++i) {
+                Click(QStringLiteral("put a coin out"), QStringLiteral("Imasaihu(%1)").arg(kind));
+            }
+        }
+    }
+
+    // Takes every piece back one by one while the tray is shown, else clears it at once.
+    void TakeBackOrClear() {
+        if (!m_shop.Shown(QStringLiteral("Frame6"))) {
+            Click(QStringLiteral("clear the tray"), QStringLiteral("ComCls"));
+            return;
+        }
+        for (int kind = 0; kind <= shop::kLastKind; ++kind) {
+            while (m_shop.Model().GetTray().Count(kind) > 0) {
+                Click(QStringLiteral("take a coin back"), QStringLiteral("Image1(%1)").arg(kind));
+            }
+        }
+    }
+
+    // Opens and closes each dialog window while it is short of samples.
+    void OpenAndCloseDialogs() {
+        ui::DialogWindows& dialogs = Dialogs();
+        if (Short(QStringLiteral("open hint"))) {
+            Click(QStringLiteral("open hint"), QStringLiteral("Command4"),
+                  [&dialogs] { return dialogs.Hint(); });
+            ui::HintWindow* hint = dialogs.Hint();
+            m_timer.Time(QStringLiteral("close hint"), [hint] { hint->close(); });
+        }
+        ui::ExchangeWindows& exchange = dialogs.Exchange();
+        if (Short(QStringLiteral("open exchange menu")) ||
+            Short(QStringLiteral("open exchange window"))) {
+            Click(QStringLiteral("open exchange menu"), QStringLiteral("Command5"),
+                  [&exchange] { return exchange.Menu(); });
+            // Choosing a kind closes the menu and opens that kind's exchange window.
+            const int kind = static_cast<int>(m_round % 6);
+            QWidget* choice =
+                exchange.Menu()->Controls().Widget(QStringLiteral("Command%1").arg(kind + 1));
+            m_timer.Time(
+                QStringLiteral("open exchange window"),
+                [choice] {
+                    QTest::mouseClick(choice, Qt::LeftButton, {}, choice->rect().center());
+                },
+                [&exchange, kind] { return exchange.Window(kind); });
+            ui::ExchangeWindow* window = exchange.Window(kind);
+            m_timer.Time(QStringLiteral("close exchange window"), [window] { window->close(); });
+        }
+        if (Short(QStringLiteral("open wallet setting"))) {
+            m_timer.Time(
+                QStringLiteral("open wallet setting"),
+                [this] { m_shop.Menu(QStringLiteral("MnuSyozi")); },
+                [&dialogs] { return dialogs.WalletSetting(); });
+            ui::WalletSettingWindow* setting = dialogs.WalletSetting();
+            m_timer.Time(QStringLiteral("close wallet setting"), [setting] { setting->close(); });
+        }
+    }
+
+    std::size_t m_target;
+    bench::BareWindow m_bare;
+    QPushButton* m_plain = nullptr;
+    bool m_flip = false;
+    ShopScreenFixture m_shop;
+    bench::ReactionTimer m_timer;
+    std::size_t m_round = 0;
+};
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("ruskapo-reaction-bench"));
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    QApplication::setFont(design::DefaultUiFont());
+    std::size_t target = 1000;
+    const QStringList args = QApplication::arguments();
+    if (args.size() == 3 && args[1] == QStringLiteral("-n") && args[2].toUInt() > 0) {
+        target = args[2].toUInt();
+    } else if (args.size() != 1) {
+        std::fprintf(stderr, "usage: ruskapo-reaction-bench [-n samples]\n");
+        return 2;
+    }
+    Script script(target);
+    // Every reaction comes round within a few questions; the cap only stops a broken script.
+    for (std::size_t round = 0; !script.Done() && round < 20 * target; ++round) {
+        script.Question();
+    }
+    return script.Report();
+}

@@ -1,0 +1,87 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "reactiontimer.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QPointer>
+#include <QWidget>
+#include <ctime>
+
+namespace bench {
+namespace {
+
+// A window on a real display paints after the window system has mapped it; give up after this.
+constexpr qint64 kLongestWaitNs = 2'000'000'000;
+
+qint64 ThreadCpuNs() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<qint64>(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
+}
+
+}  // namespace
+
+ReactionTimer::ReactionTimer() {
+    QCoreApplication::instance()->installEventFilter(this);
+    m_clock.start();
+}
+
+ReactionTimer::~ReactionTimer() {
+    QCoreApplication::instance()->removeEventFilter(this);
+}
+
+bool ReactionTimer::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Paint) {
+        ++m_paints;
+        if (watched->isWidgetType()) {
+            m_paintedWindows.insert(static_cast<QWidget*>(watched)->window());
+        }
+    } else if (event->type() == QEvent::UpdateRequest && watched->isWidgetType()) {
+        ++m_updateRequests;
+    }
+    return false;
+}
+
+double ReactionTimer::Time(const QString& reaction, const std::function<void()>& input,
+                           const std::function<QWidget*()>& shows) {
+    // Whatever an earlier step left pending is not this reaction's work.
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    m_paintedWindows.clear();
+    const int paintsBefore = m_paints;
+    const qint64 cpuStart = ThreadCpuNs();
+    const qint64 start = m_clock.nsecsElapsed();
+    input();
+    qint64 end = m_clock.nsecsElapsed();
+    qint64 cpuEnd = ThreadCpuNs();
+    const QPointer<QWidget> shown = shows ? shows() : nullptr;
+    for (;;) {
+        const int paints = m_paints;
+        const int requests = m_updateRequests;
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        const bool busy = m_paints != paints || m_updateRequests != requests;
+        if (busy) {
+            end = m_clock.nsecsElapsed();
+            cpuEnd = ThreadCpuNs();
+        }
+        const bool waiting = shown && !m_paintedWindows.contains(shown.data());
+        if ((!busy && !waiting) || m_clock.nsecsElapsed() - start > kLongestWaitNs) {
+            break;
+        }
+    }
+    const double ms = static_cast<double>(end - start) / 1e6;
+    m_samples[reaction].push_back(ms);
+    m_cpuSamples[reaction].push_back(static_cast<double>(cpuEnd - cpuStart) / 1e6);
+    if (m_paints == paintsBefore) {
+        ++m_unpainted[reaction];
+    }
+    return ms;
+}
+
+std::size_t ReactionTimer::Count(const QString& reaction) const {
+    const auto found = m_samples.find(reaction);
+    return found == m_samples.end() ? 0 : found->second.size();
+}
+
+}  // namespace bench

@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QImage>
+#include <QString>
+#include <array>
+
+#include "ui/design/pictureset.h"
+
+namespace design {
+
+// The device pixel ratios at which every picture is rendered once when the program is built, so
+// that start-up only unpacks them: plain screens and high-density ones. Other ratios are drawn
+// from the vector art, which stays the source of every picture.
+inline constexpr std::array<qreal, 2> kPrerenderedRatios{1.0, 2.0};
+
+// The pre-rendered picture of a canonical id at a ratio (carrying that ratio), or a null image
+// when the program carries none: another ratio, or a build without the pre-rendered set (the
+// tools and the picture tests draw from the art).
+QImage PrerenderedPicture(const PictureId& id, qreal devicePixelRatio);
+
+// Writes the pre-rendered set into a folder, as the build packs it into the program: every
+// picture of AllPictures() at every ratio of kPrerenderedRatios, drawn with RenderPicture, one
+// file each, and pictures.qrc listing them. False when a file could not be written.
+bool WritePrerenderedPictures(const QString& folder);
+
+}  // namespace design
