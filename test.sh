@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds, and runs every test twice: in the normal build and under
 # AddressSanitizer and UndefinedBehaviorSanitizer, so that a memory fault fails the run.
 set -euo pipefail

@@ -1,15 +1,44 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <QApplication>
+#include <QStringList>
 #include <QStyleFactory>
+#include <QTextStream>
 
+#include "commandline.h"
 #include "designfont.h"
+#include "displayrequired.h"
 #include "firstframequit.h"
+#include "helpguide.h"
 #include "pictureset.h"
+#include "qtjapanesetexts.h"
 #include "shop/systemrandom.h"
 #include "shopscreen.h"
 #include "speechdispatcherspeaker.h"
 
 int main(int argc, char* argv[]) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) {
+        arguments << QString::fromLocal8Bit(argv[i]);
+    }
+    const ui::CommandLine commandLine(arguments);
+    switch (commandLine.Wanted()) {
+        case ui::CommandLine::Action::Run:
+            break;
+        case ui::CommandLine::Action::ShowHelp:
+            QTextStream(stdout) << commandLine.HelpText();
+            return 0;
+        case ui::CommandLine::Action::ShowVersion:
+            QTextStream(stdout) << commandLine.VersionText();
+            return 0;
+        case ui::CommandLine::Action::Fail:
+            QTextStream(stderr) << commandLine.ErrorText();
+            return ui::CommandLine::kUsageError;
+    }
+
+    ui::DisplayRequired::Arm();
     QApplication app(argc, argv);
+    ui::DisplayRequired::Disarm();
+    ui::QtJapaneseTexts::Install(app);
     QApplication::setApplicationName(QStringLiteral("ruskapo"));
     // No display name: X11 would append it to every window's title, which stays as designed.
     QApplication::setDesktopFileName(QStringLiteral("ruskapo"));
@@ -20,11 +49,12 @@ int main(int argc, char* argv[]) {
 
     shop::SystemRandom random;
     speech::SpeechDispatcherSpeaker speaker;
-    ui::ShopScreen shop(random, speaker, QCoreApplication::applicationDirPath());
+    ui::ShopScreen shop(random, speaker,
+                        ui::HelpGuide::FindFolder(QCoreApplication::applicationDirPath()));
     // bench/startup.sh ends the shop after its first frame (RUSKAPO_EXIT_AFTER_FIRST_FRAME=1).
     ui::FirstFrameQuit::WatchIfAsked(&shop);
     // --fullscreen fills the screen from the start, for classroom screens and tablets.
-    if (QCoreApplication::arguments().contains(QStringLiteral("--fullscreen"))) {
+    if (commandLine.FullScreen()) {
         shop.showFullScreen();
     } else {
         shop.show();

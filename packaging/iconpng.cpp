@@ -1,8 +1,11 @@
-// Writes the program's icon as designed, 32 x 32 pixels, to a PNG file for the icon theme:
-//   ruskapo-icon-png out.png
-// The PNG is made at build time from the same artwork the windows show, so the two never drift.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Writes the program's icon as a square PNG file for the icon theme:
+//   ruskapo-icon-png SIZE out.png
+// 32 pixels is the icon as designed; other sizes are the same vector artwork rendered at that size.
+// The PNGs are made at build time from the artwork the windows show, so the two never drift.
 
 #include <QGuiApplication>
+#include <QIcon>
 #include <QImage>
 #include <QPixmap>
 #include <QTextStream>
@@ -11,14 +14,17 @@
 
 int main(int argc, char* argv[]) {
     QGuiApplication app(argc, argv);
-    if (argc != 2) {
-        QTextStream(stderr) << "usage: ruskapo-icon-png out.png\n";
+    bool isNumber = false;
+    const int side = argc == 3 ? QString::fromLocal8Bit(argv[1]).toInt(&isNumber) : 0;
+    if (!isNumber || side < 16 || side > 512) {
+        QTextStream(stderr) << "usage: ruskapo-icon-png SIZE out.png (SIZE from 16 to 512)\n";
         return 2;
     }
-    const QImage icon =
-        design::PictureFor(design::PictureId{design::Role::WindowIcon, 0, 0}).toImage();
-    if (icon.size() != QSize(32, 32) || !icon.save(QString::fromLocal8Bit(argv[1]), "PNG")) {
-        QTextStream(stderr) << "could not write the 32 x 32 icon to " << argv[1] << "\n";
+    QImage icon = design::ProgramIcon().pixmap(QSize(side, side)).toImage();
+    icon.setDevicePixelRatio(1);
+    if (icon.size() != QSize(side, side) || !icon.save(QString::fromLocal8Bit(argv[2]), "PNG")) {
+        QTextStream(stderr) << "could not write the " << side << " x " << side << " icon to "
+                            << argv[2] << "\n";
         return 1;
     }
     return 0;

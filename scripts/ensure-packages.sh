@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages that building, running and testing the shop need, when missing.
 # Usage: scripts/ensure-packages.sh package...
 set -euo pipefail

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // An amount as rows of note and coin pictures, the way the hint and explanation windows show it:

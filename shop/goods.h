@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The goods catalogue and the price rules that do not depend on a draw. Names repeat across

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The judgement of a payment: not enough, too much (a kind the child put out would come straight

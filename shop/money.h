@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The money kinds of the shop. Every kind is addressed by its index in DenominationTable:

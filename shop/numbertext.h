@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The one way the shop writes a number into a text and reads it back. Counts, prices and flags

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The model steps of a question: drawing the goods slots and their prices, dealing the wallet,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The shop as the main window drives it: it owns the state, the wallet and tray and the wallet

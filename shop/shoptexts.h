@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The shop's sentences and the texts built from numbers, exactly as the child sees and hears

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The generator the program runs with: a 64-bit Mersenne Twister whose state is stirred, never

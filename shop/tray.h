@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The money the child has put out to pay ("だす　おかね"): counts of kinds 0 to 6, each held as

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The hint window's conversion of a typed amount: reading the text, the 2000-yen limit, the

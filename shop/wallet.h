@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The child's practice wallet ("おさいふの中"): counts of kinds 1 to 6, each held as the text the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The six counts of the wallet setting window (所持金設定), kinds 1 to 6, as the texts of its count

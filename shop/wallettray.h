@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The money of one question: the wallet, the tray, the question-start wallet (Labtmpsaimai) and

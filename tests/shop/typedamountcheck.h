@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The checks run on one typed text by the fuzz target and by the corpus replay: whatever the

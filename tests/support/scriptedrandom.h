@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // A RandomSource for tests that returns a given list of reals in order, so a test can pin every

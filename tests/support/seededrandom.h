@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // A deterministic RandomSource for tests: the same seed gives the same draws on every run and

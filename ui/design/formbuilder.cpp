@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "formbuilder.h"
 
 #include <QAction>
@@ -54,6 +55,7 @@ QWidget* MakeButton(const Placement& p, QWidget* parent) {
     button->setText(QString::fromUtf8(p.caption));
     if (Has(p, kGraphical)) {
         SetColour(button, QPalette::Button, p.back);
+        button->setGraphical(true);
     }
     button->setAutoDefault(false);
     return button;

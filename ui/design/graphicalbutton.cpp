@@ -1,12 +1,103 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "graphicalbutton.h"
 
 #include <QKeyEvent>
-#include <QStyleOptionButton>
-#include <QStylePainter>
+#include <QPainter>
+#include <QPixmapCache>
+#include <algorithm>
 
+#include "pictureclick.h"
+#include "picturepainter.h"
 #include "scaledpicture.h"
 
 namespace design {
+namespace {
+
+// Border and bevel widths of a graphical button's face, in pixels.
+constexpr int kBorder = 1;
+constexpr int kBevel = 1;
+constexpr int kShadow = 2;
+
+QColor Mix(const QColor& a, const QColor& b, double share) {
+    const auto channel = [share](int from, int to) {
+        return static_cast<int>(from + (to - from) * share + 0.5);
+    };
+    return QColor(channel(a.red(), b.red()), channel(a.green(), b.green()),
+                  channel(a.blue(), b.blue()));
+}
+
+void FillFrame(QPainter& painter, const QRect& outer, int width, const QColor& topLeft,
+               const QColor& bottomRight) {
+    painter.fillRect(QRect(outer.left(), outer.top(), outer.width(), width), topLeft);
+    painter.fillRect(QRect(outer.left(), outer.top(), width, outer.height()), topLeft);
+    painter.fillRect(QRect(outer.left(), outer.bottom() - width + 1, outer.width(), width),
+                     bottomRight);
+    painter.fillRect(QRect(outer.right() - width + 1, outer.top(), width, outer.height()),
+                     bottomRight);
+}
+
+// A locked choice must look locked at a glance, not only by its greyed name: its picture loses its
+// colour and half its contrast.
+QPixmap Greyed(const QPixmap& picture) {
+    const QString key = QStringLiteral("design/greyed/%1").arg(picture.cacheKey());
+    QPixmap greyed;
+    if (QPixmapCache::find(key, &greyed)) {
+        return greyed;
+    }
+    QImage image = picture.toImage().convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const int grey = 255 - (255 - qGray(line[x])) / 2;
+            line[x] = qRgb(grey, grey, grey);
+        }
+    }
+    greyed = QPixmap::fromImage(std::move(image));
+    greyed.setDevicePixelRatio(picture.devicePixelRatio());
+    QPixmapCache::insert(key, greyed);
+    return greyed;
+}
+
+// The picture at a share of its size. Vector art is drawn afresh at that size, so a shrunken
+// picture stays as sharp as the full one.
+QPixmap FittedPicture(const PictureId& id, double fit, qreal ratio) {
+    if (fit >= 1.0) {
+        return PictureFor(id, ratio);
+    }
+    const QSize logical = PictureSize(id);
+    const QSize device(static_cast<int>(logical.width() * fit * ratio),
+                       static_cast<int>(logical.height() * fit * ratio));
+    if (device.isEmpty()) {
+        return QPixmap();
+    }
+    const QString key = QStringLiteral("design/fitted/%1/%2/%3/%4x%5@%6")
+                            .arg(static_cast<int>(id.role))
+                            .arg(id.kind)
+                            .arg(id.count)
+                            .arg(device.width())
+                            .arg(device.height())
+                            .arg(ratio);
+    QPixmap fitted;
+    if (QPixmapCache::find(key, &fitted)) {
+        return fitted;
+    }
+    QImage canvas(device, QImage::Format_RGB32);
+    canvas.fill(Qt::white);
+    {
+        QPainter painter(&canvas);
+        painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
+                               QPainter::SmoothPixmapTransform);
+        painter.scale(static_cast<qreal>(device.width()) / logical.width(),
+                      static_cast<qreal>(device.height()) / logical.height());
+        PaintPicture(painter, id);
+    }
+    canvas.setDevicePixelRatio(ratio);
+    fitted = QPixmap::fromImage(std::move(canvas));
+    QPixmapCache::insert(key, fitted);
+    return fitted;
+}
+
+}  // namespace
 
 GraphicalButton::GraphicalButton(QWidget* parent) : QPushButton(parent) {}
 
@@ -17,6 +108,11 @@ void GraphicalButton::setPicture(std::optional<PictureId> picture) {
 
 void GraphicalButton::setScale(double factor) {
     m_scale = factor;
+    update();
+}
+
+void GraphicalButton::setGraphical(bool graphical) {
+    m_graphical = graphical;
     update();
 }
 
@@ -31,37 +127,100 @@ void GraphicalButton::keyPressEvent(QKeyEvent* event) {
     QPushButton::keyPressEvent(event);
 }
 
-void GraphicalButton::paintEvent(QPaintEvent* event) {
-    if (!m_picture) {
-        QPushButton::paintEvent(event);
+void GraphicalButton::paintFace(QPainter& painter, bool down) const {
+    const QColor designed = palette().color(QPalette::Active, QPalette::Button);
+    const QRect outer = rect();
+    if (!isEnabled()) {
+        // Faded towards white with a grey border: the colour still says which button it is, the
+        // paleness says it cannot be pressed now.
+        painter.fillRect(outer, Mix(designed, Qt::white, 0.5));
+        FillFrame(painter, outer, kBorder, QColor(150, 150, 150), QColor(150, 150, 150));
         return;
     }
-    QStylePainter painter(this);
-    QStyleOptionButton option;
-    initStyleOption(&option);
-    painter.drawControl(QStyle::CE_PushButtonBevel, option);
+    // The designed colour itself, flat, so that green, pink and yellow read as what they are.
+    painter.fillRect(outer, down ? designed.darker(120) : designed);
+    const QColor border(64, 64, 64);
+    FillFrame(painter, outer, kBorder, border, border);
+    const QRect inner = outer.adjusted(kBorder, kBorder, -kBorder, -kBorder);
+    const QColor light = Mix(designed, Qt::white, 0.7);
+    const QColor shadow = designed.darker(150);
+    if (down) {
+        // Sunk: the shadow falls on the upper and left edges, the face has no highlight.
+        painter.fillRect(QRect(inner.left(), inner.top(), inner.width(), kShadow), shadow);
+        painter.fillRect(QRect(inner.left(), inner.top(), kShadow, inner.height()), shadow);
+        return;
+    }
+    painter.fillRect(QRect(inner.left(), inner.bottom() - kShadow + 1, inner.width(), kShadow),
+                     shadow);
+    painter.fillRect(QRect(inner.right() - kShadow + 1, inner.top(), kShadow, inner.height()),
+                     shadow);
+    painter.fillRect(QRect(inner.left(), inner.top(), inner.width() - kShadow, kBevel), light);
+    painter.fillRect(QRect(inner.left(), inner.top(), kBevel, inner.height() - kShadow), light);
+}
 
-    const QSize pictureSize = ScaledPictureSize(*m_picture, m_scale);
-    const QFontMetrics metrics(font());
-    const int captionHeight = text().isEmpty() ? 0 : metrics.height();
-    const QRect face = rect().adjusted(3, 3, -3, -3 - captionHeight);
-    QPoint corner(face.center().x() - pictureSize.width() / 2 + 1,
-                  face.center().y() - pictureSize.height() / 2 + 1);
-    if (isDown()) {
+void GraphicalButton::paintPicture(QPainter& painter, const QRect& area, bool down) const {
+    // On a scaled window the picture is drawn for its scaled size, from the vector art.
+    const QSize size = ScaledPictureSize(*m_picture, m_scale);
+    if (!size.isValid() || area.isEmpty()) {
+        return;
+    }
+    // The picture keeps its proportions and, where the face is smaller than the picture, shrinks
+    // to fit it, so that neither the border nor the caption covers any of it.
+    const double fit = std::min({1.0, static_cast<double>(area.width()) / size.width(),
+                                 static_cast<double>(area.height()) / size.height()});
+    QPixmap pixmap = FittedPicture(*m_picture, fit, devicePixelRatioF() * m_scale);
+    if (pixmap.isNull()) {
+        return;
+    }
+    if (!isEnabled()) {
+        pixmap = Greyed(pixmap);
+    }
+    const QSizeF shown = pixmap.deviceIndependentSize() * m_scale;
+    QPoint corner(static_cast<int>(area.left() + (area.width() - shown.width()) / 2.0 + 0.5),
+                  static_cast<int>(area.top() + (area.height() - shown.height()) / 2.0 + 0.5));
+    if (down) {
         corner += QPoint(1, 1);
     }
-    DrawScaledPicture(painter, corner, *m_picture, m_scale, devicePixelRatioF());
+    painter.drawPixmap(QRectF(corner, shown), pixmap, QRectF(pixmap.rect()));
+}
+
+void GraphicalButton::paintEvent(QPaintEvent* event) {
+    if (!m_graphical && !m_picture) {
+        QPushButton::paintEvent(event);
+        if (hasFocus()) {
+            QPainter painter(this);
+            DrawFocusMark(painter, *this, 1);
+        }
+        return;
+    }
+    QPainter painter(this);
+    const bool down = isDown() || isChecked();
+    paintFace(painter, down);
+
+    const QPoint sink = down ? QPoint(1, 1) : QPoint(0, 0);
+    const QFontMetrics metrics(font());
+    const int captionHeight = text().isEmpty() ? 0 : metrics.height();
+    const QRect inner =
+        rect().adjusted(kBorder + kBevel, kBorder + kBevel, -kBorder - kShadow, -kBorder - kShadow);
+    QRect captionRect = rect();
+    if (m_picture) {
+        captionRect =
+            QRect(rect().left(), rect().bottom() - captionHeight - 2, width(), captionHeight);
+        QRect area = inner;
+        if (captionHeight > 0) {
+            area.setBottom(captionRect.top() - 1);
+        }
+        paintPicture(painter, area, down);
+    }
     if (captionHeight > 0) {
-        const QRect captionRect(rect().left(), rect().bottom() - captionHeight - 2, width(),
-                                captionHeight);
-        const QPalette::ColorRole role = QPalette::ButtonText;
-        painter.drawItemText(captionRect, Qt::AlignCenter, palette(), isEnabled(), text(), role);
+        painter.setFont(font());
+        const QPalette::ColorGroup group = isEnabled() ? QPalette::Active : QPalette::Disabled;
+        painter.setPen(isEnabled() ? palette().color(group, QPalette::ButtonText)
+                                   : QColor(128, 128, 128));
+        painter.drawText(captionRect.translated(sink), Qt::AlignCenter, text());
     }
     if (hasFocus()) {
-        QStyleOptionFocusRect focus;
-        focus.initFrom(this);
-        focus.rect = rect().adjusted(4, 4, -4, -4);
-        painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+        DrawFocusMark(painter, *this, kBorder);
     }
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QPushButton>
@@ -7,8 +8,10 @@
 
 namespace design {
 
-// A graphical button of a design: it paints its own back colour, and, when it has a picture, shows
-// the picture centred on its face with the caption along the bottom edge.
+// A button of a design. A graphical one paints its designed back colour flat, with a dark border
+// and a raised edge that sinks when pressed, and, when it has a picture, shows the picture on its
+// face with the caption along the bottom edge; a disabled one fades its colour and greys its
+// picture. Other buttons keep the toolkit's look. Every button marks the keyboard focus clearly.
 class GraphicalButton final : public QPushButton {
     Q_OBJECT
 public:
@@ -16,6 +19,10 @@ public:
 
     void setPicture(std::optional<PictureId> picture);
     std::optional<PictureId> picture() const { return m_picture; }
+
+    // Whether the button paints its back colour (the palette's button colour) itself.
+    void setGraphical(bool graphical);
+    bool isGraphical() const { return m_graphical; }
 
     // The window's scale factor: the picture on the face scales with it.
     void setScale(double factor);
@@ -25,7 +32,11 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void paintFace(QPainter& painter, bool down) const;
+    void paintPicture(QPainter& painter, const QRect& area, bool down) const;
+
     std::optional<PictureId> m_picture;
+    bool m_graphical = false;
     double m_scale = 1.0;
 };
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "imagecontrol.h"
 
 #include <QKeyEvent>
@@ -51,7 +52,7 @@ void ImageControl::paintEvent(QPaintEvent*) {
         painter.drawRect(rect().adjusted(0, 0, -1, -1));
     }
     if (hasFocus()) {
-        DrawFocusMark(painter, *this, 1);
+        DrawFocusMark(painter, *this, 0);
     }
 }
 

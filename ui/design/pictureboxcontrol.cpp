@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "pictureboxcontrol.h"
 
 #include <QKeyEvent>
@@ -39,7 +40,7 @@ void PictureBoxControl::paintEvent(QPaintEvent*) {
         painter.drawRect(rect().adjusted(0, 0, -1, -1));
     }
     if (hasFocus()) {
-        DrawFocusMark(painter, *this, 2);
+        DrawFocusMark(painter, *this, borderWidth());
     }
 }
 

@@ -1,5 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+class QColor;
 class QKeyEvent;
 class QMouseEvent;
 class QPainter;
@@ -15,7 +17,12 @@ bool CompletesClick(const QMouseEvent& event, const QWidget& picture);
 // Space and Enter act on a focused picture like a click, so the shop plays by keyboard.
 bool IsClickKey(const QKeyEvent& event);
 
-// The dotted mark of a focused picture, inset from its edge.
-void DrawFocusMark(QPainter& painter, const QWidget& picture, int inset);
+// The mark of the keyboard focus on a picture or a button, inset from its edge: a solid dark blue
+// ring two pixels wide between two white lines, which stands out on white, on the coloured button
+// faces and on the pictures alike.
+void DrawFocusMark(QPainter& painter, const QWidget& control, int inset);
+
+// The colour of the ring.
+QColor FocusMarkColour();
 
 }  // namespace design

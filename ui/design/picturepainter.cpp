@@ -1,7 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/design/picturepainter.h"
 
+#include <QFile>
 #include <QPainter>
 #include <QRectF>
+#include <QRegularExpression>
 #include <QString>
 #include <QSvgRenderer>
 #include <algorithm>
@@ -45,17 +48,35 @@ void PaintMoney(QPainter& painter, int kind, bool second) {
     PaintArt(painter, MoneyArt(kind, second), target);
 }
 
+// A coin's art without its value (the group the art marks with id="value"): rim, field and
+// decoration only.
+QByteArray ArtWithoutValue(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    static const QRegularExpression kValue(QStringLiteral(R"(<g id="value"[^>]*>.*?</g>)"),
+                                           QRegularExpression::DotMatchesEverythingOption);
+    return QString::fromUtf8(file.readAll()).remove(kValue).toUtf8();
+}
+
 // Coins as tall as the canvas, evenly spaced from the left edge so that a full row reaches the
-// right edge; each coin lies over the one before it.
+// right edge; each coin lies over the one before it. Only the top coin shows its value: of a
+// covered coin no more than a strip at the left shows, and the first digit of its value there
+// would read as another coin (the "1" of a covered 100-yen coin looks like a 1-yen coin), so the
+// row would no longer read as so many coins of one kind.
 void PaintStack(QPainter& painter, int kind, int count) {
     const sizes::Pixels canvas = sizes::kStackCanvas[kind];
     const int length = sizes::kStackLength[kind];
     const double side = canvas.height;
     const double step = length > 1 ? (canvas.width - side) / (length - 1) : 0.0;
-    QSvgRenderer renderer(MoneyArt(kind, false));
-    for (int i = 0; i < count; ++i) {
-        renderer.render(&painter, QRectF(i * step, 0, side, side));
+    const QString art = MoneyArt(kind, false);
+    QSvgRenderer covered(ArtWithoutValue(art));
+    for (int i = 0; i + 1 < count; ++i) {
+        covered.render(&painter, QRectF(i * step, 0, side, side));
     }
+    QSvgRenderer top(art);
+    top.render(&painter, QRectF((count - 1) * step, 0, side, side));
 }
 
 void PaintWhole(QPainter& painter, const char* name, const sizes::Pixels& canvas) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/design/pictureset.h"
 
 #include <QApplication>
@@ -61,7 +62,7 @@ QString MoneyName(int kind) {
 
 QString GoodsName(int index) {
     static constexpr const char* kNames[sizes::kGoods] = {
-        "clear drink bottle",   "strawberry shortcake",  "chocolate cake", "eraser, blue sleeve",
+        "apple juice bottle",   "strawberry shortcake",  "chocolate cake", "eraser, blue sleeve",
         "eraser, green sleeve", "eraser, yellow sleeve", "white socks",    "comic magazine",
         "grape juice bottle",   "orange juice bottle"};
     return QStringLiteral("goods picture %1 (%2)").arg(index).arg(QLatin1String(kNames[index]));

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "shopscreen.h"
 
 #include <QAction>
@@ -66,7 +67,7 @@ QString CountDescription(int kind, int count) {
 }  // namespace
 
 ShopScreen::ShopScreen(shop::RandomSource& random, speech::Speaker& speaker,
-                       const QString& programFolder)
+                       const QString& helpFolder)
     : m_shop(random), m_speaker(speaker) {
     const design::WindowDesign& form = design::Form1Design();
     const QSize designed(design::TwipsToPixels(form.clientWidth),
@@ -93,7 +94,7 @@ ShopScreen::ShopScreen(shop::RandomSource& random, speech::Speaker& speaker,
             RefreshWalletKind(kind);
         }
     });
-    StartUp(programFolder);
+    StartUp(helpFolder);
 }
 
 ShopScreen::~ShopScreen() {
@@ -177,7 +178,7 @@ void ShopScreen::ConnectReactions() {
     connect(m_menu.value("MnuOkaneH"), &QAction::triggered, this, &ShopScreen::MnuOkaneH_Click);
     connect(m_menu.value("MnuSyozi"), &QAction::triggered, m_dialogs,
             &DialogWindows::OpenWalletSetting);
-    // The help entry stays switched off; were it switched on, it would open the help file.
+    // The help entry opens the guide at its contents; start-up switches it on when there is one.
     connect(m_menu.value("mnuhelp"), &QAction::triggered, this, [this] { OpenHelpTopic(0); });
 
     auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
@@ -230,10 +231,13 @@ void ShopScreen::SetUpKeyboard() {
     }
 }
 
-void ShopScreen::StartUp(const QString& programFolder) {
+void ShopScreen::StartUp(const QString& helpFolder) {
     // The tables and settings are the shop's own start-up values. Nothing below can stop the
     // shop from opening: every step acts on controls that exist.
-    m_helpFile = QDir(programFolder).filePath(QStringLiteral("ruskapo.chm"));
+    if (!helpFolder.isEmpty()) {
+        m_helpFile = QDir(helpFolder).filePath(QStringLiteral("index.html"));
+    }
+    m_menu.value("mnuhelp")->setEnabled(QFileInfo::exists(m_helpFile));
     m_speaker.BringToFront();
     SizeForScreen();
     StretchLines();
@@ -401,11 +405,16 @@ void ShopScreen::ShowCannotBuyButton() {
     m_command9->show();
 }
 
-void ShopScreen::OpenHelpTopic(int /*topic*/) {
-    // The desktop's handler opens the help file as a whole; it knows no topic numbers.
-    if (QFileInfo::exists(m_helpFile)) {
-        QDesktopServices::openUrl(QUrl::fromLocalFile(m_helpFile));
+void ShopScreen::OpenHelpTopic(int topic) {
+    if (!QFileInfo::exists(m_helpFile)) {
+        return;
     }
+    // Each topic has a page of its own that leads on to its place in the guide: a desktop's
+    // opener may drop the #anchor of a file address, but it keeps the file.
+    const QString page =
+        QFileInfo(m_helpFile).dir().filePath(QStringLiteral("topic-%1.html").arg(topic));
+    QDesktopServices::openUrl(
+        QUrl::fromLocalFile(topic != 0 && QFileInfo::exists(page) ? page : m_helpFile));
 }
 
 void ShopScreen::HelpKey() {

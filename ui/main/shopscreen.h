@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QHash>
@@ -39,8 +40,9 @@ class Letterbox;
 class ShopScreen final : public QMainWindow, public ShopHost {
     Q_OBJECT
 public:
-    // programFolder is the folder the program was started from; the help file lies there.
-    ShopScreen(shop::RandomSource& random, speech::Speaker& speaker, const QString& programFolder);
+    // helpFolder holds the guide for parents and teachers (index.html and a page per help topic);
+    // empty or without the guide, the shop has no help.
+    ShopScreen(shop::RandomSource& random, speech::Speaker& speaker, const QString& helpFolder);
     ~ShopScreen() override;
 
     const shop::Shop& Model() const { return m_shop; }
@@ -85,7 +87,7 @@ private:
     void ConnectReactions();
     void SetUpKeyboard();
     void DescribeGoodsSlot(int j);
-    void StartUp(const QString& programFolder);
+    void StartUp(const QString& helpFolder);
     void SizeForScreen();
     void FitOnScreen();
     void StretchLines();

@@ -1,11 +1,15 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/design/pictureset.h"
 
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
 #include <QSet>
+#include <QSvgRenderer>
 #include <QTest>
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 using design::PictureId;
 using design::Role;
@@ -57,6 +61,69 @@ bool IsPlain(const QImage& image, const QRect& rect, QRgb* colour) {
     return true;
 }
 
+// The art of each coin kind (1..6), which marks where its value is drawn.
+constexpr std::array<const char*, 7> kCoinArt{"",
+                                              ":/design/art/coin500.svg",
+                                              ":/design/art/coin100.svg",
+                                              ":/design/art/coin50.svg",
+                                              ":/design/art/coin10.svg",
+                                              ":/design/art/coin5.svg",
+                                              ":/design/art/coin1.svg"};
+
+// Where on coin `position` of a stack its value would lie, as far as that coin shows: the value's
+// box from the art, cut to the strip left of the next coin and to the middle of the box's height
+// (clear of the decoration above and below the value) and kept inside the coin's flat field.
+// Digits are sharp shapes; the field under them is a smooth gradient. So the largest step in
+// colour between neighbouring pixels there tells whether any part of a numeral shows.
+struct StripProbe {
+    int largestStep = 0;
+    int pixels = 0;
+};
+
+StripProbe ProbeValueStrip(const QImage& image, int kind, int position, double step,
+                           bool coveredByNext) {
+    const double side = image.height();
+    const double scale = side / 200.0;  // the coin art is drawn on a 200 x 200 square
+    const double left = position * step;
+    QSvgRenderer art{QString::fromLatin1(kCoinArt[kind])};
+    const QRectF value = art.boundsOnElement(QStringLiteral("value"));
+    const double top = value.top() + value.height() * 0.25;
+    const double bottom = value.top() + value.height() * 0.68;
+    const double stripRight = coveredByNext ? left + step - 2.5 : left + side;
+    const QPointF centre(left + side / 2.0, side / 2.0);
+    const auto considered = [&](int x, int y) {
+        const double cx = x + 0.5;
+        const double cy = y + 0.5;
+        return cx >= left + value.left() * scale && cx <= left + value.right() * scale &&
+               cx <= stripRight && cy >= top * scale && cy <= bottom * scale &&
+               std::hypot(cx - centre.x(), cy - centre.y()) <= 0.78 * side / 2.0;
+    };
+    StripProbe probe;
+    const auto difference = [&image](QPoint a, QPoint b) {
+        const QRgb p = image.pixel(a);
+        const QRgb q = image.pixel(b);
+        return std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                         std::abs(qBlue(p) - qBlue(q))});
+    };
+    for (int y = 0; y + 1 < image.height(); ++y) {
+        for (int x = 0; x + 1 < image.width(); ++x) {
+            if (!considered(x, y)) {
+                continue;
+            }
+            ++probe.pixels;
+            if (considered(x + 1, y)) {
+                probe.largestStep =
+                    std::max(probe.largestStep, difference(QPoint(x, y), QPoint(x + 1, y)));
+            }
+            if (considered(x, y + 1)) {
+                probe.largestStep =
+                    std::max(probe.largestStep, difference(QPoint(x, y), QPoint(x, y + 1)));
+            }
+        }
+    }
+    return probe;
+}
+
 }  // namespace
 
 class PictureSetTest final : public QObject {
@@ -69,6 +136,8 @@ private slots:
     void everyDistinctPictureIsListedOnce();
     void stackSeriesHaveOneCanvasPerKind();
     void stackCoinsFillFromTheLeftAndLeaveTheRestWhite();
+    void coveredCoinsShowNoValue_data();
+    void coveredCoinsShowNoValue();
     void oneNoteStackIsTheNotePicture();
     void registerDisplayIsPlainGreenUnderTheAmountLabels();
     void balloonBlendsWithTheSentenceBox();
@@ -193,6 +262,42 @@ void PictureSetTest::stackCoinsFillFromTheLeftAndLeaveTheRestWhite() {
             QVERIFY(IsWhite(image.pixel(extent, image.height() - 1)));
         }
     }
+}
+
+void PictureSetTest::coveredCoinsShowNoValue_data() {
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<qreal>("ratio");
+    for (int kind = 1; kind < 7; ++kind) {
+        for (const qreal ratio : {1.0, 2.0}) {
+            QTest::addRow("%d yen at %gx", std::array{0, 500, 100, 50, 10, 5, 1}[kind], ratio)
+                << kind << ratio;
+        }
+    }
+}
+
+// A stack reads as so many coins of one kind: of a covered coin only a strip shows, and a part of
+// its value there would read as another coin (the "1" of a 100-yen coin is a 1-yen coin to a
+// child). Only the top coin carries its value.
+void PictureSetTest::coveredCoinsShowNoValue() {
+    QFETCH(int, kind);
+    QFETCH(qreal, ratio);
+    constexpr int kSharp = 40;  // a step in colour that only an edge of a numeral makes
+    const int length = kStackLength[kind];
+    const QImage image = Pixels(PictureId{Role::Stack, kind, length}, ratio);
+    const double step = double(image.width() - image.height()) / (length - 1);
+    for (int position = 0; position + 1 < length; ++position) {
+        const StripProbe covered = ProbeValueStrip(image, kind, position, step, true);
+        // The strip does reach into where the value is drawn, so the check has pixels to look at.
+        QVERIFY2(covered.pixels >= 4 * ratio * ratio, qPrintable(QString::number(covered.pixels)));
+        QVERIFY2(covered.largestStep < kSharp,
+                 qPrintable(QStringLiteral("coin %1 of %2: a step of %3 where its value would be")
+                                .arg(position + 1)
+                                .arg(length)
+                                .arg(covered.largestStep)));
+    }
+    // The top coin shows its value, and the probe sees it.
+    const StripProbe top = ProbeValueStrip(image, kind, length - 1, step, false);
+    QVERIFY2(top.largestStep >= kSharp, qPrintable(QString::number(top.largestStep)));
 }
 
 void PictureSetTest::oneNoteStackIsTheNotePicture() {

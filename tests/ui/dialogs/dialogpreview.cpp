@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shows one of the hint, explanation and wallet setting windows over a fake shop, for looking at
 // them on a real screen:  dialog_preview hint|explanation|setting [price] [--paid-too-little]
 // [--grab file.png]. With --grab the window is drawn into the file and the program ends.

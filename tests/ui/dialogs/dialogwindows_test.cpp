@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keeper of the shop window's dialog windows: where each window opens, that an open window is
 // brought to the front rather than loaded twice, the unloading by the question set-up and the
 // purchase, and the closing of every window when the shop closes.

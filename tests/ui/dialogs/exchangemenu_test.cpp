@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The exchange menu: its buttons as designed, and where each choice and the close box lead.
 
 #include "exchangemenu.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The six exchange windows: their controls against the design, the frame toggle, and what とじる
 // and the close box do to each of them.
 

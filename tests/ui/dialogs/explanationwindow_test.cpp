@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The explanation window: its design, loading from the shop, the coin rows of a price, the border
 // clicks, and the tray that comes back however the window closes.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hint window: its design, loading from the shop, the conversion of typed amounts with the
 // limit message, the border clicks and the ways it closes.
 

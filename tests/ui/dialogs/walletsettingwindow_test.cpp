@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The wallet setting window: its design, the counts that clicks and buttons write, 設定 with its
 // effect on the shop and its warning, and the hiding that keeps the counts for the run.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A child clicking at random: thousands of clicks on whatever the shop window offers, checking
 // after each that no money appears or disappears and that the pictures show the counts.
 #include <QAbstractButton>

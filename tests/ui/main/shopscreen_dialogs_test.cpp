@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shop window with its dialog windows: which of its buttons open them, what a question set-up
 // and a purchase close, and that closing the shop closes every one of them.
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shop window: its design, start-up, the question flow, the panels, paying and the menus.
 #include <QAccessible>
 #include <QAction>
@@ -127,7 +128,9 @@ void ShopScreenTest::welcomeState() {
     QCOMPARE(f.Model().State().Labsaiyasu, std::string("63"));
     QCOMPARE(f.Model().State().PriceStep, 10);
     QCOMPARE(f.Model().State().TaxMode, 1);
-    QCOMPARE(f.Screen().HelpFile(), QStringLiteral("/nonexistent/ruskapo.chm"));
+    QCOMPARE(f.Screen().HelpFile(), QStringLiteral("/nonexistent/index.html"));
+    // Without the guide the help entry stays switched off, as designed.
+    QVERIFY(!f.Screen().MenuAction(QStringLiteral("mnuhelp"))->isEnabled());
 }
 
 void ShopScreenTest::designedGeometry_data() {
@@ -759,21 +762,44 @@ void ShopScreenTest::helpKeyOpensTheHelpFile() {
     QDesktopServices::setUrlHandler(QStringLiteral("file"), &desktop, "open");
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
+    const auto write = [&folder](const char* name) {
+        QFile page(folder.filePath(QString::fromLatin1(name)));
+        QVERIFY(page.open(QIODevice::WriteOnly));
+        page.write("<html></html>");
+    };
+    const auto page = [&folder](const char* name) {
+        return QUrl::fromLocalFile(folder.filePath(QString::fromLatin1(name)));
+    };
     {
-        // No help file beside the program: F1 does nothing.
+        // A folder without the guide: no help entry, and F1 does nothing.
+        write("topic-10.html");
         ShopScreenFixture f(folder.path());
+        QVERIFY(!f.Screen().MenuAction(QStringLiteral("mnuhelp"))->isEnabled());
         f.Control("Command3")->setFocus();
         QTest::keyClick(&f.Screen(), Qt::Key_F1);
         QVERIFY(desktop.opened.isEmpty());
     }
-    QFile help(folder.filePath(QStringLiteral("ruskapo.chm")));
-    QVERIFY(help.open(QIODevice::WriteOnly));
-    help.close();
+    write("index.html");
     ShopScreenFixture f(folder.path());
-    QCOMPARE(f.Screen().HelpFile(), folder.filePath(QStringLiteral("ruskapo.chm")));
+    QCOMPARE(f.Screen().HelpFile(), folder.filePath(QStringLiteral("index.html")));
+
+    // F1 opens the page of the control's topic, which leads on to its place in the guide.
     f.Control("Command3")->setFocus();  // help topic 10
     QTest::keyClick(&f.Screen(), Qt::Key_F1);
-    QCOMPARE(desktop.opened, QList<QUrl>{QUrl::fromLocalFile(f.Screen().HelpFile())});
+    QCOMPARE(desktop.opened, QList<QUrl>{page("topic-10.html")});
+
+    // A topic without a page of its own opens the guide at its contents.
+    desktop.opened.clear();
+    f.Screen().OpenHelpTopic(60);
+    QCOMPARE(desktop.opened, QList<QUrl>{page("index.html")});
+
+    // The help entry is switched on and opens the contents.
+    desktop.opened.clear();
+    QAction* entry = f.Screen().MenuAction(QStringLiteral("mnuhelp"));
+    QVERIFY(entry->isEnabled());
+    entry->trigger();
+    QCOMPARE(desktop.opened, QList<QUrl>{page("index.html")});
+
     // A control without a help topic opens nothing.
     desktop.opened.clear();
     f.Control("Command8")->show();

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "shopscreenfixture.h"
 
 #include <QAbstractButton>
@@ -8,8 +9,8 @@
 
 #include "imagecontrol.h"
 
-ShopScreenFixture::ShopScreenFixture(const QString& programFolder)
-    : m_screen(std::make_unique<ui::ShopScreen>(m_random, m_speaker, programFolder)) {
+ShopScreenFixture::ShopScreenFixture(const QString& helpFolder)
+    : m_screen(std::make_unique<ui::ShopScreen>(m_random, m_speaker, helpFolder)) {
     m_screen->show();
     if (!QTest::qWaitForWindowExposed(m_screen.get())) {
         qWarning("the shop window was not exposed");

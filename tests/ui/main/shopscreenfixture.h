@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QString>
@@ -21,8 +22,8 @@ class ImageControl;
 // and the clicks a child makes, by the design's control names.
 class ShopScreenFixture final {
 public:
-    // programFolder: where the shop looks for its help file.
-    explicit ShopScreenFixture(const QString& programFolder = QStringLiteral("/nonexistent"));
+    // helpFolder: where the shop looks for its guide for parents and teachers.
+    explicit ShopScreenFixture(const QString& helpFolder = QStringLiteral("/nonexistent"));
     ~ShopScreenFixture();
 
     ui::ShopScreen& Screen() { return *m_screen; }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes one PNG with every picture of the set, each under its role name and pixel size, and two
 // previews of the shop window built from them (the welcome state, and a question being paid with
 // every panel up), so the artwork can be looked over at a glance:

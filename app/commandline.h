@@ -1,0 +1,45 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace ui {
+
+// The program's command line, read before any window exists so that --help and --version work
+// without a display. The options of the window toolkit itself (-platform, -display, -style, …)
+// pass through unseen; they are the toolkit's to read.
+class CommandLine final {
+public:
+    enum class Action { Run, ShowHelp, ShowVersion, Fail };
+    // The exit status of a command line that cannot be understood.
+    static constexpr int kUsageError = 2;
+
+    // arguments: as the program received them, the program's own name first.
+    explicit CommandLine(const QStringList& arguments);
+
+    Action Wanted() const { return m_action; }
+    // --fullscreen: the shop opens on the whole screen.
+    bool FullScreen() const { return m_fullScreen; }
+    QString HelpText() const;     // for standard output
+    QString VersionText() const;  // for standard output
+    QString ErrorText() const;    // for standard error, one line and a pointer to --help
+
+private:
+    // One row per option of the program; a new option is one more row and one more check in the
+    // constructor.
+    struct Option {
+        QCommandLineOption option;
+        QString valueName;  // empty for a switch
+    };
+    QList<Option> m_options;
+    QCommandLineParser m_parser;
+    Action m_action = Action::Run;
+    bool m_fullScreen = false;
+    QString m_error;
+};
+
+}  // namespace ui

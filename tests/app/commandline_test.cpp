@@ -1,0 +1,87 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "commandline.h"
+
+#include <QTest>
+
+using Action = ui::CommandLine::Action;
+
+class CommandLineTest final : public QObject {
+    Q_OBJECT
+private slots:
+    void actions_data();
+    void actions();
+    void helpListsEveryOptionInJapanese();
+    void fullScreenIsAsked();
+    void versionNamesTheLicence();
+    void errorNamesTheUnknownOption();
+};
+
+void CommandLineTest::actions_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("action");
+    const auto row = [](const char* name, QStringList arguments, Action action) {
+        arguments.prepend(QStringLiteral("ruskapo"));
+        QTest::newRow(name) << arguments << static_cast<int>(action);
+    };
+    row("nothing", {}, Action::Run);
+    row("--help", {"--help"}, Action::ShowHelp);
+    row("-h", {"-h"}, Action::ShowHelp);
+    row("--version", {"--version"}, Action::ShowVersion);
+    row("-v", {"-v"}, Action::ShowVersion);
+    row("help wins over version", {"--version", "--help"}, Action::ShowHelp);
+    row("unknown long option", {"--bogus"}, Action::Fail);
+    row("unknown short option", {"-x"}, Action::Fail);
+    row("unknown option beside help", {"--help", "--bogus"}, Action::Fail);
+    row("a file name", {"shop.txt"}, Action::Fail);
+    // The toolkit's own options are the toolkit's to read, with their values.
+    row("toolkit platform", {"-platform", "offscreen"}, Action::Run);
+    row("toolkit platform, two dashes", {"--platform", "xcb"}, Action::Run);
+    row("toolkit display", {"-display", ":1"}, Action::Run);
+    row("toolkit style and reverse", {"-style", "Fusion", "-reverse"}, Action::Run);
+    row("toolkit option without its value", {"-platform"}, Action::Fail);
+    row("full screen", {"--fullscreen"}, Action::Run);
+    row("full screen with a toolkit option", {"--fullscreen", "-platform", "xcb"}, Action::Run);
+}
+
+void CommandLineTest::actions() {
+    QFETCH(QStringList, arguments);
+    QFETCH(int, action);
+    QCOMPARE(static_cast<int>(ui::CommandLine(arguments).Wanted()), action);
+}
+
+void CommandLineTest::helpListsEveryOptionInJapanese() {
+    const QString help = ui::CommandLine({QStringLiteral("ruskapo")}).HelpText();
+    QVERIFY(help.startsWith(QStringLiteral("使い方: ruskapo [オプション]\n")));
+    QVERIFY(help.contains(QStringLiteral("  -h, --help     この説明を表示して終了します。\n")));
+    QVERIFY(help.contains(
+        QStringLiteral("  -v, --version  バージョンとライセンスを表示して終了します。\n")));
+    QVERIFY(help.contains(QStringLiteral("  --fullscreen   画面いっぱいに表示して始めます")));
+    // The toolkit's options are accepted but not offered.
+    QVERIFY(!help.contains(QStringLiteral("platform")));
+}
+
+void CommandLineTest::fullScreenIsAsked() {
+    QVERIFY(!ui::CommandLine({QStringLiteral("ruskapo")}).FullScreen());
+    QVERIFY(
+        ui::CommandLine({QStringLiteral("ruskapo"), QStringLiteral("--fullscreen")}).FullScreen());
+    QVERIFY(
+        ui::CommandLine({QStringLiteral("ruskapo"), QStringLiteral("-fullscreen")}).FullScreen());
+}
+
+void CommandLineTest::versionNamesTheLicence() {
+    const QString version = ui::CommandLine({QStringLiteral("ruskapo")}).VersionText();
+    QVERIFY(version.startsWith(QStringLiteral("ルスカポ %1\n").arg(RUSKAPO_VERSION)));
+    QVERIFY(version.contains(QStringLiteral("GPL-3.0-or-later")));
+}
+
+void CommandLineTest::errorNamesTheUnknownOption() {
+    QCOMPARE(ui::CommandLine({QStringLiteral("ruskapo"), QStringLiteral("--bogus")}).ErrorText(),
+             QStringLiteral("ruskapo: 知らないオプションです: --bogus\n"
+                            "使えるオプションは「ruskapo --help」で表示できます。\n"));
+    QVERIFY(ui::CommandLine({QStringLiteral("ruskapo"), QStringLiteral("-x")})
+                .ErrorText()
+                .startsWith(QStringLiteral("ruskapo: 知らないオプションです: -x\n")));
+}
+
+QTEST_GUILESS_MAIN(CommandLineTest)
+#include "commandline_test.moc"
