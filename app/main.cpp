@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QApplication>
 #include <QStringList>
-#include <QStyleFactory>
 #include <QTextStream>
 
 #include "commandline.h"
@@ -13,6 +12,7 @@
 #include "qtjapanesetexts.h"
 #include "shop/systemrandom.h"
 #include "shopscreen.h"
+#include "shopstyle.h"
 #include "speechdispatcherspeaker.h"
 
 int main(int argc, char* argv[]) {
@@ -43,7 +43,7 @@ int main(int argc, char* argv[]) {
     // No display name: X11 would append it to every window's title, which stays as designed.
     QApplication::setDesktopFileName(QStringLiteral("ruskapo"));
     // One look on every desktop, so that the windows match their designs everywhere.
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setStyle(new design::ShopStyle());
     QApplication::setFont(design::DefaultUiFont());
     QApplication::setWindowIcon(design::ProgramIcon());
 

@@ -1,0 +1,140 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Opening and closing dialog windows must not fill the pixmap cache: the style caches what it
+// paints under the palette's serial number, and every new window's controls get new ones.
+
+// QPixmapCache::totalUsed() is exported but declared only for Qt's own tests.
+#define Q_TEST_QPIXMAPCACHE
+#include <QLineEdit>
+#include <QPixmapCache>
+#include <QPushButton>
+#include <QTest>
+#include <memory>
+
+#include "dialogwindows.h"
+#include "exchangemenu.h"
+#include "exchangewindow.h"
+#include "exchangewindows.h"
+#include "explanationwindow.h"
+#include "fakeshophost.h"
+#include "hintwindow.h"
+#include "modalwatcher.h"
+#include "shopstyle.h"
+#include "walletsettingwindow.h"
+
+namespace {
+
+QPalette Coloured(const QColor& button) {
+    QPalette palette = QApplication::palette();
+    palette.setColor(QPalette::Button, button);
+    return palette;
+}
+
+void Paint(QWidget* window) {
+    if (window && QTest::qWaitForWindowExposed(window)) {
+        window->repaint();
+    }
+}
+
+void CloseAndDelete(QWidget* window) {
+    if (window) {
+        window->close();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+}  // namespace
+
+class DialogPixmapCacheTest final : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void equalColoursShareOnePalette();
+    void differentColoursKeepTheirOwn();
+    void oneIconOfEachKind();
+    void reopenedDialogsAddNothingToTheCache();
+};
+
+void DialogPixmapCacheTest::initTestCase() {
+    QApplication::setStyle(new design::ShopStyle());
+}
+
+void DialogPixmapCacheTest::equalColoursShareOnePalette() {
+    design::ShopStyle style;
+    // Two widgets' palettes of the same colours are different palettes to the toolkit.
+    const QPalette first = Coloured(QColor(0xff, 0xc0, 0x80));
+    const QPalette second = Coloured(QColor(0xff, 0xc0, 0x80));
+    QCOMPARE_NE(first.cacheKey(), second.cacheKey());
+    QCOMPARE(style.Shared(first).cacheKey(), style.Shared(second).cacheKey());
+    QCOMPARE(style.SharedCount(), qsizetype{1});
+}
+
+void DialogPixmapCacheTest::differentColoursKeepTheirOwn() {
+    design::ShopStyle style;
+    const QPalette orange = Coloured(QColor(0xff, 0xc0, 0x80));
+    QPalette disabledDiffers = orange;
+    disabledDiffers.setColor(QPalette::Disabled, QPalette::ButtonText, Qt::red);
+    const QPalette blue = Coloured(Qt::blue);
+    QCOMPARE_NE(style.Shared(orange).cacheKey(), style.Shared(blue).cacheKey());
+    QCOMPARE_NE(style.Shared(orange).cacheKey(), style.Shared(disabledDiffers).cacheKey());
+    QCOMPARE(style.Shared(blue).color(QPalette::Button), QColor(Qt::blue));
+    // A palette with a picture for a brush is more than its colours: it is left as it is.
+    QPalette textured = orange;
+    textured.setBrush(QPalette::Window, QBrush(QPixmap(4, 4)));
+    QCOMPARE(style.Shared(textured).cacheKey(), textured.cacheKey());
+    QCOMPARE(style.SharedCount(), qsizetype{3});
+}
+
+void DialogPixmapCacheTest::oneIconOfEachKind() {
+    design::ShopStyle style;
+    const QIcon first = style.standardIcon(QStyle::SP_DialogOkButton);
+    QCOMPARE(style.standardIcon(QStyle::SP_DialogOkButton).cacheKey(), first.cacheKey());
+    QCOMPARE_NE(style.standardIcon(QStyle::SP_DialogCancelButton).cacheKey(), first.cacheKey());
+}
+
+void DialogPixmapCacheTest::reopenedDialogsAddNothingToTheCache() {
+    FakeShopHost host;
+    host.DealWallet({1, 2, 1, 2, 1, 2});
+    host.OwnerWindow()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(host.OwnerWindow()));
+    ui::DialogWindows dialogs(host);
+    auto cycle = [&](int kind) {
+        dialogs.OpenHint();
+        Paint(dialogs.Hint());
+        {
+            // An amount beyond the limit brings up the limit box, with its OK button's icon.
+            ModalWatcher watcher({QMessageBox::Ok});
+            auto* amount = dialogs.Hint()->findChild<QLineEdit*>();
+            amount->setText(QStringLiteral("99999"));
+            QTest::keyClick(amount, Qt::Key_Return);
+            QCOMPARE(watcher.Sightings().size(), std::size_t{1});
+        }
+        CloseAndDelete(dialogs.Hint());
+        dialogs.OpenExplanation();
+        Paint(dialogs.Explanation());
+        CloseAndDelete(dialogs.Explanation());
+        dialogs.OpenExchangeMenu();
+        Paint(dialogs.Exchange().Menu());
+        dialogs.Exchange().Menu()->Command_Click(kind);
+        CloseAndDelete(nullptr);
+        Paint(dialogs.Exchange().Window(kind));
+        CloseAndDelete(dialogs.Exchange().Window(kind));
+        dialogs.OpenWalletSetting();
+        Paint(dialogs.WalletSetting());
+        CloseAndDelete(dialogs.WalletSetting());
+    };
+    // The first round fills the cache with what the windows need.
+    for (int kind = 0; kind < 6; ++kind) {
+        cycle(kind);
+    }
+    const int warm = QPixmapCache::totalUsed();
+    QVERIFY(warm > 0);
+    for (int round = 0; round < 5; ++round) {
+        for (int kind = 0; kind < 6; ++kind) {
+            cycle(kind);
+        }
+    }
+    QCOMPARE(QPixmapCache::totalUsed(), warm);
+}
+
+QTEST_MAIN(DialogPixmapCacheTest)
+#include "dialogpixmapcache_test.moc"
