@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QHash>
+#include <QSize>
 #include <QString>
 #include <span>
 
@@ -17,6 +18,10 @@ namespace design {
 
 // The one builder of every window: it turns a design's placement table into live controls, so that
 // geometry, captions, fonts, colours and stacking are written once, as data, in the design's twips.
+// Window frames are not known before a window is first shown: room left for a title bar and
+// borders when a window's size is chosen from the screen.
+inline constexpr QSize kFrameAllowance{16, 48};
+
 class FormBuilder final {
 public:
     // Creates the controls on the window's client area, names each after its design name, and
@@ -29,6 +34,17 @@ public:
 
     // The menu bar of a window, its actions by design name ("MnuLv(10)").
     static QHash<QString, QAction*> BuildMenu(std::span<const MenuPlacement> menu, QMenuBar* bar);
+
+    // Lays a built window out again at a scale factor (twips to pixels times the factor, fonts and
+    // pictures with them); factor 1 is the window as designed. client is the area Build filled.
+    static void Rescale(QWidget* client, double factor);
+
+    // The factor the window of a widget is laid out at: 1 until it is rescaled.
+    static double ScaleOf(const QWidget* widget);
+
+    // The largest factor at which a design of that pixel size fits into the room, as a whole
+    // number of 64ths so that a window dragged to many sizes renders its pictures at few scales.
+    static double FittingFactor(QSize designed, QSize room);
 
     static QColor ColourOf(const Colour& colour, const QWidget* widget);
 

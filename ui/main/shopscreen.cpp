@@ -13,21 +13,30 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
+#include <QTimer>
 #include <QUrl>
+#include <algorithm>
+#include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "designscaler.h"
 #include "dialogwindows.h"
 #include "form1design.h"
 #include "formbuilder.h"
 #include "framecontrol.h"
 #include "graphicalbutton.h"
 #include "imagecontrol.h"
+#include "letterbox.h"
 #include "linecontrol.h"
 #include "pictureboxcontrol.h"
+#include "picturewarmer.h"
 #include "shop/goods.h"
 #include "shop/shoptexts.h"
 #include "shoptext.h"
 #include "speech/speaker.h"
+#include "twips.h"
 
 namespace ui {
 namespace {
@@ -60,13 +69,20 @@ QString CountDescription(int kind, int count) {
 ShopScreen::ShopScreen(shop::RandomSource& random, speech::Speaker& speaker,
                        const QString& helpFolder)
     : m_shop(random), m_speaker(speaker) {
-    m_client = new QWidget(this);
-    setCentralWidget(m_client);
     const design::WindowDesign& form = design::Form1Design();
+    const QSize designed(design::TwipsToPixels(form.clientWidth),
+                         design::TwipsToPixels(form.clientHeight));
+    m_client = new QWidget();
+    m_letterbox = new Letterbox(this, m_client, designed);
+    m_client->setParent(m_letterbox);
+    setCentralWidget(m_letterbox);
     design::FormBuilder::ApplyWindow(form, this, m_client);
+    // The shop grows with its window and fills a classroom screen; the design is its smallest size.
+    setWindowFlag(Qt::WindowMaximizeButtonHint, true);
+    m_letterbox->setPalette(m_client->palette());
     m_controls = design::FormBuilder::Build(form, m_client);
     m_menu = design::FormBuilder::BuildMenu(design::Form1Menu(), menuBar());
-    layout()->setSizeConstraint(QLayout::SetFixedSize);  // not resizable
+    connect(m_letterbox, &Letterbox::rescaled, this, &ShopScreen::StretchLines);
     FindControls();
     m_dialogs = new DialogWindows(*this, this);
     ConnectReactions();
@@ -168,6 +184,15 @@ void ShopScreen::ConnectReactions() {
     auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
     help->setContext(Qt::WindowShortcut);
     connect(help, &QShortcut::activated, this, &ShopScreen::HelpKey);
+
+    auto* fullScreen = new QShortcut(QKeySequence(Qt::Key_F11), this);
+    fullScreen->setContext(Qt::WindowShortcut);
+    connect(fullScreen, &QShortcut::activated, this, &ShopScreen::ToggleFullScreen);
+    // Esc belongs to full screen only, so that it leaves it and nothing else.
+    m_leaveFullScreen = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    m_leaveFullScreen->setContext(Qt::WindowShortcut);
+    m_leaveFullScreen->setEnabled(false);
+    connect(m_leaveFullScreen, &QShortcut::activated, this, &ShopScreen::ToggleFullScreen);
 }
 
 void ShopScreen::SetUpKeyboard() {
@@ -214,13 +239,8 @@ void ShopScreen::StartUp(const QString& helpFolder) {
     }
     m_menu.value("mnuhelp")->setEnabled(QFileInfo::exists(m_helpFile));
     m_speaker.BringToFront();
-    // The client area has its designed size; the window around it follows from the menu bar and
-    // the window system's frame.
-    for (const char* name : {"Line3", "Line4"}) {
-        if (auto* line = m_controls.Get<design::LineControl>(name)) {
-            line->setLine(QLine(0, 0, m_client->width(), 0));
-        }
-    }
+    SizeForScreen();
+    StretchLines();
     m_frame6->hide();
     ShowWalletPanel(false);
     m_frame1->hide();
@@ -230,13 +250,122 @@ void ShopScreen::StartUp(const QString& helpFolder) {
     }
 }
 
+// The two lines end at the client area's inner width, whatever its scale.
+void ShopScreen::StretchLines() {
+    for (const char* name : {"Line3", "Line4"}) {
+        if (auto* line = m_controls.Get<design::LineControl>(name)) {
+            line->setLine(QLine(0, 0, m_client->width(), 0));
+        }
+    }
+}
+
+// Nothing is remembered from earlier runs: each start sizes the window from the screen. It opens
+// at the designed size, or at a whole multiple of it where the screen holds that with room for the
+// window's frame; on a screen too small for the design it shrinks to fit, so that it never opens
+// partly off screen.
+void ShopScreen::SizeForScreen() {
+    const QScreen* shown = screen();
+    if (!shown) {
+        return;
+    }
+    const QSize designed = design::DesignScaler::Of(m_client)->DesignedSize();
+    const QSize room = shown->availableGeometry().size() - QSize(0, menuBar()->sizeHint().height());
+    const double fit = design::FormBuilder::FittingFactor(designed, room);
+    const double whole =
+        std::floor(design::FormBuilder::FittingFactor(designed, room - design::kFrameAllowance));
+    m_letterbox->SetSmallestFactor(std::min(1.0, fit));
+    m_letterbox->SetFactor(whole >= 1.0 ? whole : std::min(1.0, fit));
+    resize(sizeHint());
+    // Centred already here for a shop that opens full screen: it comes back to this place.
+    QRect placed = geometry();
+    placed.moveCenter(shown->availableGeometry().center());
+    move(placed.topLeft());
+}
+
+// Once the window system has put its frame around the window, the frame too must lie on the
+// screen: a window that now reaches past the available area is made smaller and centred again.
+void ShopScreen::FitOnScreen() {
+    const QScreen* shown = screen();
+    if (!shown || isFullScreen() || isMaximized()) {
+        return;
+    }
+    const QRect available = shown->availableGeometry();
+    const QSize frame = frameGeometry().size() - size();
+    if (available.contains(frameGeometry())) {
+        return;
+    }
+    if (frameGeometry().width() > available.width() ||
+        frameGeometry().height() > available.height()) {
+        const QSize room = available.size() - frame - QSize(0, menuBar()->height());
+        const double fit = design::FormBuilder::FittingFactor(
+            design::DesignScaler::Of(m_client)->DesignedSize(), room);
+        m_letterbox->SetSmallestFactor(std::min(m_letterbox->SmallestFactor(), fit));
+        m_letterbox->SetFactor(std::min(m_letterbox->Factor(), fit));
+        layout()->activate();
+        resize(sizeHint());
+    }
+    QRect placed = frameGeometry();
+    placed.moveCenter(available.center());
+    move(placed.topLeft());
+}
+
+double ShopScreen::ScaleFactor() const {
+    return m_letterbox->Factor();
+}
+
+bool ShopScreen::FullScreenPicturesReady() const {
+    return m_warmer && m_warmer->IsDone();
+}
+
+// Rendering every picture for full screen takes the better part of a second; done ahead, in the
+// pauses between the child's clicks, it lets F11 show the whole shop at its new size at once.
+void ShopScreen::WarmFullScreenPictures() {
+    const QScreen* shown = screen();
+    if (!shown || m_warmer) {
+        return;
+    }
+    const QSize room = shown->geometry().size() - QSize(0, menuBar()->height());
+    const double factor = design::FormBuilder::FittingFactor(
+        design::DesignScaler::Of(m_client)->DesignedSize(), room);
+    std::vector<design::PictureId> pictures = design::AllPictures();
+    std::erase_if(pictures,
+                  [](const design::PictureId& id) { return id.role == design::Role::WindowIcon; });
+    m_warmer = new design::PictureWarmer(this);
+    m_warmer->Warm(std::move(pictures), devicePixelRatioF() * factor);
+}
+
+void ShopScreen::ToggleFullScreen() {
+    setWindowState(windowState() ^ Qt::WindowFullScreen);
+}
+
 void ShopScreen::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
-    if (!m_centred && screen()) {
+    if (!m_centred && screen() && !isFullScreen() && !isMaximized()) {
         m_centred = true;
         QRect frame = frameGeometry();
         frame.moveCenter(screen()->availableGeometry().center());
         move(frame.topLeft());
+        FitOnScreen();
+    }
+    if (!m_warmer) {
+        // Not before the first frame is on the screen: the shop opens as fast as ever.
+        QTimer::singleShot(500, this, &ShopScreen::WarmFullScreenPictures);
+    }
+}
+
+void ShopScreen::moveEvent(QMoveEvent* event) {
+    QMainWindow::moveEvent(event);
+    // The frame's size is known only after the window system has framed the window.
+    if (m_centred && !m_fittedToFrame && frameGeometry() != geometry()) {
+        m_fittedToFrame = true;
+        FitOnScreen();
+    }
+}
+
+void ShopScreen::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange) {
+        m_leaveFullScreen->setEnabled(isFullScreen());
     }
 }
 

@@ -15,8 +15,10 @@ class QAction;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
+class QShortcut;
 
 namespace design {
+class PictureWarmer;
 class FrameControl;
 class GraphicalButton;
 class ImageControl;
@@ -31,6 +33,7 @@ class Speaker;
 namespace ui {
 
 class DialogWindows;
+class Letterbox;
 
 // The shop window (Form1). It owns the shop for the whole run; each reaction to a click carries out
 // its list of steps in order, asking the shop for every rule and showing the result.
@@ -63,9 +66,21 @@ public:
     void RefreshTrayKind(int k);
     void RefreshWalletKind(int k);
 
+    // The factor the design is shown at: 1 at the designed size. The window chooses it from its
+    // size; dialog windows open at the same factor.
+    double ScaleFactor() const;
+
+    // Full screen on, or back to the window as it was (F11; Esc leaves full screen).
+    void ToggleFullScreen();
+
+    // The pictures for full screen have been rendered ahead, while the shop waited for the child.
+    bool FullScreenPicturesReady() const;
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void FindControls();
@@ -73,6 +88,10 @@ private:
     void SetUpKeyboard();
     void DescribeGoodsSlot(int j);
     void StartUp(const QString& helpFolder);
+    void SizeForScreen();
+    void FitOnScreen();
+    void StretchLines();
+    void WarmFullScreenPictures();
 
     // Reactions.
     void Command3_Click();       // か　う, and かえない
@@ -109,6 +128,10 @@ private:
     QHash<QString, QAction*> m_menu;
     DialogWindows* m_dialogs = nullptr;
     bool m_centred = false;
+    bool m_fittedToFrame = false;
+    Letterbox* m_letterbox = nullptr;
+    design::PictureWarmer* m_warmer = nullptr;
+    QShortcut* m_leaveFullScreen = nullptr;
 
     QWidget* m_client = nullptr;
     QPlainTextEdit* m_text1 = nullptr;

@@ -169,7 +169,9 @@ void ShopScreenTest::designedGeometry() {
     QCOMPARE(client->size(), QSize(795, 554));
     QVERIFY(client->geometry().top() >= f.Screen().menuBar()->geometry().bottom());
     QVERIFY(!f.Screen().isMaximized());
-    QCOMPARE(f.Screen().minimumSize(), f.Screen().maximumSize());
+    // The design is the smallest the shop is shown at; it may grow from there.
+    QCOMPARE(client->minimumSize(), QSize(795, 554));
+    QVERIFY(f.Screen().maximumSize().width() > 795);
 }
 
 void ShopScreenTest::stackingFollowsTheDesign() {
