@@ -35,6 +35,10 @@ CommandLine::CommandLine(const QStringList& arguments) {
         {QCommandLineOption({QStringLiteral("v"), QStringLiteral("version")},
                             QStringLiteral("バージョンとライセンスを表示して終了します。")),
          {}},
+        {QCommandLineOption(
+             QStringLiteral("fullscreen"),
+             QStringLiteral("画面いっぱいに表示して始めます（F11 または Esc で戻ります）。")),
+         {}},
     };
     // Single-dash words are whole option names, as the toolkit's own options are written.
     m_parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
@@ -70,6 +74,7 @@ CommandLine::CommandLine(const QStringList& arguments) {
     } else if (m_parser.isSet(m_options[1].option)) {
         m_action = Action::ShowVersion;
     }
+    m_fullScreen = m_parser.isSet(m_options[2].option);
 }
 
 QString CommandLine::HelpText() const {

@@ -22,6 +22,8 @@ public:
     explicit CommandLine(const QStringList& arguments);
 
     Action Wanted() const { return m_action; }
+    // --fullscreen: the shop opens on the whole screen.
+    bool FullScreen() const { return m_fullScreen; }
     QString HelpText() const;     // for standard output
     QString VersionText() const;  // for standard output
     QString ErrorText() const;    // for standard error, one line and a pointer to --help
@@ -36,6 +38,7 @@ private:
     QList<Option> m_options;
     QCommandLineParser m_parser;
     Action m_action = Action::Run;
+    bool m_fullScreen = false;
     QString m_error;
 };
 

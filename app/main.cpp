@@ -53,6 +53,11 @@ int main(int argc, char* argv[]) {
                         ui::HelpGuide::FindFolder(QCoreApplication::applicationDirPath()));
     // bench/startup.sh ends the shop after its first frame (RUSKAPO_EXIT_AFTER_FIRST_FRAME=1).
     ui::FirstFrameQuit::WatchIfAsked(&shop);
-    shop.show();
+    // --fullscreen fills the screen from the start, for classroom screens and tablets.
+    if (commandLine.FullScreen()) {
+        shop.showFullScreen();
+    } else {
+        shop.show();
+    }
     return QApplication::exec();
 }

@@ -11,6 +11,7 @@ private slots:
     void actions_data();
     void actions();
     void helpListsEveryOptionInJapanese();
+    void fullScreenIsAsked();
     void versionNamesTheLicence();
     void errorNamesTheUnknownOption();
 };
@@ -38,6 +39,8 @@ void CommandLineTest::actions_data() {
     row("toolkit display", {"-display", ":1"}, Action::Run);
     row("toolkit style and reverse", {"-style", "Fusion", "-reverse"}, Action::Run);
     row("toolkit option without its value", {"-platform"}, Action::Fail);
+    row("full screen", {"--fullscreen"}, Action::Run);
+    row("full screen with a toolkit option", {"--fullscreen", "-platform", "xcb"}, Action::Run);
 }
 
 void CommandLineTest::actions() {
@@ -52,8 +55,17 @@ void CommandLineTest::helpListsEveryOptionInJapanese() {
     QVERIFY(help.contains(QStringLiteral("  -h, --help     この説明を表示して終了します。\n")));
     QVERIFY(help.contains(
         QStringLiteral("  -v, --version  バージョンとライセンスを表示して終了します。\n")));
+    QVERIFY(help.contains(QStringLiteral("  --fullscreen   画面いっぱいに表示して始めます")));
     // The toolkit's options are accepted but not offered.
     QVERIFY(!help.contains(QStringLiteral("platform")));
+}
+
+void CommandLineTest::fullScreenIsAsked() {
+    QVERIFY(!ui::CommandLine({QStringLiteral("ruskapo")}).FullScreen());
+    QVERIFY(
+        ui::CommandLine({QStringLiteral("ruskapo"), QStringLiteral("--fullscreen")}).FullScreen());
+    QVERIFY(
+        ui::CommandLine({QStringLiteral("ruskapo"), QStringLiteral("-fullscreen")}).FullScreen());
 }
 
 void CommandLineTest::versionNamesTheLicence() {

@@ -7,18 +7,22 @@ set -u
 program=$1
 command -v Xvfb >/dev/null && command -v xdotool >/dev/null || exit 77
 
-for n in $(seq 60 99); do [ -e "/tmp/.X11-unix/X$n" ] || break; done
-Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+# The server picks a free display itself and writes its number, so that two servers started at
+# the same moment never share one.
+numberfile=$(mktemp)
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$numberfile" >/dev/null 2>&1 &
 xserver=$!
-export DISPLAY=":$n"
 shop=""
 cleanup() {
   [ -n "$shop" ] && kill "$shop" 2>/dev/null
   kill "$xserver" 2>/dev/null
   wait 2>/dev/null
+  rm -f "$numberfile"
 }
 trap cleanup EXIT
-for _ in $(seq 100); do [ -e "/tmp/.X11-unix/X$n" ] && break; sleep 0.1; done
+for _ in $(seq 100); do [ -s "$numberfile" ] && break; sleep 0.1; done
+[ -s "$numberfile" ] || { echo "the X server did not start"; exit 1; }
+export DISPLAY=":$(head -n1 "$numberfile")"
 
 # The exact title, found within 15 seconds.
 window_titled() {

@@ -10,10 +10,13 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <algorithm>
+#include <cmath>
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "designfont.h"
+#include "designscaler.h"
 #include "framecontrol.h"
 #include "graphicalbutton.h"
 #include "imagecontrol.h"
@@ -242,6 +245,38 @@ void FormBuilder::buildInto(const WindowDesign& design, QWidget* client, void* c
     for (std::size_t i = 1; i < tabOrder.size(); ++i) {
         QWidget::setTabOrder(tabOrder[i - 1].second, tabOrder[i].second);
     }
+    new DesignScaler(design, std::move(made), client);
+}
+
+void FormBuilder::rescale(QWidget* client, double factor) {
+    if (DesignScaler* scaler = DesignScaler::of(client)) {
+        scaler->apply(factor);
+    }
+}
+
+double FormBuilder::scaleOf(const QWidget* widget) {
+    const QVariant factor =
+        widget ? widget->window()->property(DesignScaler::kScaleProperty) : QVariant();
+    return factor.isValid() ? factor.toDouble() : 1.0;
+}
+
+double FormBuilder::fittingFactor(QSize designed, QSize room) {
+    if (designed.isEmpty() || room.isEmpty()) {
+        return 1.0;
+    }
+    // Scaled sizes are rounded, so the first guess may overshoot the room by a pixel.
+    constexpr double kSteps = 64.0;
+    const double fit = std::min((room.width() + 0.5) / designed.width(),
+                                (room.height() + 0.5) / designed.height());
+    auto fits = [&](double factor) {
+        return ScalePixels(designed.width(), factor) <= room.width() &&
+               ScalePixels(designed.height(), factor) <= room.height();
+    };
+    double steps = std::max(1.0, std::floor(fit * kSteps));
+    while (steps > 1.0 && !fits(steps / kSteps)) {
+        steps -= 1.0;
+    }
+    return steps / kSteps;
 }
 
 void FormBuilder::applyWindow(const WindowDesign& design, QWidget* window, QWidget* client) {

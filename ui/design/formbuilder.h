@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QSize>
 #include <span>
 
 #include "placement.h"
@@ -13,6 +14,10 @@ namespace design {
 
 // The one builder of every window: it turns a design's placement table into live controls, so that
 // geometry, captions, fonts, colours and stacking are written once, as data, in the design's twips.
+// Window frames are not known before a window is first shown: room left for a title bar and
+// borders when a window's size is chosen from the screen.
+inline constexpr QSize kFrameAllowance{16, 48};
+
 class FormBuilder final {
 public:
     // Creates the controls on the window's client area, hands each to its member of the window's
@@ -32,6 +37,17 @@ public:
     static void buildMenu(std::span<const MenuPlacement> menu, QMenuBar* bar, Controls& controls) {
         buildMenuInto(menu, bar, &controls);
     }
+
+    // Lays a built window out again at a scale factor (twips to pixels times the factor, fonts and
+    // pictures with them); factor 1 is the window as designed. client is the area build filled.
+    static void rescale(QWidget* client, double factor);
+
+    // The factor the window of a widget is laid out at: 1 until it is rescaled.
+    static double scaleOf(const QWidget* widget);
+
+    // The largest factor at which a design of that pixel size fits into the room, as a whole
+    // number of 64ths so that a window dragged to many sizes renders its pictures at few scales.
+    static double fittingFactor(QSize designed, QSize room);
 
     static QColor colourOf(const Colour& colour, const QWidget* widget);
 

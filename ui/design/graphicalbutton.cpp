@@ -8,6 +8,7 @@
 
 #include "pictureclick.h"
 #include "picturepainter.h"
+#include "scaledpicture.h"
 
 namespace design {
 namespace {
@@ -105,6 +106,11 @@ void GraphicalButton::setPicture(std::optional<PictureId> picture) {
     update();
 }
 
+void GraphicalButton::setScale(double factor) {
+    m_scale = factor;
+    update();
+}
+
 void GraphicalButton::setGraphical(bool graphical) {
     m_graphical = graphical;
     update();
@@ -153,7 +159,8 @@ void GraphicalButton::paintFace(QPainter& painter, bool down) const {
 }
 
 void GraphicalButton::paintPicture(QPainter& painter, const QRect& area, bool down) const {
-    const QSize size = PictureSize(*m_picture);
+    // On a scaled window the picture is drawn for its scaled size, from the vector art.
+    const QSize size = ScaledPictureSize(*m_picture, m_scale);
     if (!size.isValid() || area.isEmpty()) {
         return;
     }
@@ -161,20 +168,20 @@ void GraphicalButton::paintPicture(QPainter& painter, const QRect& area, bool do
     // to fit it, so that neither the border nor the caption covers any of it.
     const double fit = std::min({1.0, static_cast<double>(area.width()) / size.width(),
                                  static_cast<double>(area.height()) / size.height()});
-    QPixmap pixmap = FittedPicture(*m_picture, fit, devicePixelRatioF());
+    QPixmap pixmap = FittedPicture(*m_picture, fit, devicePixelRatioF() * m_scale);
     if (pixmap.isNull()) {
         return;
     }
     if (!isEnabled()) {
         pixmap = Greyed(pixmap);
     }
-    const QSizeF shown = pixmap.deviceIndependentSize();
+    const QSizeF shown = pixmap.deviceIndependentSize() * m_scale;
     QPoint corner(static_cast<int>(area.left() + (area.width() - shown.width()) / 2.0 + 0.5),
                   static_cast<int>(area.top() + (area.height() - shown.height()) / 2.0 + 0.5));
     if (down) {
         corner += QPoint(1, 1);
     }
-    painter.drawPixmap(corner, pixmap);
+    painter.drawPixmap(QRectF(corner, shown), pixmap, QRectF(pixmap.rect()));
 }
 
 void GraphicalButton::paintEvent(QPaintEvent* event) {

@@ -24,6 +24,9 @@ public:
     void setGraphical(bool graphical);
     bool isGraphical() const { return m_graphical; }
 
+    // The window's scale factor: the picture on the face scales with it.
+    void setScale(double factor);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -34,6 +37,7 @@ private:
 
     std::optional<PictureId> m_picture;
     bool m_graphical = false;
+    double m_scale = 1.0;
 };
 
 }  // namespace design

@@ -6,6 +6,8 @@
 #include <QPainter>
 
 #include "pictureclick.h"
+#include "scaledpicture.h"
+#include "twips.h"
 
 namespace design {
 
@@ -14,7 +16,18 @@ ImageControl::ImageControl(QWidget* parent, bool stretch) : QWidget(parent), m_s
 void ImageControl::setPicture(std::optional<PictureId> picture) {
     m_picture = picture;
     if (m_picture && !m_stretch) {
-        resize(PictureSize(*m_picture));
+        m_pictureSize = PictureSize(*m_picture);
+        resize(ScaledPictureSize(*m_picture, m_scale));
+    }
+    update();
+}
+
+void ImageControl::setScale(double factor) {
+    m_scale = factor;
+    // A blank image keeps the size of the picture it showed last, at every scale.
+    if (!m_stretch && m_pictureSize.isValid()) {
+        resize(ScalePixels(m_pictureSize.width(), m_scale),
+               ScalePixels(m_pictureSize.height(), m_scale));
     }
     update();
 }
@@ -27,12 +40,10 @@ void ImageControl::setFramed(bool framed) {
 void ImageControl::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     if (m_picture) {
-        const QPixmap pixmap = PictureFor(*m_picture, devicePixelRatioF());
         if (m_stretch) {
-            painter.setRenderHint(QPainter::SmoothPixmapTransform);
-            painter.drawPixmap(rect(), pixmap);
+            DrawStretchedPicture(painter, rect(), *m_picture, m_scale, devicePixelRatioF());
         } else {
-            painter.drawPixmap(0, 0, pixmap);
+            DrawScaledPicture(painter, QPoint(0, 0), *m_picture, m_scale, devicePixelRatioF());
         }
     }
     if (m_framed) {

@@ -23,6 +23,10 @@ public:
     void setFramed(bool framed);
     bool isFramed() const { return m_framed; }
 
+    // The window's scale factor: the picture, and without stretching the control, scale with it.
+    void setScale(double factor);
+    double scale() const { return m_scale; }
+
 signals:
     void clicked();
 
@@ -35,6 +39,8 @@ private:
     std::optional<PictureId> m_picture;
     bool m_stretch = false;
     bool m_framed = false;
+    double m_scale = 1.0;
+    QSize m_pictureSize;  // designed pixels of the last picture shown unstretched
 };
 
 }  // namespace design

@@ -7,6 +7,7 @@
 #include <QPainter>
 
 #include "pictureclick.h"
+#include "scaledpicture.h"
 
 namespace design {
 
@@ -18,22 +19,28 @@ PictureBoxControl::PictureBoxControl(QWidget* parent, bool bordered, bool autoSi
 void PictureBoxControl::setPicture(std::optional<PictureId> picture) {
     m_picture = picture;
     if (m_picture && m_autoSize) {
-        resize(PictureSize(*m_picture) + QSize(2 * borderWidth(), 2 * borderWidth()));
+        resize(ScaledPictureSize(*m_picture, m_scale) +
+               QSize(2 * borderWidth(), 2 * borderWidth()));
     }
     update();
+}
+
+void PictureBoxControl::setScale(double factor) {
+    m_scale = factor;
+    setPicture(m_picture);
 }
 
 void PictureBoxControl::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     if (m_picture) {
-        const QPixmap picture = PictureFor(*m_picture, devicePixelRatioF());
         // The region to paint is seldom one rectangle: the controls on the box (the goods on the
         // counter) are cut out of it. Through such a region the raster engine blends a large
         // picture row by row on worker threads, and on a busy machine the window waits for them.
         // Clipped to one rectangle at a time, every part is a plain copy.
         for (const QRect& part : event->region()) {
             painter.setClipRect(part);
-            painter.drawPixmap(borderWidth(), borderWidth(), picture);
+            DrawScaledPicture(painter, QPoint(borderWidth(), borderWidth()), *m_picture, m_scale,
+                              devicePixelRatioF());
         }
         painter.setClipping(false);
     }

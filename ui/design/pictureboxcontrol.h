@@ -18,6 +18,9 @@ public:
     void setPicture(std::optional<PictureId> picture);
     std::optional<PictureId> picture() const { return m_picture; }
 
+    // The window's scale factor: the picture, and with auto-size the box, scale with it.
+    void setScale(double factor);
+
 signals:
     void clicked();
 
@@ -32,6 +35,7 @@ private:
     std::optional<PictureId> m_picture;
     bool m_bordered = false;
     bool m_autoSize = false;
+    double m_scale = 1.0;
 };
 
 }  // namespace design

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <cmath>
+
 namespace design {
 
 // The designs measure in twips: 1/1440 inch, so fifteen twips make one pixel at 96 dots per inch.
@@ -10,6 +12,17 @@ inline constexpr int kTwipsPerPixel = 15;
 constexpr int TwipsToPixels(int twips) {
     return twips >= 0 ? (twips + kTwipsPerPixel / 2) / kTwipsPerPixel
                       : -((-twips + kTwipsPerPixel / 2) / kTwipsPerPixel);
+}
+
+// A designed pixel measure on a window scaled by a factor. The designed pixels are scaled, not the
+// twips, so that factor 1 is the designed window pixel for pixel.
+inline int ScalePixels(int pixels, double factor) {
+    return static_cast<int>(std::lround(pixels * factor));
+}
+
+// Twips to the pixels of a window scaled by a factor: every position and size goes through here.
+inline int TwipsToPixels(int twips, double factor) {
+    return ScalePixels(TwipsToPixels(twips), factor);
 }
 
 // Font sizes are given in points at 96 dots per inch: 21.75 pt is 29 pixels.

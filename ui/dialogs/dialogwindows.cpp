@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <algorithm>
 
+#include "dialogscale.h"
 #include "exchangewindows.h"
 #include "explanationwindow.h"
 #include "hintwindow.h"
@@ -71,6 +72,7 @@ void DialogWindows::openHint() {
     if (!m_hint) {
         m_hint = new HintWindow(m_host);
         connect(m_hint, &HintWindow::unloaded, this, [this] { m_hint = nullptr; });
+        ScaleLikeShop(m_hint, m_host.ownerWindow());
         CentreOverOwner(m_hint, m_host.ownerWindow());
     }
     ShowInFront(m_hint);
@@ -81,6 +83,7 @@ void DialogWindows::openExplanation() {
         m_explanation = new ExplanationWindow(m_host);
         connect(m_explanation, &ExplanationWindow::unloaded, this,
                 [this] { m_explanation = nullptr; });
+        ScaleLikeShop(m_explanation, m_host.ownerWindow());
         CentreOverOwner(m_explanation, m_host.ownerWindow());
     }
     ShowInFront(m_explanation);
@@ -93,9 +96,18 @@ void DialogWindows::openExchangeMenu() {
 void DialogWindows::openWalletSetting() {
     if (!m_walletSetting) {
         m_walletSetting = new WalletSettingWindow(m_host);
+        ScaleLikeShop(m_walletSetting, m_host.ownerWindow());
         // Without an owner the window opens in the middle of the screen.
         const QRect available = AvailableArea(m_host.ownerWindow());
         CentreOn(m_walletSetting, available, available);
+    } else if (!m_walletSetting->isVisible()) {
+        // A hidden window comes back as the child left it, at the shop's scale of the moment.
+        const QSize before = m_walletSetting->size();
+        ScaleLikeShop(m_walletSetting, m_host.ownerWindow());
+        if (m_walletSetting->size() != before) {
+            const QRect available = AvailableArea(m_host.ownerWindow());
+            CentreOn(m_walletSetting, available, available);
+        }
     }
     ShowInFront(m_walletSetting);
 }

@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <algorithm>
 
+#include "dialogscale.h"
 #include "exchangemenu.h"
 #include "exchangewindow.h"
 #include "exchangewindowdesigns.h"
@@ -63,6 +64,7 @@ void ExchangeWindows::openMenu() {
                 m_menu = nullptr;
             }
         });
+        ScaleLikeShop(menu, m_owner);
         CentreOver(menu, m_owner);
         m_menu = menu;
     }
@@ -84,8 +86,16 @@ void ExchangeWindows::openWindow(int kind) {
                 current = nullptr;
             }
         });
+        ScaleLikeShop(window, m_owner);
         CentreOver(window, m_owner);
         slot = window;
+    } else if (!slot->isVisible()) {
+        // A hidden window comes back as the child left it, at the shop's scale of the moment.
+        const QSize before = slot->size();
+        ScaleLikeShop(slot, m_owner);
+        if (slot->size() != before) {
+            CentreOver(slot, m_owner);
+        }
     }
     BringToFront(slot);
 }

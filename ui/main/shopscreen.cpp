@@ -13,21 +13,30 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
+#include <QTimer>
 #include <QUrl>
+#include <algorithm>
+#include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "designscaler.h"
 #include "dialogwindows.h"
 #include "formbuilder.h"
 #include "framecontrol.h"
 #include "graphicalbutton.h"
 #include "imagecontrol.h"
+#include "letterbox.h"
 #include "linecontrol.h"
 #include "pictureboxcontrol.h"
+#include "picturewarmer.h"
 #include "shop/goods.h"
 #include "shop/shoptexts.h"
 #include "shopscreendesign.h"
 #include "shoptext.h"
 #include "speech/speaker.h"
+#include "twips.h"
 
 namespace ui {
 namespace {
@@ -53,13 +62,20 @@ QString CountDescription(int kind, int count) {
 ShopScreen::ShopScreen(shop::RandomSource& random, speech::Speaker& speaker,
                        const QString& helpFolder)
     : m_shop(random), m_speaker(speaker) {
-    m_client = new QWidget(this);
-    setCentralWidget(m_client);
     const design::WindowDesign& design = ShopScreenDesign();
+    const QSize designed(design::TwipsToPixels(design.clientWidth),
+                         design::TwipsToPixels(design.clientHeight));
+    m_client = new QWidget();
+    m_letterbox = new Letterbox(this, m_client, designed);
+    m_client->setParent(m_letterbox);
+    setCentralWidget(m_letterbox);
     design::FormBuilder::applyWindow(design, this, m_client);
+    // The shop grows with its window and fills a classroom screen; the design is its smallest size.
+    setWindowFlag(Qt::WindowMaximizeButtonHint, true);
+    m_letterbox->setPalette(m_client->palette());
     design::FormBuilder::build(design, m_client, m_ui);
     design::FormBuilder::buildMenu(ShopScreenMenu(), menuBar(), m_ui);
-    layout()->setSizeConstraint(QLayout::SetFixedSize);  // not resizable
+    connect(m_letterbox, &Letterbox::rescaled, this, &ShopScreen::stretchLines);
     m_dialogs = new DialogWindows(*this, this);
     connectReactions();
     setUpKeyboard();
@@ -121,6 +137,15 @@ void ShopScreen::connectReactions() {
     auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
     help->setContext(Qt::WindowShortcut);
     connect(help, &QShortcut::activated, this, &ShopScreen::onHelpKey);
+
+    auto* fullScreen = new QShortcut(QKeySequence(Qt::Key_F11), this);
+    fullScreen->setContext(Qt::WindowShortcut);
+    connect(fullScreen, &QShortcut::activated, this, &ShopScreen::toggleFullScreen);
+    // Esc belongs to full screen only, so that it leaves it and nothing else.
+    m_leaveFullScreen = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    m_leaveFullScreen->setContext(Qt::WindowShortcut);
+    m_leaveFullScreen->setEnabled(false);
+    connect(m_leaveFullScreen, &QShortcut::activated, this, &ShopScreen::toggleFullScreen);
 }
 
 void ShopScreen::setUpKeyboard() {
@@ -168,11 +193,8 @@ void ShopScreen::startUp(const QString& helpFolder) {
     }
     m_ui.helpAction->setEnabled(QFileInfo::exists(m_helpFile));
     m_speaker.BringToFront();
-    // The client area has its designed size; the window around it follows from the menu bar and
-    // the window system's frame.
-    for (design::LineControl* line : {m_ui.menuShadowLine, m_ui.menuHighlightLine}) {
-        line->setLine(QLine(0, 0, m_client->width(), 0));
-    }
+    sizeForScreen();
+    stretchLines();
     m_ui.trayPanel->hide();
     showWalletPanel(false);
     m_ui.goodsPanel->hide();
@@ -182,13 +204,120 @@ void ShopScreen::startUp(const QString& helpFolder) {
     }
 }
 
+// The two lines end at the client area's inner width, whatever its scale.
+void ShopScreen::stretchLines() {
+    for (design::LineControl* line : {m_ui.menuShadowLine, m_ui.menuHighlightLine}) {
+        line->setLine(QLine(0, 0, m_client->width(), 0));
+    }
+}
+
+// Nothing is remembered from earlier runs: each start sizes the window from the screen. It opens
+// at the designed size, or at a whole multiple of it where the screen holds that with room for the
+// window's frame; on a screen too small for the design it shrinks to fit, so that it never opens
+// partly off screen.
+void ShopScreen::sizeForScreen() {
+    const QScreen* shown = screen();
+    if (!shown) {
+        return;
+    }
+    const QSize designed = design::DesignScaler::of(m_client)->designedSize();
+    const QSize room = shown->availableGeometry().size() - QSize(0, menuBar()->sizeHint().height());
+    const double fit = design::FormBuilder::fittingFactor(designed, room);
+    const double whole =
+        std::floor(design::FormBuilder::fittingFactor(designed, room - design::kFrameAllowance));
+    m_letterbox->setSmallestFactor(std::min(1.0, fit));
+    m_letterbox->setFactor(whole >= 1.0 ? whole : std::min(1.0, fit));
+    resize(sizeHint());
+    // Centred already here for a shop that opens full screen: it comes back to this place.
+    QRect placed = geometry();
+    placed.moveCenter(shown->availableGeometry().center());
+    move(placed.topLeft());
+}
+
+// Once the window system has put its frame around the window, the frame too must lie on the
+// screen: a window that now reaches past the available area is made smaller and centred again.
+void ShopScreen::fitOnScreen() {
+    const QScreen* shown = screen();
+    if (!shown || isFullScreen() || isMaximized()) {
+        return;
+    }
+    const QRect available = shown->availableGeometry();
+    const QSize frame = frameGeometry().size() - size();
+    if (available.contains(frameGeometry())) {
+        return;
+    }
+    if (frameGeometry().width() > available.width() ||
+        frameGeometry().height() > available.height()) {
+        const QSize room = available.size() - frame - QSize(0, menuBar()->height());
+        const double fit = design::FormBuilder::fittingFactor(
+            design::DesignScaler::of(m_client)->designedSize(), room);
+        m_letterbox->setSmallestFactor(std::min(m_letterbox->smallestFactor(), fit));
+        m_letterbox->setFactor(std::min(m_letterbox->factor(), fit));
+        layout()->activate();
+        resize(sizeHint());
+    }
+    QRect placed = frameGeometry();
+    placed.moveCenter(available.center());
+    move(placed.topLeft());
+}
+
+double ShopScreen::scaleFactor() const {
+    return m_letterbox->factor();
+}
+
+bool ShopScreen::fullScreenPicturesReady() const {
+    return m_warmer && m_warmer->isDone();
+}
+
+// Rendering every picture for full screen takes the better part of a second; done ahead, in the
+// pauses between the child's clicks, it lets F11 show the whole shop at its new size at once.
+void ShopScreen::warmFullScreenPictures() {
+    const QScreen* shown = screen();
+    if (!shown || m_warmer) {
+        return;
+    }
+    const QSize room = shown->geometry().size() - QSize(0, menuBar()->height());
+    const double factor = design::FormBuilder::fittingFactor(
+        design::DesignScaler::of(m_client)->designedSize(), room);
+    std::vector<design::PictureId> pictures = design::AllPictures();
+    std::erase_if(pictures,
+                  [](const design::PictureId& id) { return id.role == design::Role::WindowIcon; });
+    m_warmer = new design::PictureWarmer(this);
+    m_warmer->warm(std::move(pictures), devicePixelRatioF() * factor);
+}
+
+void ShopScreen::toggleFullScreen() {
+    setWindowState(windowState() ^ Qt::WindowFullScreen);
+}
+
 void ShopScreen::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
-    if (!m_centred && screen()) {
+    if (!m_centred && screen() && !isFullScreen() && !isMaximized()) {
         m_centred = true;
         QRect frame = frameGeometry();
         frame.moveCenter(screen()->availableGeometry().center());
         move(frame.topLeft());
+        fitOnScreen();
+    }
+    if (!m_warmer) {
+        // Not before the first frame is on the screen: the shop opens as fast as ever.
+        QTimer::singleShot(500, this, &ShopScreen::warmFullScreenPictures);
+    }
+}
+
+void ShopScreen::moveEvent(QMoveEvent* event) {
+    QMainWindow::moveEvent(event);
+    // The frame's size is known only after the window system has framed the window.
+    if (m_centred && !m_fittedToFrame && frameGeometry() != geometry()) {
+        m_fittedToFrame = true;
+        fitOnScreen();
+    }
+}
+
+void ShopScreen::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange) {
+        m_leaveFullScreen->setEnabled(isFullScreen());
     }
 }
 

@@ -9,6 +9,12 @@
 #include "shophost.h"
 #include "shopscreendesign.h"
 
+class QShortcut;
+
+namespace design {
+class PictureWarmer;
+}  // namespace design
+
 namespace speech {
 class Speaker;
 }
@@ -16,6 +22,7 @@ class Speaker;
 namespace ui {
 
 class DialogWindows;
+class Letterbox;
 
 // The shop window. It owns the shop for the whole run; each reaction to a click carries out
 // its list of steps in order, asking the shop for every rule and showing the result.
@@ -47,15 +54,31 @@ public:
     void refreshTrayKind(int kind);
     void refreshWalletKind(int kind);
 
+    // The factor the design is shown at: 1 at the designed size. The window chooses it from its
+    // size; dialog windows open at the same factor.
+    double scaleFactor() const;
+
+    // Full screen on, or back to the window as it was (F11; Esc leaves full screen).
+    void toggleFullScreen();
+
+    // The pictures for full screen have been rendered ahead, while the shop waited for the child.
+    bool fullScreenPicturesReady() const;
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void connectReactions();
     void setUpKeyboard();
     void describeGoodsSlot(int slot);
     void startUp(const QString& helpFolder);
+    void sizeForScreen();
+    void fitOnScreen();
+    void stretchLines();
+    void warmFullScreenPictures();
 
     // Reactions.
     void onBuyClicked();  // か　う, and かえない
@@ -88,6 +111,10 @@ private:
     ShopScreenControls m_ui;
     DialogWindows* m_dialogs = nullptr;
     bool m_centred = false;
+    bool m_fittedToFrame = false;
+    Letterbox* m_letterbox = nullptr;
+    design::PictureWarmer* m_warmer = nullptr;
+    QShortcut* m_leaveFullScreen = nullptr;
     QWidget* m_client = nullptr;
 };
 

@@ -170,7 +170,9 @@ void ShopScreenTest::designedGeometry() {
     QCOMPARE(client->size(), QSize(795, 554));
     QVERIFY(client->geometry().top() >= f.screen().menuBar()->geometry().bottom());
     QVERIFY(!f.screen().isMaximized());
-    QCOMPARE(f.screen().minimumSize(), f.screen().maximumSize());
+    // The design is the smallest the shop is shown at; it may grow from there.
+    QCOMPARE(client->minimumSize(), QSize(795, 554));
+    QVERIFY(f.screen().maximumSize().width() > 795);
 }
 
 void ShopScreenTest::stackingFollowsTheDesign() {

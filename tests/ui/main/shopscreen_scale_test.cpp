@@ -1,0 +1,322 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The shop window at other sizes than the designed one: every position, size, font and picture
+// scales by one factor, the shop keeps its proportions in a window of another shape, and a tap on
+// a touch screen acts like a click.
+#include <QFontInfo>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPointingDevice>
+#include <QPushButton>
+#include <QTest>
+#include <cmath>
+
+#include "dialogwindows.h"
+#include "formbuilder.h"
+#include "hintwindow.h"
+#include "imagecontrol.h"
+#include "linecontrol.h"
+#include "pictureboxcontrol.h"
+#include "shopscreendesign.h"
+#include "shopscreenfixture.h"
+#include "twips.h"
+
+namespace {
+
+const std::vector<int> kRichWallet{1, 4, 1, 4, 1, 4};  // 999 yen
+const std::vector<int> kJuiceCakeSocks{0, 1, 6};
+
+const QSize kDesigned(795, 554);
+
+// Sizes the shop window so that its design is shown at the factor, and waits until it is.
+bool ShowAt(ui::ShopScreen& screen, double factor) {
+    const QSize client(static_cast<int>(std::lround(kDesigned.width() * factor)),
+                       static_cast<int>(std::lround(kDesigned.height() * factor)));
+    screen.resize(client + QSize(0, screen.menuBar()->height()));
+    return QTest::qWaitFor([&] { return screen.scaleFactor() == factor; }, 2000);
+}
+
+// Within one pixel of the designed measure times the factor.
+bool Near(int actual, double designedPixels, double factor) {
+    return std::abs(actual - designedPixels * factor) <= 1.0;
+}
+
+QString Describe(const QRect& r) {
+    return QStringLiteral("(%1, %2, %3 x %4)").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+// A picture rendered for a device ratio, as a plain image to compare pixels with.
+QImage Rendering(design::PictureId id, double ratio) {
+    QImage image = design::PictureFor(id, ratio).toImage().convertToFormat(QImage::Format_RGB32);
+    image.setDevicePixelRatio(1.0);
+    return image;
+}
+
+// The first column, from the left, in which two renderings differ.
+int FirstDifferentColumn(const QImage& a, const QImage& b) {
+    for (int x = 0; x < a.width(); ++x) {
+        for (int y = 0; y < a.height(); ++y) {
+            if (a.pixel(x, y) != b.pixel(x, y)) {
+                return x;
+            }
+        }
+    }
+    return -1;
+}
+
+void Tap(QWidget* window, QWidget* target) {
+    static QPointingDevice* const device = QTest::createTouchDevice();
+    const QPoint at = target->mapTo(window, target->rect().center());
+    QTest::touchEvent(window, device).press(0, at, window);
+    QTest::touchEvent(window, device).release(0, at, window);
+}
+
+}  // namespace
+
+class ShopScreenScaleTest final : public QObject {
+    Q_OBJECT
+private slots:
+    void designScalesAsOnePiece_data();
+    void designScalesAsOnePiece();
+    void picturesAreRenderedAtTheScaledSize();
+    void coinStackSpacingStaysEven_data();
+    void coinStackSpacingStaysEven();
+    void backToTheDesignedSizePixelForPixel();
+    void letterboxKeepsTheProportions();
+    void neverSmallerThanTheDesign();
+    void fullScreenKeysToggle();
+    void dialogsOpenAtTheShopsFactor();
+    void tapActsLikeAClick();
+};
+
+void ShopScreenScaleTest::designScalesAsOnePiece_data() {
+    QTest::addColumn<double>("factor");
+    QTest::newRow("designed") << 1.0;
+    QTest::newRow("one and a half") << 1.5;
+    QTest::newRow("double") << 2.0;
+}
+
+void ShopScreenScaleTest::designScalesAsOnePiece() {
+    QFETCH(double, factor);
+    ShopScreenFixture f;
+    const int uiFontPixels = QFontInfo(f.control("buyButton")->font()).pixelSize();
+    QVERIFY(ShowAt(f.screen(), factor));
+    QWidget* client = f.control("trayPanel")->parentWidget();
+    QVERIFY(Near(client->width(), kDesigned.width(), factor));
+    QVERIFY(Near(client->height(), kDesigned.height(), factor));
+
+    for (const design::Placement& p : ui::ShopScreenDesign().controls) {
+        if (p.kind == design::ControlKind::Line) {
+            continue;
+        }
+        const QString name = QString::fromUtf8(p.name);
+        QWidget* control = f.control(name);
+        const QRect at = control->geometry();
+        const QString where = name + QStringLiteral(" at ") + Describe(at);
+        QVERIFY2(Near(at.x(), design::TwipsToPixels(p.left), factor), qPrintable(where));
+        QVERIFY2(Near(at.y(), design::TwipsToPixels(p.top), factor), qPrintable(where));
+        // An image without stretching and an auto-sized box take their picture's size instead.
+        auto* image = qobject_cast<design::ImageControl*>(control);
+        auto* box = qobject_cast<design::PictureBoxControl*>(control);
+        const bool pictureSized = (image && image->hasPicture() && !(p.style & design::kStretch)) ||
+                                  (box && (p.style & design::kAutoSize));
+        std::optional<design::PictureId> picture = image ? image->picture() : std::nullopt;
+        if (pictureSized && picture) {
+            const QSize designed = design::PictureSize(*picture);
+            QVERIFY2(Near(at.width(), designed.width(), factor), qPrintable(where));
+            QVERIFY2(Near(at.height(), designed.height(), factor), qPrintable(where));
+        } else if (!pictureSized) {
+            // Both edges are scaled, so controls that meet in the design meet when scaled.
+            const int right = design::TwipsToPixels(p.left) + design::TwipsToPixels(p.width);
+            const int bottom = design::TwipsToPixels(p.top) + design::TwipsToPixels(p.height);
+            QVERIFY2(Near(at.x() + at.width(), right, factor), qPrintable(where));
+            QVERIFY2(Near(at.y() + at.height(), bottom, factor), qPrintable(where));
+        }
+        if (p.fontPoints > 0) {
+            const int pixels = control->font().pixelSize();
+            QVERIFY2(std::abs(pixels - design::PointsToPixels(p.fontPoints) * factor) <= 0.5,
+                     qPrintable(name + QStringLiteral(" font %1 px").arg(pixels)));
+        }
+    }
+    // Controls the design gives no font take the window's font, scaled with everything else.
+    const int scaledUiFont = QFontInfo(f.control("buyButton")->font()).pixelSize();
+    QVERIFY2(
+        std::abs(scaledUiFont - uiFontPixels * factor) <= 1.0,
+        qPrintable(
+            QStringLiteral("%1 px at factor 1, %2 px scaled").arg(uiFontPixels).arg(scaledUiFont)));
+    // The lines under the menu reach across the scaled client area.
+    QCOMPARE(qobject_cast<design::LineControl*>(f.control("menuShadowLine"))->line().x2(),
+             client->width());
+}
+
+void ShopScreenScaleTest::picturesAreRenderedAtTheScaledSize() {
+    ShopScreenFixture f;
+    f.startQuestion(kJuiceCakeSocks, kRichWallet);
+    QVERIFY(ShowAt(f.screen(), 2.0));
+    // The counter scene, above the labels on its register: the vector art rendered for twice the
+    // pixels, not the designed picture stretched.
+    const QImage scene = f.control("counterScene")->grab(QRect(0, 0, 600, 280)).toImage();
+    const QImage expected =
+        Rendering(design::PictureId{design::Role::CounterScene}, 2.0).copy(0, 0, 600, 280);
+    QCOMPARE(scene.convertToFormat(QImage::Format_RGB32), expected);
+    const QImage stretched =
+        Rendering(design::PictureId{design::Role::CounterScene}, 1.0)
+            .scaled(1210, 1016, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+            .copy(0, 0, 600, 280);
+    QVERIFY(scene.convertToFormat(QImage::Format_RGB32) != stretched);
+
+    // A wallet stack picture, as large as the scaled picture and as sharp.
+    QWidget* stack = f.control("walletCoin(2)");
+    const design::PictureId id = design::StackPicture(2, 4);
+    QCOMPARE(f.image("walletCoin(2)")->picture(), std::optional(id));
+    QCOMPARE(stack->size(), design::PictureSize(id) * 2);
+    QCOMPARE(stack->grab().toImage().convertToFormat(QImage::Format_RGB32), Rendering(id, 2.0));
+}
+
+void ShopScreenScaleTest::coinStackSpacingStaysEven_data() {
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<double>("factor");
+    QTest::newRow("100 yen at 1.5") << 2 << 1.5;
+    QTest::newRow("10 yen at 1.5") << 4 << 1.5;
+    QTest::newRow("1 yen at 2") << 6 << 2.0;
+    QTest::newRow("1 yen at 1.9375") << 6 << 1.9375;
+}
+
+void ShopScreenScaleTest::coinStackSpacingStaysEven() {
+    QFETCH(int, kind);
+    QFETCH(double, factor);
+    // Each coin lies over the one before: where the stack of n + 1 first differs from the stack of
+    // n is the left edge of coin n + 1.
+    std::vector<int> edges;
+    for (int count = 1; count < 10; ++count) {
+        edges.push_back(
+            FirstDifferentColumn(Rendering(design::StackPicture(kind, count), factor),
+                                 Rendering(design::StackPicture(kind, count + 1), factor)));
+    }
+    for (std::size_t i = 2; i < edges.size(); ++i) {
+        const int step = edges[i] - edges[i - 1];
+        const int firstStep = edges[1] - edges[0];
+        QVERIFY2(std::abs(step - firstStep) <= 1,
+                 qPrintable(QStringLiteral("coin %1 steps %2 px, coin 2 steps %3 px")
+                                .arg(i + 1)
+                                .arg(step)
+                                .arg(firstStep)));
+    }
+    QVERIFY(edges.front() > 0);
+}
+
+void ShopScreenScaleTest::backToTheDesignedSizePixelForPixel() {
+    ShopScreenFixture f;
+    f.startQuestion(kJuiceCakeSocks, kRichWallet);
+    f.putInTray({{2, 2}, {3, 1}});
+    QHash<QString, QRect> designed;
+    QHash<QString, int> fonts;
+    for (const design::Placement& p : ui::ShopScreenDesign().controls) {
+        QWidget* control = f.control(QString::fromUtf8(p.name));
+        designed.insert(control->objectName(), control->geometry());
+        fonts.insert(control->objectName(), QFontInfo(control->font()).pixelSize());
+    }
+    const QImage before = f.screen().centralWidget()->grab().toImage();
+    QVERIFY(ShowAt(f.screen(), 1.5));
+    QVERIFY(ShowAt(f.screen(), 1.0));
+    for (const design::Placement& p : ui::ShopScreenDesign().controls) {
+        QWidget* control = f.control(QString::fromUtf8(p.name));
+        QCOMPARE(control->geometry(), designed.value(control->objectName()));
+        QCOMPARE(QFontInfo(control->font()).pixelSize(), fonts.value(control->objectName()));
+    }
+    QCOMPARE(f.screen().centralWidget()->grab().toImage(), before);
+}
+
+void ShopScreenScaleTest::letterboxKeepsTheProportions() {
+    ShopScreenFixture f;
+    // Much wider than the design: strips left and right.
+    f.screen().resize(1800, 700 + f.screen().menuBar()->height());
+    QWidget* letterbox = f.screen().centralWidget();
+    QTRY_COMPARE(letterbox->size(), QSize(1800, 700));
+    QWidget* client = f.control("trayPanel")->parentWidget();
+    const double factor = f.screen().scaleFactor();
+    QVERIFY(factor > 1.2 && factor <= 700.0 / 554);
+    QVERIFY(Near(client->width(), kDesigned.width(), factor));
+    QVERIFY(Near(client->height(), kDesigned.height(), factor));
+    const QRect area = client->geometry();
+    QVERIFY(std::abs(area.left() - (letterbox->width() - area.right() - 1)) <= 1);
+    QVERIFY(area.top() >= 0 && area.bottom() < letterbox->height());
+    // The strips show the design's background.
+    const QImage shown = letterbox->grab().toImage();
+    QCOMPARE(shown.pixelColor(area.left() / 2, 350), QColor(255, 255, 255));
+    QCOMPARE(shown.pixelColor((area.right() + letterbox->width()) / 2, 350), QColor(255, 255, 255));
+}
+
+void ShopScreenScaleTest::neverSmallerThanTheDesign() {
+    ShopScreenFixture f;
+    QVERIFY(ShowAt(f.screen(), 1.5));
+    f.screen().resize(400, 300);
+    QTRY_COMPARE(f.screen().scaleFactor(), 1.0);
+    QVERIFY(f.screen().centralWidget()->width() >= kDesigned.width());
+    QVERIFY(f.screen().centralWidget()->height() >= kDesigned.height());
+}
+
+void ShopScreenScaleTest::fullScreenKeysToggle() {
+    ShopScreenFixture f;
+    const QRect normal = f.screen().geometry();
+    // Esc outside full screen leaves the window alone.
+    QTest::keyClick(&f.screen(), Qt::Key_Escape);
+    QVERIFY(f.screen().isVisible());
+    QCOMPARE(f.screen().windowState(), Qt::WindowNoState);
+    QTest::keyClick(&f.screen(), Qt::Key_F11);
+    QTRY_VERIFY(f.screen().isFullScreen());
+    QTRY_COMPARE(f.screen().geometry(), f.screen().screen()->geometry());
+    QTest::keyClick(&f.screen(), Qt::Key_Escape);
+    QTRY_VERIFY(!f.screen().isFullScreen());
+    QTRY_COMPARE(f.screen().geometry(), normal);
+    QTest::keyClick(&f.screen(), Qt::Key_F11);
+    QTRY_VERIFY(f.screen().isFullScreen());
+    QTest::keyClick(&f.screen(), Qt::Key_F11);
+    QTRY_VERIFY(!f.screen().isFullScreen());
+    QTRY_COMPARE(f.screen().geometry(), normal);
+}
+
+void ShopScreenScaleTest::dialogsOpenAtTheShopsFactor() {
+    ShopScreenFixture f;
+    f.startQuestion(kJuiceCakeSocks, kRichWallet);
+    f.click("goodsButton(0)");
+    QVERIFY(ShowAt(f.screen(), 1.5));
+    f.click("hintButton");
+    ui::HintWindow* hint = f.screen().dialogs().hint();
+    QVERIFY(hint);
+    QCOMPARE(design::FormBuilder::scaleOf(hint), 1.5);
+    QCOMPARE(hint->size(), QSize(510, 543));  // 340 x 362 designed
+    QWidget* convert = hint->ui().convertButton;
+    // (296, 40) and 41 x 41 pixels as designed.
+    QVERIFY(Near(convert->x(), 296, 1.5) && Near(convert->y(), 40, 1.5));
+    QVERIFY(Near(convert->width(), 41, 1.5) && Near(convert->height(), 41, 1.5));
+    QCOMPARE(hint->ui().amountBox->font().pixelSize(), 48);  // 24 pt is 32 px
+    // Coins the window takes from the shop are drawn at the scaled size too.
+    QCOMPARE(hint->ui().coins[2][0]->size(), design::PictureSize(design::MoneyPicture(2)) * 1.5);
+}
+
+void ShopScreenScaleTest::tapActsLikeAClick() {
+    ShopScreenFixture f;
+    f.scriptQuestion(kJuiceCakeSocks, {0, 0, 0}, kRichWallet);
+    Tap(&f.screen(), f.control("buyButton"));  // a button
+    QTRY_VERIFY(f.shown("goodsPanel"));
+    Tap(&f.screen(), f.control("goodsButton(0)"));
+    Tap(&f.screen(), f.control("walletCoin(2)"));  // a wallet picture
+    QTRY_COMPARE(f.model().tray().count(2), 1);
+    Tap(&f.screen(), f.control("walletCoin(2)"));
+    QTRY_COMPARE(f.model().tray().count(2), 2);
+    Tap(&f.screen(), f.control("trayCoin(2)"));  // a tray picture takes one back
+    QTRY_COMPARE(f.model().tray().count(2), 1);
+    // The pictures of a dialog window, on a scaled shop.
+    QVERIFY(ShowAt(f.screen(), 1.5));
+    Tap(&f.screen(), f.control("hintButton"));
+    ui::HintWindow* hint = f.screen().dialogs().hint();
+    QVERIFY(hint);
+    QVERIFY(QTest::qWaitForWindowExposed(hint));
+    auto* coin = hint->ui().coins[2][0];
+    QVERIFY(!coin->isFramed());
+    Tap(hint, coin);
+    QTRY_VERIFY(coin->isFramed());
+}
+
+QTEST_MAIN(ShopScreenScaleTest)
+#include "shopscreen_scale_test.moc"

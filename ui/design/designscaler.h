@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QHash>
+#include <QObject>
+#include <QSize>
+#include <QString>
+
+#include "placement.h"
+
+class QWidget;
+
+namespace design {
+
+// Lays a built window out again at a scale factor: every position and size from the design's
+// twips times the factor, fonts times the factor, pictures rendered at the scaled size. It lives
+// on the window's client area, which the builder gave it, and knows the design it was built from.
+class DesignScaler final : public QObject {
+    Q_OBJECT
+public:
+    // controls: every control the builder made, by its design name.
+    DesignScaler(const WindowDesign& design, QHash<QString, QWidget*> controls, QWidget* client);
+
+    void apply(double factor);
+    double factor() const { return m_factor; }
+
+    // The client area's size at factor 1.
+    QSize designedSize() const;
+
+    // The scaler of a client area, null when the area was not built from a design.
+    static DesignScaler* of(const QWidget* client);
+
+    // The window property that carries the factor its design was last laid out at.
+    static const char* const kScaleProperty;
+
+private:
+    WindowDesign m_design;
+    QHash<QString, QWidget*> m_controls;
+    QWidget* m_client;
+    double m_factor = 1.0;
+};
+
+}  // namespace design
