@@ -84,13 +84,13 @@ void DialogWindowsTest::openHintTwiceKeepsTheWindow() {
     QVERIFY(m_host->setPrice(120));
     m_dialogs->openHint();
     ui::HintWindow* hint = m_dialogs->hint();
-    auto* text1 = hint->ui().amountBox;
-    text1->setText(QStringLiteral("555"));
+    auto* amountBox = hint->ui().amountBox;
+    amountBox->setText(QStringLiteral("555"));
     QVERIFY(m_host->setPrice(300));
     m_dialogs->openHint();
     // The open window is brought forward as it is, not loaded again.
     QCOMPARE(m_dialogs->hint(), hint);
-    QCOMPARE(text1->text(), QStringLiteral("555"));
+    QCOMPARE(amountBox->text(), QStringLiteral("555"));
     QCOMPARE(m_host->hideExplainButtonCalls, 1);
     QCOMPARE(m_host->ownerWindow()->findChildren<ui::HintWindow*>().size(), 1);
 }

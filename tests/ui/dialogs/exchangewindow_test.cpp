@@ -150,7 +150,7 @@ void ExchangeWindowTest::window_data() {
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QSize>("client");
     QTest::addColumn<Qt::WindowType>("type");
-    QTest::addColumn<QRect>("command1");
+    QTest::addColumn<QRect>("closeGeometry");
 
     // All six are dialogs of the shop window, whatever their frame: they stay above it.
     QTest::newRow("1000 yen") << 0 << "exchange1000Window"
@@ -179,7 +179,7 @@ void ExchangeWindowTest::window() {
     QFETCH(QString, caption);
     QFETCH(QSize, client);
     QFETCH(Qt::WindowType, type);
-    QFETCH(QRect, command1);
+    QFETCH(QRect, closeGeometry);
 
     ExchangeWindow& window = Open(kind);
     QCOMPARE(window.objectName(), name);
@@ -213,7 +213,7 @@ void ExchangeWindowTest::window() {
     auto* close = window.findChild<QPushButton*>(QStringLiteral("closeButton"));
     QVERIFY(close);
     QCOMPARE(close->text(), QStringLiteral("とじる"));
-    QCOMPARE(close->geometry(), command1);
+    QCOMPARE(close->geometry(), closeGeometry);
     QCOMPARE(close->font(), QApplication::font());
     QCOMPARE(window.focusWidget(), close);
     QTRY_COMPARE(QApplication::focusWidget(), close);

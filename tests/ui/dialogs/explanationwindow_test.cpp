@@ -332,11 +332,11 @@ void ExplanationWindowTest::questionSetUpUnloads() {
 
 void ExplanationWindowTest::helpKeyOnCloseButton() {
     Open();
-    QWidget* command2 = named("closeButton");
+    QWidget* closeButton = named("closeButton");
     m_window->activateWindow();
-    command2->setFocus();
-    QTRY_COMPARE(QApplication::focusWidget(), command2);
-    QTest::keyClick(command2, Qt::Key_F1);
+    closeButton->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), closeButton);
+    QTest::keyClick(closeButton, Qt::Key_F1);
     QCOMPARE(m_host->helpTopics, std::vector<int>{50});
 }
 
