@@ -9,9 +9,8 @@
 
 #include "designfont.h"
 #include "graphicalbutton.h"
-#include "imagecontrol.h"
+#include "clickablepicture.h"
 #include "linecontrol.h"
-#include "pictureboxcontrol.h"
 #include "twips.h"
 
 namespace design {
@@ -85,10 +84,8 @@ void DesignScaler::apply(double factor) {
             control->setFont(DesignFont(p.fontPoints, (p.style & kBold) != 0, factor));
         }
         // Pictures take their own scaled size where they size their control.
-        if (auto* image = qobject_cast<ImageControl*>(control)) {
-            image->setScale(factor);
-        } else if (auto* box = qobject_cast<PictureBoxControl*>(control)) {
-            box->setScale(factor);
+        if (auto* picture = qobject_cast<ClickablePicture*>(control)) {
+            picture->setScale(factor);
         } else if (auto* button = qobject_cast<GraphicalButton*>(control)) {
             button->setScale(factor);
         }

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "coinrows.h"
 
-#include "imagecontrol.h"
+#include "clickablepicture.h"
 #include "shop/money.h"
 
 namespace ui {
 namespace {
 
-design::ImageControl* Slot(const CoinGrid& coins, int kind, int slot) {
+design::ClickablePicture* Slot(const CoinGrid& coins, int kind, int slot) {
     return slot < kMostCoinsInRow ? coins[kind][slot] : nullptr;
 }
 
@@ -19,7 +19,7 @@ CoinRows::CoinRows(const CoinGrid& coins, const shop::RowSlots& rowSlots)
 void CoinRows::show(const shop::ShownRows& shown) const {
     for (int kind = 0; kind < shop::kKindCount; ++kind) {
         for (int slot = 0; slot < m_rowSlots[kind]; ++slot) {
-            if (design::ImageControl* image = Slot(m_coins, kind, slot)) {
+            if (design::ClickablePicture* image = Slot(m_coins, kind, slot)) {
                 image->setVisible(slot < shown[kind]);
             }
         }
@@ -29,7 +29,7 @@ void CoinRows::show(const shop::ShownRows& shown) const {
 void CoinRows::takeShopCoinPictures() const {
     for (const int kind : {1, 2, 4}) {
         for (int slot = 0; slot < m_rowSlots[kind]; ++slot) {
-            if (design::ImageControl* image = Slot(m_coins, kind, slot)) {
+            if (design::ClickablePicture* image = Slot(m_coins, kind, slot)) {
                 image->setPicture(design::MoneyPicture(kind));
             }
         }
@@ -39,8 +39,8 @@ void CoinRows::takeShopCoinPictures() const {
 void CoinRows::toggleBordersOnClick() const {
     for (int kind = 0; kind < shop::kKindCount; ++kind) {
         for (int slot = 0; slot < m_rowSlots[kind]; ++slot) {
-            if (design::ImageControl* image = Slot(m_coins, kind, slot)) {
-                QObject::connect(image, &design::ImageControl::clicked, image,
+            if (design::ClickablePicture* image = Slot(m_coins, kind, slot)) {
+                QObject::connect(image, &design::ClickablePicture::clicked, image,
                                  [image] { image->setFramed(!image->isFramed()); });
             }
         }

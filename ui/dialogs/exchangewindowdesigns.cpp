@@ -5,7 +5,7 @@
 #include <cassert>
 
 #include "controlbinding.h"
-#include "imagecontrol.h"
+#include "clickablepicture.h"
 
 namespace ui {
 namespace {

@@ -6,7 +6,7 @@
 #include <QPushButton>
 
 #include "controlbinding.h"
-#include "imagecontrol.h"
+#include "clickablepicture.h"
 
 namespace ui {
 namespace {

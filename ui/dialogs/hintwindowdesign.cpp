@@ -5,7 +5,7 @@
 #include <QPushButton>
 
 #include "controlbinding.h"
-#include "imagecontrol.h"
+#include "clickablepicture.h"
 
 namespace ui {
 namespace {

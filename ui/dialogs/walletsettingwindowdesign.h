@@ -11,7 +11,7 @@ class QLineEdit;
 class QPushButton;
 
 namespace design {
-class PictureBoxControl;
+class ClickablePicture;
 }
 
 namespace ui {
@@ -20,7 +20,7 @@ namespace ui {
 // to money kind k (1 = 500 yen ... 6 = 1 yen); element 0 stays null.
 struct WalletSettingWindowControls {
     QLabel* instructionLabel = nullptr;
-    std::array<design::PictureBoxControl*, shop::kKindCount> coinPictures{};
+    std::array<design::ClickablePicture*, shop::kKindCount> coinPictures{};
     std::array<QLineEdit*, shop::kKindCount> countBoxes{};
     QPushButton* allKindsButton = nullptr;  // 全種
     QPushButton* clearButton = nullptr;     // クリア

@@ -22,14 +22,13 @@
 #include <vector>
 
 #include "designscaler.h"
-#include "dialogwindows.h"
+#include "dialogkeeper.h"
 #include "formbuilder.h"
 #include "framecontrol.h"
 #include "graphicalbutton.h"
-#include "imagecontrol.h"
+#include "clickablepicture.h"
 #include "letterbox.h"
 #include "linecontrol.h"
-#include "pictureboxcontrol.h"
 #include "picturewarmer.h"
 #include "shop/goods.h"
 #include "shop/shoptexts.h"
@@ -76,7 +75,7 @@ ShopScreen::ShopScreen(shop::RandomSource& random, speech::Speaker& speaker,
     design::FormBuilder::build(design, m_client, m_ui);
     design::FormBuilder::buildMenu(ShopScreenMenu(), menuBar(), m_ui);
     connect(m_letterbox, &Letterbox::rescaled, this, &ShopScreen::stretchLines);
-    m_dialogs = new DialogWindows(*this, this);
+    m_dialogs = new DialogKeeper(m_shop, this, this);
     connectReactions();
     setUpKeyboard();
     m_shop.setCountListener([this](shop::Side side, int kind) {
@@ -110,19 +109,25 @@ void ShopScreen::connectReactions() {
     connect(m_ui.payButton, &QPushButton::clicked, this, &ShopScreen::onPayClicked);
     connect(m_ui.clearButton, &QPushButton::clicked, this, &ShopScreen::onClearClicked);
     for (int kind = shop::kFirstWalletKind; kind <= shop::kLastKind; ++kind) {
-        connect(m_ui.walletCoins[kind], &design::ImageControl::clicked, this,
+        connect(m_ui.walletCoins[kind], &design::ClickablePicture::clicked, this,
                 [this, kind] { onWalletCoinClicked(kind); });
     }
     for (int kind = 0; kind < shop::kKindCount; ++kind) {
-        connect(m_ui.trayCoins[kind], &design::ImageControl::clicked, this,
+        connect(m_ui.trayCoins[kind], &design::ClickablePicture::clicked, this,
                 [this, kind] { onTrayCoinClicked(kind); });
     }
 
-    // The dialog windows.
-    connect(m_ui.hintButton, &QPushButton::clicked, m_dialogs, &DialogWindows::openHint);
+    // The dialog windows, and what they tell the shop window.
+    connect(m_ui.hintButton, &QPushButton::clicked, m_dialogs, &DialogKeeper::openHint);
     connect(m_ui.exchangeButton, &QPushButton::clicked, m_dialogs,
-            &DialogWindows::openExchangeMenu);
-    connect(m_ui.explainButton, &QPushButton::clicked, m_dialogs, &DialogWindows::openExplanation);
+            &DialogKeeper::openExchangeMenu);
+    connect(m_ui.explainButton, &QPushButton::clicked, m_dialogs, &DialogKeeper::openExplanation);
+    connect(m_dialogs, &DialogKeeper::explainButtonNoLongerNeeded, m_ui.explainButton,
+            &QWidget::hide);
+    // However the explanation closes, the child gets the tray back to choose the money again.
+    connect(m_dialogs, &DialogKeeper::explanationClosed, m_ui.trayPanel, &QWidget::show);
+    connect(m_dialogs, &DialogKeeper::walletEmptied, m_ui.cannotBuyButton, &QWidget::show);
+    connect(m_dialogs, &DialogKeeper::helpRequested, this, &ShopScreen::openHelpTopic);
 
     // The menus.
     connect(m_ui.step10Action, &QAction::triggered, this, [this] { onPriceStepChosen(10); });
@@ -130,7 +135,7 @@ void ShopScreen::connectReactions() {
     connect(m_ui.taxAction, &QAction::triggered, this, &ShopScreen::onTaxToggled);
     connect(m_ui.moneyHelpAction, &QAction::triggered, this, &ShopScreen::onMoneyHelpToggled);
     connect(m_ui.walletSettingAction, &QAction::triggered, m_dialogs,
-            &DialogWindows::openWalletSetting);
+            &DialogKeeper::openWalletSetting);
     // The help entry opens the guide at its contents; start-up switches it on when there is one.
     connect(m_ui.helpAction, &QAction::triggered, this, [this] { openHelpTopic(0); });
 
@@ -161,12 +166,12 @@ void ShopScreen::setUpKeyboard() {
         chain << m_ui.walletCoins[kind];
     }
     chain << m_ui.walletTotalButton << m_ui.clearButton << m_ui.payButton;
-    for (design::ImageControl* coin : m_ui.trayCoins) {
+    for (design::ClickablePicture* coin : m_ui.trayCoins) {
         chain << coin;
     }
     chain << m_ui.closePricePanelButton << m_ui.exchangeButton << m_ui.hintButton;
     for (QWidget* control : chain) {
-        if (qobject_cast<design::ImageControl*>(control)) {
+        if (qobject_cast<design::ClickablePicture*>(control)) {
             // Tab reaches the pictures; a mouse click leaves the focus where it was (on しはらう).
             control->setFocusPolicy(Qt::TabFocus);
         }
@@ -199,7 +204,7 @@ void ShopScreen::startUp(const QString& helpFolder) {
     showWalletPanel(false);
     m_ui.goodsPanel->hide();
     sayAndSpeak(shop::kWelcome);
-    for (design::ImageControl* coin : m_ui.trayCoins) {
+    for (design::ClickablePicture* coin : m_ui.trayCoins) {
         coin->setPicture(std::nullopt);
     }
 }
@@ -344,17 +349,7 @@ void ShopScreen::sayAndSpeak(std::string_view shown, std::string_view spoken) {
 }
 
 // ---------------------------------------------------------------------------------------------
-// ShopHost
-
-void ShopScreen::hideExplainButton() {
-    m_ui.explainButton->hide();
-}
-void ShopScreen::showTrayFrame() {
-    m_ui.trayPanel->show();
-}
-void ShopScreen::showCannotBuyButton() {
-    m_ui.cannotBuyButton->show();
-}
+// Help
 
 void ShopScreen::openHelpTopic(int topic) {
     if (!QFileInfo::exists(m_helpFile)) {
@@ -464,8 +459,8 @@ void ShopScreen::onBuyClicked() {
     m_ui.againButton->hide();
     m_ui.explainButton->hide();
     m_ui.buyButton->hide();
-    m_dialogs->unloadHint();
-    m_dialogs->unloadExplanation();
+    m_dialogs->closeHint();
+    m_dialogs->closeExplanation();
     onRechooseClicked();
     m_ui.trayPanel->hide();
     m_ui.goodsPanel->show();
@@ -533,7 +528,7 @@ void ShopScreen::onAgainClicked() {
     m_ui.bubbleAmount->setText(ShopText(shop::kBubbleZeroFullWidth));
     m_shop.restartSeries();
     for (int position = 0; position < shop::kListPlaces; ++position) {
-        design::ImageControl* place = m_ui.listPlaces[position];
+        design::ClickablePicture* place = m_ui.listPlaces[position];
         place->setPicture(std::nullopt);
         place->setToolTip(QString());
         place->setAccessibleName(QStringLiteral("リスト %1").arg(position + 1));
@@ -571,13 +566,13 @@ void ShopScreen::showPurchase(const shop::Payment& payment) {
     sayAndSpeak(shop::kThanksShown);
     m_ui.goodsPanel->hide();
     showWalletPanel(false);
-    m_dialogs->unloadHint();
+    m_dialogs->closeHint();
     m_ui.buyButton->show();
     m_ui.buyButton->setFocus();
     const shop::ListPlacement& placement = payment.placement;
     if (placement.hasPicture) {
         const shop::Goods& goods = shop::kGoods[placement.goods];
-        design::ImageControl* place = m_ui.listPlaces[placement.position];
+        design::ClickablePicture* place = m_ui.listPlaces[placement.position];
         place->setPicture(design::GoodsPicture(placement.goods));
         place->setToolTip(ShopText(goods.phrase));
         place->setAccessibleName(

@@ -9,9 +9,8 @@
 #include "controlbinding.h"
 #include "framecontrol.h"
 #include "graphicalbutton.h"
-#include "imagecontrol.h"
+#include "clickablepicture.h"
 #include "linecontrol.h"
-#include "pictureboxcontrol.h"
 
 namespace ui {
 namespace {

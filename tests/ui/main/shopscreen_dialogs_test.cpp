@@ -13,7 +13,7 @@
 #include "exchangewindows.h"
 #include "explanationwindow.h"
 #include "hintwindow.h"
-#include "imagecontrol.h"
+#include "clickablepicture.h"
 #include "shopscreenfixture.h"
 #include "walletsettingwindow.h"
 
@@ -127,7 +127,7 @@ void ShopScreenDialogsTest::exchangeWindowsLeaveTheMoneyAlone() {
         exchange.menu()->onKindClicked(kind);
         ui::ExchangeWindow* window = exchange.window(kind);
         QVERIFY(window);
-        for (design::ImageControl* picture : window->ui().pictures) {
+        for (design::ClickablePicture* picture : window->ui().pictures) {
             QTest::mouseClick(picture, Qt::LeftButton, {}, picture->rect().center());
         }
         window->onCloseClicked();

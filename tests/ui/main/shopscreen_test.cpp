@@ -10,7 +10,7 @@
 #include <QTest>
 #include <QUrl>
 
-#include "imagecontrol.h"
+#include "clickablepicture.h"
 #include "shop/goods.h"
 #include "shopscreenfixture.h"
 

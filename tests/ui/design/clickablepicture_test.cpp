@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/design/pictureboxcontrol.h"
+#include "ui/design/clickablepicture.h"
 
 #include <QImage>
 #include <QPixmap>
@@ -52,7 +52,7 @@ QString FirstWrongPixel(const QImage& shown, const QImage& art, int border,
 
 }  // namespace
 
-class PictureBoxControlTest final : public QObject {
+class ClickablePictureTest final : public QObject {
     Q_OBJECT
 private slots:
     // The picture is painted part by part around the controls standing on it; every part must be
@@ -69,7 +69,10 @@ private slots:
         QFETCH(bool, bordered);
         QFETCH(bool, partial);
         const PictureId scene{Role::CounterScene, 0, 0};
-        design::PictureBoxControl box(nullptr, bordered, true);
+        // As the builder makes an auto-sized picture box of a design.
+        design::ClickablePicture box(nullptr, {.sizing = design::ClickablePicture::Sizing::toPicture,
+                                               .bordered = bordered,
+                                               .opaque = true});
         box.setPicture(scene);
         const int border = bordered ? 1 : 0;
         const QList<QRect> children{QRect(40, 30, 120, 50), QRect(300, 200, 90, 160),
@@ -99,5 +102,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(PictureBoxControlTest)
-#include "pictureboxcontrol_test.moc"
+QTEST_MAIN(ClickablePictureTest)
+#include "clickablepicture_test.moc"
