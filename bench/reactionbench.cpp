@@ -245,7 +245,8 @@ private:
                   [&dialogs] { return dialogs.exchangeMenu(); });
             // Choosing a kind closes the menu and opens that kind's exchange window.
             const int kind = static_cast<int>(m_round % 6);
-            QWidget* choice = dialogs.exchangeMenu()->ui().kindButtons[static_cast<std::size_t>(kind)];
+            QWidget* choice =
+                dialogs.exchangeMenu()->ui().kindButtons[static_cast<std::size_t>(kind)];
             m_timer.Time(
                 QStringLiteral("open exchange window"),
                 [choice] {

@@ -16,9 +16,9 @@ class ClickablePicture final : public QWidget {
 public:
     // How the control's size and its picture go together.
     enum class Sizing {
-        toPicture,  // takes its picture's size (plus the border) and keeps its top-left corner;
-                    // while blank it keeps the size of the picture it showed last
-        stretched,  // keeps its designed size and scales the picture into it
+        toPicture,   // takes its picture's size (plus the border) and keeps its top-left corner;
+                     // while blank it keeps the size of the picture it showed last
+        stretched,   // keeps its designed size and scales the picture into it
         asDesigned,  // keeps its designed size; the picture is drawn from the top-left corner
     };
     struct Look {

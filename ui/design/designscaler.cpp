@@ -7,9 +7,9 @@
 #include <algorithm>
 #include <utility>
 
+#include "clickablepicture.h"
 #include "designfont.h"
 #include "graphicalbutton.h"
-#include "clickablepicture.h"
 #include "linecontrol.h"
 #include "twips.h"
 

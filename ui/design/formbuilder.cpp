@@ -15,11 +15,11 @@
 #include <utility>
 #include <vector>
 
+#include "clickablepicture.h"
 #include "designfont.h"
 #include "designscaler.h"
 #include "framecontrol.h"
 #include "graphicalbutton.h"
-#include "clickablepicture.h"
 #include "linecontrol.h"
 #include "twips.h"
 

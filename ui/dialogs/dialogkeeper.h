@@ -33,11 +33,11 @@ public:
     DialogKeeper(shop::Shop& shop, QWidget* owner, QObject* parent = nullptr);
     ~DialogKeeper() override;
 
-    void openHint();                   // ヒント
-    void openExplanation();            // かいせつ
-    void openExchangeMenu();           // りょうがえ
+    void openHint();                    // ヒント
+    void openExplanation();             // かいせつ
+    void openExchangeMenu();            // りょうがえ
     void openExchangeWindow(int kind);  // a kind of the menu, 0 = 1000 yen ... 5 = 5 yen
-    void openWalletSetting();          // 所持金
+    void openWalletSetting();           // 所持金
 
     void closeHint();         // if open: question set-up, accepted payment
     void closeExplanation();  // if open: question set-up

@@ -6,8 +6,7 @@
 namespace ui {
 
 // Every opening makes a new menu, and every choice or close destroys it.
-ExchangeMenu::ExchangeMenu(QWidget* owner)
-    : DesignedWindow(owner, {}, Lifetime::endsOnClose) {
+ExchangeMenu::ExchangeMenu(QWidget* owner) : DesignedWindow(owner, {}, Lifetime::endsOnClose) {
     applyDesign(ExchangeMenuDesign(), m_ui);
 
     for (int kind = 0; kind < kExchangeKinds; ++kind) {

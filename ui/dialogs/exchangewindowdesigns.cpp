@@ -4,8 +4,8 @@
 #include <QPushButton>
 #include <cassert>
 
-#include "controlbinding.h"
 #include "clickablepicture.h"
+#include "controlbinding.h"
 
 namespace ui {
 namespace {

@@ -6,8 +6,8 @@
 #include <QPushButton>
 #include <cstdint>
 
-#include "coinrows.h"
 #include "clickablepicture.h"
+#include "coinrows.h"
 #include "shop/money.h"
 #include "shop/shop.h"
 

@@ -5,8 +5,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "controlbinding.h"
 #include "clickablepicture.h"
+#include "controlbinding.h"
 
 namespace ui {
 namespace {

@@ -4,8 +4,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "controlbinding.h"
 #include "clickablepicture.h"
+#include "controlbinding.h"
 
 namespace ui {
 namespace {

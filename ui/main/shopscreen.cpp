@@ -21,12 +21,12 @@
 #include <utility>
 #include <vector>
 
+#include "clickablepicture.h"
 #include "designscaler.h"
 #include "dialogkeeper.h"
 #include "formbuilder.h"
 #include "framecontrol.h"
 #include "graphicalbutton.h"
-#include "clickablepicture.h"
 #include "letterbox.h"
 #include "linecontrol.h"
 #include "picturewarmer.h"
@@ -119,8 +119,7 @@ void ShopScreen::connectReactions() {
 
     // The dialog windows, and what they tell the shop window.
     connect(m_ui.hintButton, &QPushButton::clicked, m_dialogs, &DialogKeeper::openHint);
-    connect(m_ui.exchangeButton, &QPushButton::clicked, m_dialogs,
-            &DialogKeeper::openExchangeMenu);
+    connect(m_ui.exchangeButton, &QPushButton::clicked, m_dialogs, &DialogKeeper::openExchangeMenu);
     connect(m_ui.explainButton, &QPushButton::clicked, m_dialogs, &DialogKeeper::openExplanation);
     connect(m_dialogs, &DialogKeeper::explainButtonNoLongerNeeded, m_ui.explainButton,
             &QWidget::hide);

@@ -6,10 +6,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include "clickablepicture.h"
 #include "controlbinding.h"
 #include "framecontrol.h"
 #include "graphicalbutton.h"
-#include "clickablepicture.h"
 #include "linecontrol.h"
 
 namespace ui {

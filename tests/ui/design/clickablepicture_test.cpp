@@ -70,9 +70,10 @@ private slots:
         QFETCH(bool, partial);
         const PictureId scene{Role::CounterScene, 0, 0};
         // As the builder makes an auto-sized picture box of a design.
-        design::ClickablePicture box(nullptr, {.sizing = design::ClickablePicture::Sizing::toPicture,
-                                               .bordered = bordered,
-                                               .opaque = true});
+        design::ClickablePicture box(nullptr,
+                                     {.sizing = design::ClickablePicture::Sizing::toPicture,
+                                      .bordered = bordered,
+                                      .opaque = true});
         box.setPicture(scene);
         const int border = bordered ? 1 : 0;
         const QList<QRect> children{QRect(40, 30, 120, 50), QRect(300, 200, 90, 160),

@@ -16,10 +16,10 @@
 #include <QTest>
 #include <memory>
 
+#include "clickablepicture.h"
 #include "exchangemenu.h"
 #include "explanationwindow.h"
 #include "hintwindow.h"
-#include "clickablepicture.h"
 #include "testshop.h"
 #include "walletsettingwindow.h"
 
@@ -95,9 +95,8 @@ void DialogKeeperTest::hintOpensOwnedOverTheShop() {
     QCOMPARE(hint->parentWidget(), m_host->owner());
     QCOMPARE(hint->windowType(), Qt::Dialog);
     QVERIFY(!hint->isModal());
-    QVERIFY(
-        (Centre(hint->geometry()) - Centre(m_host->owner()->geometry())).manhattanLength() <=
-        2);
+    QVERIFY((Centre(hint->geometry()) - Centre(m_host->owner()->geometry())).manhattanLength() <=
+            2);
     QCOMPARE(m_explainButtonNoLongerNeeded->count(), 1);
 }
 
@@ -152,8 +151,9 @@ void DialogKeeperTest::explanationOpensOwnedOverTheShop() {
     QVERIFY(explanation && explanation->isVisible());
     QCOMPARE(explanation->parentWidget(), m_host->owner());
     QCOMPARE(explanation->windowType(), Qt::Dialog);
-    QVERIFY((Centre(explanation->geometry()) - Centre(m_host->owner()->geometry()))
-                .manhattanLength() <= 2);
+    QVERIFY(
+        (Centre(explanation->geometry()) - Centre(m_host->owner()->geometry())).manhattanLength() <=
+        2);
     m_dialogs->openExplanation();
     QCOMPARE(m_dialogs->explanation(), explanation);
     QCOMPARE(m_explainButtonNoLongerNeeded->count(), 1);

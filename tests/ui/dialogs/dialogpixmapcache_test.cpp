@@ -14,10 +14,10 @@
 #include "exchangemenu.h"
 #include "exchangewindow.h"
 #include "explanationwindow.h"
-#include "testshop.h"
 #include "hintwindow.h"
 #include "modalwatcher.h"
 #include "shopstyle.h"
+#include "testshop.h"
 #include "walletsettingwindow.h"
 
 namespace {

@@ -14,9 +14,9 @@
 #include "designfont.h"
 #include "dialogkeeper.h"
 #include "explanationwindow.h"
-#include "testshop.h"
 #include "hintwindow.h"
 #include "pictureset.h"
+#include "testshop.h"
 #include "walletsettingwindow.h"
 
 int main(int argc, char* argv[]) {

@@ -10,12 +10,12 @@
 #include <QWindow>
 #include <memory>
 
-#include "exchangewindow.h"
+#include "clickablepicture.h"
 #include "dialogkeeper.h"
+#include "exchangewindow.h"
+#include "graphicalbutton.h"
 #include "shop/shop.h"
 #include "shop/systemrandom.h"
-#include "graphicalbutton.h"
-#include "clickablepicture.h"
 
 using ui::ExchangeMenu;
 using ui::ExchangeWindow;

@@ -13,13 +13,13 @@
 #include <QWindow>
 #include <memory>
 
-#include "exchangemenu.h"
-#include "dialogkeeper.h"
-#include "shop/shop.h"
-#include "shop/systemrandom.h"
 #include "clickablepicture.h"
+#include "dialogkeeper.h"
+#include "exchangemenu.h"
 #include "linecontrol.h"
 #include "pictureset.h"
+#include "shop/shop.h"
+#include "shop/systemrandom.h"
 
 using design::ClickablePicture;
 using ui::ExchangeWindow;

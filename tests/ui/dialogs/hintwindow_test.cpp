@@ -86,8 +86,8 @@ void HintWindowTest::cleanup() {
 ui::HintWindow& HintWindowTest::Open() {
     m_window = new ui::HintWindow(m_host->shop(), m_host->owner());
     // The window tells the shop window once it is on screen, after its keeper has connected it.
-    m_explainButtonNoLongerNeeded = std::make_unique<QSignalSpy>(
-        m_window.data(), &ui::HintWindow::explainButtonNoLongerNeeded);
+    m_explainButtonNoLongerNeeded =
+        std::make_unique<QSignalSpy>(m_window.data(), &ui::HintWindow::explainButtonNoLongerNeeded);
     m_window->show();
     if (!QTest::qWaitForWindowExposed(m_window)) {
         qWarning("the hint window was not exposed");

@@ -6,8 +6,8 @@
 #include <QTest>
 #include <random>
 
-#include "framecontrol.h"
 #include "clickablepicture.h"
+#include "framecontrol.h"
 #include "recordingspeaker.h"
 #include "seededrandom.h"
 #include "shop/money.h"

@@ -10,10 +10,10 @@
 #include <QTest>
 #include <cmath>
 
-#include "dialogwindows.h"
+#include "clickablepicture.h"
+#include "dialogkeeper.h"
 #include "formbuilder.h"
 #include "hintwindow.h"
-#include "clickablepicture.h"
 #include "linecontrol.h"
 #include "shopscreendesign.h"
 #include "shopscreenfixture.h"
