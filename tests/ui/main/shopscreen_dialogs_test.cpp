@@ -54,6 +54,7 @@ class ShopScreenDialogsTest final : public QObject {
 private slots:
     void hintOpensAndAPurchaseClosesIt();
     void explanationAfterPayingTooLittle();
+    void hintTakesTheExplainButtonAway();
     void setUpClosesHintAndExplanation();
     void exchangeWindowsLeaveTheMoneyAlone();
     void walletSettingFromTheMenu();
@@ -104,6 +105,19 @@ void ShopScreenDialogsTest::explanationAfterPayingTooLittle() {
     QVERIFY(f.shown("trayPanel"));  // closing brings the tray back, with its money
     QCOMPARE(f.model().tray().count(2), 1);
     QTRY_VERIFY(!f.screen().dialogs().explanation());
+}
+
+void ShopScreenDialogsTest::hintTakesTheExplainButtonAway() {
+    ShopScreenFixture f;
+    f.startQuestion(kJuiceCakeSocks, kRichWallet);
+    f.click("goodsButton(1)");
+    f.putInTray({{2, 1}});
+    f.click("payButton");
+    QVERIFY(f.shown("explainButton"));
+    f.click("hintButton");
+    QVERIFY(f.screen().dialogs().hint());
+    QVERIFY(!f.shown("explainButton"));
+    QVERIFY(!f.shown("trayPanel"));  // only the explanation's closing brings the tray back
 }
 
 void ShopScreenDialogsTest::setUpClosesHintAndExplanation() {
