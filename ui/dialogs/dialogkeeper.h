@@ -45,7 +45,7 @@ public:
     // Closes every dialog window, the unowned wallet setting window included: the shop is closing.
     void closeAll();
 
-    // The open windows, null when there is none.
+    // The windows kept, hidden ones included; null when there is none.
     HintWindow* hint() const;
     ExplanationWindow* explanation() const;
     WalletSettingWindow* walletSetting() const;
