@@ -2,9 +2,14 @@
 #include "designedwindow.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QKeySequence>
+#include <QScreen>
 #include <QShortcut>
 #include <QShowEvent>
+#include <algorithm>
+
+#include "designscaler.h"
 
 namespace ui {
 
@@ -16,6 +21,23 @@ DesignedWindow::DesignedWindow(QWidget* owner, Qt::WindowFlags flags, Lifetime l
     auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
     help->setContext(Qt::WindowShortcut);
     connect(help, &QShortcut::activated, this, &DesignedWindow::onHelpKey);
+}
+
+void DesignedWindow::scaleLikeShop(const QWidget* shop) {
+    const design::DesignScaler* scaler = design::DesignScaler::of(this);
+    if (!scaler) {
+        return;
+    }
+    const QScreen* screen = shop ? shop->screen() : nullptr;
+    if (!screen) {
+        screen = QGuiApplication::primaryScreen();
+    }
+    double factor = design::FormBuilder::scaleOf(shop);
+    if (screen) {
+        const QSize room = screen->availableGeometry().size() - design::kFrameAllowance;
+        factor = std::min(factor, design::FormBuilder::fittingFactor(scaler->designedSize(), room));
+    }
+    design::FormBuilder::rescale(this, factor);
 }
 
 void DesignedWindow::onHelpKey() {

@@ -11,9 +11,9 @@ class QShowEvent;
 namespace ui {
 
 // What every dialog window of the shop has in common: it is built from its design into a typed
-// struct of controls, F1 asks for the help topic of the control with the focus, and closing it
-// either ends it or only hides it. The shop window learns what a dialog did from its signals; no
-// dialog reaches into the shop window.
+// struct of controls and laid out at the shop window's scale, F1 asks for the help topic of the
+// control with the focus, and closing it either ends it or only hides it. The shop window learns
+// what a dialog did from its signals; no dialog reaches into the shop window.
 class DesignedWindow : public QWidget {
     Q_OBJECT
 public:
@@ -23,6 +23,10 @@ public:
     };
 
     Lifetime lifetime() const { return m_lifetime; }
+
+    // Lays the window out at the scale of the shop window, or smaller where the screen could not
+    // hold it whole. shop is the shop window, also for the windows it does not own.
+    void scaleLikeShop(const QWidget* shop);
 
 signals:
     // The window is closing for good; it is deleted once control returns to the event loop.

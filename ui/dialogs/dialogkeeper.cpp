@@ -6,7 +6,6 @@
 #include <QWidget>
 #include <algorithm>
 
-#include "dialogscale.h"
 #include "exchangemenu.h"
 #include "exchangewindow.h"
 #include "exchangewindowdesigns.h"
@@ -79,12 +78,12 @@ void DialogKeeper::present(DesignedWindow* window, bool made, OpensOver over) {
         CentreOn(window, overOwner ? m_owner->geometry() : available, available);
     };
     if (made) {
-        ScaleLikeShop(window, m_owner);
+        window->scaleLikeShop(m_owner);
         centre();
     } else if (!window->isVisible()) {
         // A hidden window comes back as the child left it, at the shop's scale of the moment.
         const QSize before = window->size();
-        ScaleLikeShop(window, m_owner);
+        window->scaleLikeShop(m_owner);
         if (window->size() != before) {
             centre();
         }
