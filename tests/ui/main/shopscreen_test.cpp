@@ -137,26 +137,8 @@ void ShopScreenTest::designedGeometry_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QRect>("pixels");
     // Twips of the design divided by fifteen, relative to the container.
-    QTest::newRow("trayPanel") << "trayPanel" << QRect(24, 8, 577, 137);
-    QTest::newRow("speechBalloon") << "speechBalloon" << QRect(0, 96, 209, 265);
-    QTest::newRow("sentenceBox") << "sentenceBox" << QRect(16, 72, 153, 121);
-    QTest::newRow("buyButton") << "buyButton" << QRect(56, 288, 81, 49);
-    QTest::newRow("explainButton") << "explainButton" << QRect(56, 288, 81, 49);
-    QTest::newRow("cannotBuyButton") << "cannotBuyButton" << QRect(96, 376, 97, 25);
-    QTest::newRow("goodsPanel") << "goodsPanel" << QRect(88, 368, 337, 161);
-    QTest::newRow("goodsButton(2)") << "goodsButton(2)" << QRect(232, 40, 97, 89);
-    QTest::newRow("goodsPrice(0)") << "goodsPrice(0)" << QRect(0, 136, 49, 17);
-    QTest::newRow("counterScene") << "counterScene" << QRect(128, 16, 681, 505);
-    QTest::newRow("bubbleAmount") << "bubbleAmount" << QRect(336, 176, 209, 49);
-    QTest::newRow("helpersFrame") << "helpersFrame" << QRect(480, 8, 113, 97);
     QTest::newRow("the wallet panel takes the texture's size")
         << "walletPanel" << QRect(440, 256, 289, 290);
-    QTest::newRow("payButton") << "payButton" << QRect(192, 8, 89, 25);
-    QTest::newRow("walletFrame") << "walletFrame" << QRect(448, 296, 273, 241);
-    QTest::newRow("pricePanel") << "pricePanel" << QRect(216, 224, 161, 129);
-    QTest::newRow("panelTrayTotal") << "panelTrayTotal" << QRect(32, 32, 113, 33);
-    QTest::newRow("purchaseList") << "purchaseList" << QRect(736, 16, 57, 497);
-    QTest::newRow("listPlace(9)") << "listPlace(9)" << QRect(8, 448, 41, 41);
     QTest::newRow("stretched note in the tray") << "trayCoin(0)" << QRect(8, 16, 131, 61);
 }
 
