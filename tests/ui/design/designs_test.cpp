@@ -45,7 +45,7 @@ public:
     void one(Control* const& member, const char* name) {
         m_bytes += sizeof member;
         if (!member) {
-            m_empty << QString::fromLatin1(name);
+            m_faults << QString::fromLatin1(name);
         }
     }
 
@@ -55,7 +55,7 @@ public:
         m_bytes += sizeof member;
         for (std::size_t i = 0; i < N; ++i) {
             if ((member[i] != nullptr) != (i >= first)) {
-                m_empty << QStringLiteral("%1[%2]").arg(QLatin1String(name)).arg(i);
+                m_faults << QStringLiteral("%1[%2]").arg(QLatin1String(name)).arg(i);
             }
         }
     }
@@ -64,14 +64,14 @@ public:
     void list(const std::vector<Control*>& member, const char* name, std::size_t expected) {
         m_bytes += sizeof member;
         if (member.size() != expected) {
-            m_empty << QStringLiteral("%1: %2 of %3")
-                           .arg(QLatin1String(name))
-                           .arg(member.size())
-                           .arg(expected);
+            m_faults << QStringLiteral("%1: %2 of %3")
+                            .arg(QLatin1String(name))
+                            .arg(member.size())
+                            .arg(expected);
         }
         for (std::size_t i = 0; i < member.size(); ++i) {
             if (!member[i]) {
-                m_empty << QStringLiteral("%1[%2]").arg(QLatin1String(name)).arg(i);
+                m_faults << QStringLiteral("%1[%2]").arg(QLatin1String(name)).arg(i);
             }
         }
     }
@@ -83,23 +83,23 @@ public:
             for (std::size_t i = 0; i < member[row].size(); ++i) {
                 const bool wanted = static_cast<int>(i) < rowSlots[row];
                 if ((member[row][i] != nullptr) != wanted) {
-                    m_empty
+                    m_faults
                         << QStringLiteral("%1[%2][%3]").arg(QLatin1String(name)).arg(row).arg(i);
                 }
             }
         }
     }
 
-    void note(const QString& fault) { m_empty << fault; }
-    QStringList empty() const { return m_empty; }
+    void note(const QString& fault) { m_faults << fault; }
+    QStringList faults() const { return m_faults; }
     std::size_t bytes() const { return m_bytes; }
 
 private:
-    QStringList m_empty;
+    QStringList m_faults;
     std::size_t m_bytes = 0;
 };
 
-void Walk(const ui::ShopScreenControls& c, Members& m) {
+void walk(const ui::ShopScreenControls& c, Members& m) {
     m.one(c.buyButton, "buyButton");
     m.one(c.cannotBuyButton, "cannotBuyButton");
     m.one(c.explainButton, "explainButton");
@@ -139,14 +139,14 @@ void Walk(const ui::ShopScreenControls& c, Members& m) {
     m.one(c.helpAction, "helpAction");
 }
 
-void Walk(const ui::HintWindowControls& c, Members& m) {
+void walk(const ui::HintWindowControls& c, Members& m) {
     m.one(c.amountBox, "amountBox");
     m.one(c.convertButton, "convertButton");
     m.one(c.closeButton, "closeButton");
     m.grid(c.coins, "coins", shop::kHintSlots);
 }
 
-void Walk(const ui::ExplanationWindowControls& c, Members& m) {
+void walk(const ui::ExplanationWindowControls& c, Members& m) {
     m.one(c.priceBox, "priceBox");
     m.one(c.priceCaption, "priceCaption");
     m.one(c.walletTotalBox, "walletTotalBox");
@@ -154,7 +154,7 @@ void Walk(const ui::ExplanationWindowControls& c, Members& m) {
     m.grid(c.coins, "coins", shop::kExplanationSlots);
 }
 
-void Walk(const ui::WalletSettingWindowControls& c, Members& m) {
+void walk(const ui::WalletSettingWindowControls& c, Members& m) {
     m.one(c.instructionLabel, "instructionLabel");
     m.array(c.coinPictures, "coinPictures", 1);
     m.array(c.countBoxes, "countBoxes", 1);
@@ -163,17 +163,17 @@ void Walk(const ui::WalletSettingWindowControls& c, Members& m) {
     m.one(c.setButton, "setButton");
 }
 
-void Walk(const ui::ExchangeMenuControls& c, Members& m) {
+void walk(const ui::ExchangeMenuControls& c, Members& m) {
     m.array(c.kindButtons, "kindButtons");
 }
 
-std::size_t CountOf(const WindowDesign& design, design::ControlKind kind) {
+std::size_t countOf(const WindowDesign& design, design::ControlKind kind) {
     return static_cast<std::size_t>(std::ranges::count(design.controls, kind, &Placement::kind));
 }
 
-void Walk(const ui::ExchangeWindowControls& c, Members& m, const WindowDesign& design) {
+void walk(const ui::ExchangeWindowControls& c, Members& m, const WindowDesign& design) {
     m.one(c.closeButton, "closeButton");
-    m.list(c.pictures, "pictures", CountOf(design, design::ControlKind::Image));
+    m.list(c.pictures, "pictures", countOf(design, design::ControlKind::Image));
 }
 
 // One window design, and how to build it into its typed struct and walk the struct.
@@ -184,22 +184,37 @@ struct DesignCase {
 };
 
 template <class Controls>
-DesignCase Case(const WindowDesign& design, std::span<const MenuPlacement> menu = {}) {
+DesignCase designCase(const WindowDesign& design, std::span<const MenuPlacement> menu = {}) {
     return {&design, menu, [design = &design, menu](QWidget* client, QMenuBar* bar) {
                 Controls controls;
                 FormBuilder::build(*design, client, controls);
                 FormBuilder::buildMenu(menu, bar, controls);
                 Members members;
                 if constexpr (std::is_same_v<Controls, ui::ExchangeWindowControls>) {
-                    Walk(controls, members, *design);
+                    walk(controls, members, *design);
                 } else {
-                    Walk(controls, members);
+                    walk(controls, members);
                 }
                 if (members.bytes() != sizeof(Controls)) {
                     members.note(QStringLiteral("members of the struct that the walk misses"));
                 }
                 return members;
             }};
+}
+
+// Every window of the shop.
+std::vector<DesignCase> allDesigns() {
+    std::vector<DesignCase> designs{
+        designCase<ui::ShopScreenControls>(ui::ShopScreenDesign(), ui::ShopScreenMenu()),
+        designCase<ui::HintWindowControls>(ui::HintWindowDesign()),
+        designCase<ui::ExplanationWindowControls>(ui::ExplanationWindowDesign()),
+        designCase<ui::WalletSettingWindowControls>(ui::WalletSettingWindowDesign()),
+        designCase<ui::ExchangeMenuControls>(ui::ExchangeMenuDesign()),
+    };
+    for (int kind = 0; kind < ui::kExchangeKinds; ++kind) {
+        designs.push_back(designCase<ui::ExchangeWindowControls>(ui::ExchangeWindowDesign(kind)));
+    }
+    return designs;
 }
 
 // A design built on a client area of its designed size.
@@ -213,7 +228,7 @@ struct Built {
     }
 };
 
-QString NameOf(const Placement& p) {
+QString nameOf(const Placement& p) {
     return QString::fromUtf8(p.name);
 }
 
@@ -225,31 +240,25 @@ class DesignsTest final : public QObject {
     Q_OBJECT
 
 private slots:
-    void namesAreUnique_data() { AddDesigns(); }
+    void namesAreUnique_data() { addDesigns(); }
     void namesAreUnique();
-    void containersComeFirst_data() { AddDesigns(); }
+    void containersComeFirst_data() { addDesigns(); }
     void containersComeFirst();
-    void everyMemberIsFilled_data() { AddDesigns(); }
+    void everyMemberIsFilled_data() { addDesigns(); }
     void everyMemberIsFilled();
     void controlsLieInsideTheirContainers_data();
     void controlsLieInsideTheirContainers();
-    void tabNumbersAreGivenOnce_data() { AddDesigns(); }
+    void tabNumbersAreGivenOnce_data() { addDesigns(); }
     void tabNumbersAreGivenOnce();
 
 private:
-    static void AddDesigns();
+    static void addDesigns();
 };
 
-void DesignsTest::AddDesigns() {
+void DesignsTest::addDesigns() {
     QTest::addColumn<DesignCase>("design");
-    const auto add = [](const DesignCase& c) { QTest::newRow(c.design->name) << c; };
-    add(Case<ui::ShopScreenControls>(ui::ShopScreenDesign(), ui::ShopScreenMenu()));
-    add(Case<ui::HintWindowControls>(ui::HintWindowDesign()));
-    add(Case<ui::ExplanationWindowControls>(ui::ExplanationWindowDesign()));
-    add(Case<ui::WalletSettingWindowControls>(ui::WalletSettingWindowDesign()));
-    add(Case<ui::ExchangeMenuControls>(ui::ExchangeMenuDesign()));
-    for (int kind = 0; kind < ui::kExchangeKinds; ++kind) {
-        add(Case<ui::ExchangeWindowControls>(ui::ExchangeWindowDesign(kind)));
+    for (const DesignCase& c : allDesigns()) {
+        QTest::newRow(c.design->name) << c;
     }
 }
 
@@ -259,10 +268,10 @@ void DesignsTest::namesAreUnique() {
     QSet<QString> seen;
     QStringList twice;
     for (const Placement& p : design.design->controls) {
-        if (seen.contains(NameOf(p))) {
-            twice << NameOf(p);
+        if (seen.contains(nameOf(p))) {
+            twice << nameOf(p);
         }
-        seen.insert(NameOf(p));
+        seen.insert(nameOf(p));
     }
     for (const MenuPlacement& entry : design.menu) {
         const QString name = QString::fromUtf8(entry.name);
@@ -276,7 +285,7 @@ void DesignsTest::namesAreUnique() {
 
     Built built(design);
     for (const Placement& p : design.design->controls) {
-        QCOMPARE(built.client->findChildren<QWidget*>(NameOf(p)).size(), 1);
+        QCOMPARE(built.client->findChildren<QWidget*>(nameOf(p)).size(), 1);
     }
 }
 
@@ -287,9 +296,9 @@ void DesignsTest::containersComeFirst() {
     for (const Placement& p : design.design->controls) {
         const QString container = QString::fromUtf8(p.container);
         QVERIFY2(container.isEmpty() || containers.contains(container),
-                 qPrintable(NameOf(p) + QLatin1String(" in ") + container));
+                 qPrintable(nameOf(p) + QLatin1String(" in ") + container));
         if (p.kind == design::ControlKind::Frame || p.kind == design::ControlKind::PictureBox) {
-            containers.insert(NameOf(p));
+            containers.insert(nameOf(p));
         }
     }
 }
@@ -297,25 +306,17 @@ void DesignsTest::containersComeFirst() {
 void DesignsTest::everyMemberIsFilled() {
     QFETCH(DesignCase, design);
     Built built(design);
-    QVERIFY2(built.members.empty().isEmpty(),
-             qPrintable(built.members.empty().join(QLatin1String(", "))));
+    QVERIFY2(built.members.faults().isEmpty(),
+             qPrintable(built.members.faults().join(QLatin1String(", "))));
 }
 
 void DesignsTest::controlsLieInsideTheirContainers_data() {
     QTest::addColumn<DesignCase>("design");
     QTest::addColumn<double>("factor");
-    const auto add = [](const DesignCase& c) {
+    for (const DesignCase& c : allDesigns()) {
         for (const double factor : {1.0, 2.0}) {
             QTest::addRow("%s at %g", c.design->name, factor) << c << factor;
         }
-    };
-    add(Case<ui::ShopScreenControls>(ui::ShopScreenDesign(), ui::ShopScreenMenu()));
-    add(Case<ui::HintWindowControls>(ui::HintWindowDesign()));
-    add(Case<ui::ExplanationWindowControls>(ui::ExplanationWindowDesign()));
-    add(Case<ui::WalletSettingWindowControls>(ui::WalletSettingWindowDesign()));
-    add(Case<ui::ExchangeMenuControls>(ui::ExchangeMenuDesign()));
-    for (int kind = 0; kind < ui::kExchangeKinds; ++kind) {
-        add(Case<ui::ExchangeWindowControls>(ui::ExchangeWindowDesign(kind)));
     }
 }
 
@@ -327,18 +328,18 @@ void DesignsTest::controlsLieInsideTheirContainers() {
     FormBuilder::rescale(built.client.get(), factor);
     QStringList outside;
     for (const Placement& p : design.design->controls) {
-        auto* control = built.client->findChild<QWidget*>(NameOf(p));
-        QVERIFY2(control, qPrintable(NameOf(p)));
+        auto* control = built.client->findChild<QWidget*>(nameOf(p));
+        QVERIFY2(control, qPrintable(nameOf(p)));
         const QRect room = control->parentWidget()->rect();
         if (auto* line = qobject_cast<design::LineControl*>(control)) {
             // The end points may lie on the container's last pixel.
             const QRect ends = room.adjusted(0, 0, 1, 1);
             if (!ends.contains(line->line().p1()) || !ends.contains(line->line().p2())) {
-                outside << NameOf(p);
+                outside << nameOf(p);
             }
         } else if (!room.contains(control->geometry())) {
             outside << QStringLiteral("%1 %2,%3 %4x%5 in %6x%7")
-                           .arg(NameOf(p))
+                           .arg(nameOf(p))
                            .arg(control->x())
                            .arg(control->y())
                            .arg(control->width())
@@ -358,7 +359,7 @@ void DesignsTest::tabNumbersAreGivenOnce() {
             continue;
         }
         QVERIFY2(!numbers.contains(p.tabOrder),
-                 qPrintable(QStringLiteral("%1: %2").arg(NameOf(p)).arg(p.tabOrder)));
+                 qPrintable(QStringLiteral("%1: %2").arg(nameOf(p)).arg(p.tabOrder)));
         numbers.insert(p.tabOrder);
     }
 }

@@ -132,7 +132,7 @@ struct Built {
     }
 };
 
-int IndexAmongSiblings(const QWidget* widget) {
+int indexAmongSiblings(const QWidget* widget) {
     return static_cast<int>(widget->parentWidget()->children().indexOf(widget));
 }
 
@@ -235,17 +235,17 @@ void FormBuilderTest::labelsLieBeneathButtons() {
     QVERIFY(QTest::qWaitForWindowExposed(built.client.get()));
 
     // Listed first, the label still lies beneath the button that overlaps it.
-    QVERIFY(IndexAmongSiblings(ui.okButton) > IndexAmongSiblings(ui.caption));
+    QVERIFY(indexAmongSiblings(ui.okButton) > indexAmongSiblings(ui.caption));
     QCOMPARE(built.client->childAt(30, 5), ui.okButton);
     QCOMPARE(built.client->childAt(5, 5), ui.caption);
     // Of two buttons, the first listed lies on top.
-    QVERIFY(IndexAmongSiblings(ui.okButton) > IndexAmongSiblings(ui.cancelButton));
+    QVERIFY(indexAmongSiblings(ui.okButton) > indexAmongSiblings(ui.cancelButton));
     QCOMPARE(built.client->childAt(60, 20), ui.okButton);
     QCOMPARE(built.client->childAt(130, 35), ui.cancelButton);
     // Within a container the same holds; containers stack with their siblings.
-    QVERIFY(IndexAmongSiblings(ui.amountBox) > IndexAmongSiblings(ui.ownTopicButton));
-    QVERIFY(IndexAmongSiblings(ui.ownTopicButton) > IndexAmongSiblings(ui.leftCell));
-    QVERIFY(IndexAmongSiblings(ui.marks[1]) < IndexAmongSiblings(ui.listed[0]));
+    QVERIFY(indexAmongSiblings(ui.amountBox) > indexAmongSiblings(ui.ownTopicButton));
+    QVERIFY(indexAmongSiblings(ui.ownTopicButton) > indexAmongSiblings(ui.leftCell));
+    QVERIFY(indexAmongSiblings(ui.marks[1]) < indexAmongSiblings(ui.listed[0]));
 }
 
 void FormBuilderTest::tabOrderFollowsTheNumbers() {
