@@ -18,8 +18,8 @@ void WalletSetting::click(MoneyKind kind) {
         return;
     }
     const std::int16_t pieces = m_counts[kind];
-    m_counts[kind] = pieces >= highestCount(kind) ? std::int16_t{0}
-                                                  : static_cast<std::int16_t>(pieces + 1);
+    m_counts[kind] =
+        pieces >= highestCount(kind) ? std::int16_t{0} : static_cast<std::int16_t>(pieces + 1);
 }
 
 void WalletSetting::allKinds() {

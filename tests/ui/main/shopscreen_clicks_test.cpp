@@ -85,7 +85,7 @@ void ShopScreenClicksTest::randomClicksKeepTheMoney() {
         const bool setUp = name == "buyButton" || name == "cannotBuyButton";
         int trayPieces = 0;
         for (int k = 0; k < shop::kKindCount; ++k) {
-            trayPieces += model.tray().count(k);
+            trayPieces += model.tray().count(shop::kAllKinds[k]);
         }
         QTest::mouseClick(target, Qt::LeftButton, {}, target->rect().center());
         ++clicks;
@@ -98,21 +98,22 @@ void ShopScreenClicksTest::randomClicksKeepTheMoney() {
             sumHolds = true;  // クリア and a purchase empty the tray onto the question start
         }
         for (int k = 0; k < shop::kKindCount; ++k) {
-            const int tray = model.tray().count(k);
+            const int tray = model.tray().count(shop::kAllKinds[k]);
             QVERIFY2(tray >= 0 && tray <= shop::kMoney[k].mostPieces, qPrintable(name));
             QCOMPARE(screen.ui().trayCoins[k]->picture(), stackFor(k, tray));
             if (k == 0) {
                 QCOMPARE(tray, 0);
                 continue;
             }
-            const int wallet = model.wallet().count(k);
+            const int wallet = model.wallet().count(shop::kAllKinds[k]);
             QVERIFY2(wallet >= 0 && wallet <= shop::kMoney[k].mostPieces, qPrintable(name));
             if (questions == 0) {
                 continue;  // the wallet keeps its designed pictures until the first deal
             }
             QCOMPARE(screen.ui().walletCoins[k]->picture(), stackFor(k, wallet));
             if (sumHolds) {
-                QCOMPARE(wallet + tray, static_cast<int>(model.money().startCount(k)));
+                QCOMPARE(wallet + tray,
+                         static_cast<int>(model.money().startCount(shop::kAllKinds[k])));
             }
         }
         QCOMPARE(model.walletTotal(), model.wallet().total());

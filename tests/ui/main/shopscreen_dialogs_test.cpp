@@ -31,8 +31,8 @@ void ClickButton(QWidget* button) {
 std::vector<int> counts(const shop::Shop& model) {
     std::vector<int> counts;
     for (int k = 0; k < shop::kKindCount; ++k) {
-        counts.push_back(model.wallet().count(k));
-        counts.push_back(model.tray().count(k));
+        counts.push_back(model.wallet().count(shop::kAllKinds[k]));
+        counts.push_back(model.tray().count(shop::kAllKinds[k]));
     }
     return counts;
 }
@@ -92,7 +92,7 @@ void ShopScreenDialogsTest::explanationAfterPayingTooLittle() {
     QCOMPARE(explanation->ui().walletTotalBox->text(), QStringLiteral("999"));
     ClickButton(explanation->ui().closeButton);
     QVERIFY(f.shown("trayPanel"));  // closing brings the tray back, with its money
-    QCOMPARE(f.model().tray().count(2), 1);
+    QCOMPARE(f.model().tray().count(shop::MoneyKind::coin100), 1);
     QTRY_VERIFY(!f.screen().dialogs().explanation());
 }
 
