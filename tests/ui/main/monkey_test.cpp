@@ -383,7 +383,7 @@ QString MonkeyTest::CheckMoney(const ui::ShopScreen& screen, const Money& before
                                const Money& after) {
     const ui::ShopScreenControls& controls = screen.ui();
     for (int k = 0; k < shop::kKindCount; ++k) {
-        const int limit = shop::kMoney[k].mostPieces;
+        const int limit = shop::facts(shop::kAllKinds[k]).mostPieces;
         if (after.tray[k] < 0 || after.tray[k] > limit) {
             return QStringLiteral("tray kind %1 holds %2").arg(k).arg(after.tray[k]);
         }

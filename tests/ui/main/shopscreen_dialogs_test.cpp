@@ -30,9 +30,9 @@ void ClickButton(QWidget* button) {
 // Every count of the wallet and the tray, to compare before and after.
 std::vector<int> counts(const shop::Shop& model) {
     std::vector<int> counts;
-    for (int k = 0; k < shop::kKindCount; ++k) {
-        counts.push_back(model.wallet().count(shop::kAllKinds[k]));
-        counts.push_back(model.tray().count(shop::kAllKinds[k]));
+    for (const shop::MoneyKind kind : shop::kAllKinds) {
+        counts.push_back(model.wallet().count(kind));
+        counts.push_back(model.tray().count(kind));
     }
     return counts;
 }
