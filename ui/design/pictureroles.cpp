@@ -42,26 +42,52 @@ QString GoodsName(const PictureId& id) {
     return QStringLiteral("goods picture %1 (%2)").arg(id.kind).arg(QLatin1String(kNames[id.kind]));
 }
 
-// clang-format off
+QString Fixed(const char* name) {
+    return QString::fromLatin1(name);
+}
+
 constexpr std::array<RoleFacts, 8> kRoles{{
-    {Role::Money, KindMeaning::Money, false, &MoneyPictures::picture, {}, nullptr,
-     PaintMoney, MoneyName},
-    {Role::MoneySecond, KindMeaning::Money, false, &MoneyPictures::second, {}, nullptr,
-     PaintSecondRendering, SecondName},
-    {Role::Stack, KindMeaning::Money, true, &MoneyPictures::stackCanvas, {}, nullptr,
-     PaintStack, StackName},
-    {Role::Goods, KindMeaning::Goods, false, nullptr, sizes::kGoodsPicture, nullptr,
-     PaintGoods, GoodsName},
-    {Role::CounterScene, KindMeaning::Nothing, false, nullptr, sizes::kCounterScene, "scene",
-     PaintWholeArt, [](const PictureId&) { return QStringLiteral("counter scene picture"); }},
-    {Role::WalletTexture, KindMeaning::Nothing, false, nullptr, sizes::kWalletTexture, nullptr,
-     PaintWalletTexture, [](const PictureId&) { return QStringLiteral("wallet texture picture"); }},
-    {Role::SpeechBalloon, KindMeaning::Nothing, false, nullptr, sizes::kSpeechBalloon, "balloon",
-     PaintWholeArt, [](const PictureId&) { return QStringLiteral("speech balloon picture"); }},
-    {Role::WindowIcon, KindMeaning::Nothing, false, nullptr, sizes::kWindowIcon, "icon",
-     PaintWholeArt, [](const PictureId&) { return QStringLiteral("window icon"); }},
+    {.role = Role::Money,
+     .kind = KindMeaning::Money,
+     .moneySize = &MoneyPictures::picture,
+     .paint = PaintMoney,
+     .name = MoneyName},
+    {.role = Role::MoneySecond,
+     .kind = KindMeaning::Money,
+     .moneySize = &MoneyPictures::second,
+     .paint = PaintSecondRendering,
+     .name = SecondName},
+    {.role = Role::Stack,
+     .kind = KindMeaning::Money,
+     .counted = true,
+     .moneySize = &MoneyPictures::stackCanvas,
+     .paint = PaintStack,
+     .name = StackName},
+    {.role = Role::Goods,
+     .kind = KindMeaning::Goods,
+     .size = sizes::kGoodsPicture,
+     .paint = PaintGoods,
+     .name = GoodsName},
+    {.role = Role::CounterScene,
+     .size = sizes::kCounterScene,
+     .art = "scene",
+     .paint = PaintWholeArt,
+     .name = [](const PictureId&) { return Fixed("counter scene picture"); }},
+    {.role = Role::WalletTexture,
+     .size = sizes::kWalletTexture,
+     .paint = PaintWalletTexture,
+     .name = [](const PictureId&) { return Fixed("wallet texture picture"); }},
+    {.role = Role::SpeechBalloon,
+     .size = sizes::kSpeechBalloon,
+     .art = "balloon",
+     .paint = PaintWholeArt,
+     .name = [](const PictureId&) { return Fixed("speech balloon picture"); }},
+    {.role = Role::WindowIcon,
+     .size = sizes::kWindowIcon,
+     .art = "icon",
+     .paint = PaintWholeArt,
+     .name = [](const PictureId&) { return Fixed("window icon"); }},
 }};
-// clang-format on
 
 constexpr bool InRoleOrder() {
     for (std::size_t i = 0; i < kRoles.size(); ++i) {

@@ -20,17 +20,19 @@ enum class KindMeaning { Nothing, Money, Goods };
 
 struct RoleFacts {
     Role role;
-    KindMeaning kind;
-    bool counted;  // the id's count matters (a stack's pieces); else it is always 0
+    KindMeaning kind = KindMeaning::Nothing;
+    bool counted = false;  // the id's count matters (a stack's pieces); else it is always 0
     // Money roles: which of the kind's pictures in sizes::kMoneyPictures gives the size (a size of
     // {0, 0} there means the kind has no such picture). Other roles: null.
-    sizes::Pixels sizes::MoneyPictures::*moneySize;
-    sizes::Pixels size;  // every picture of a role that is no money role
-    const char* art;     // art/<art>.svg filling the whole canvas; null where painted otherwise
+    sizes::Pixels sizes::MoneyPictures::*moneySize = nullptr;
+    sizes::Pixels size{};  // every picture of a role that is no money role
+    // The art (art/<art>.svg) that fills the whole canvas; null where the picture is painted
+    // otherwise.
+    const char* art = nullptr;
     // Paints a valid, canonical id at its logical size onto a white canvas.
-    void (*paint)(QPainter& painter, const PictureId& id);
+    void (*paint)(QPainter& painter, const PictureId& id) = nullptr;
     // A readable name of a valid, canonical id, e.g. "stack picture 100 yen, 3 coins".
-    QString (*name)(const PictureId& id);
+    QString (*name)(const PictureId& id) = nullptr;
 };
 
 // The row of a role; every Role has one.
