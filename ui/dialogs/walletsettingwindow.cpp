@@ -29,8 +29,8 @@ WalletSettingWindow::WalletSettingWindow(shop::Shop& shop)
     : DesignedWindow(nullptr, {}, Lifetime::lastsTheRun), m_shop(shop) {
     applyDesign(WalletSettingWindowDesign(), m_ui);
 
-    for (int kind = shop::kFirstWalletKind; kind <= shop::kLastKind; ++kind) {
-        connect(m_ui.coinPictures[kind], &design::ClickablePicture::clicked, this,
+    for (const shop::MoneyKind kind : shop::kWalletKinds) {
+        connect(m_ui.coinPicture(kind), &design::ClickablePicture::clicked, this,
                 [this, kind] { onCoinClicked(kind); });
     }
     connect(m_ui.allKindsButton, &QPushButton::clicked, this,
@@ -61,12 +61,12 @@ void WalletSettingWindow::load() {
 
 void WalletSettingWindow::showCounts() {
     const shop::WalletSetting& setting = m_shop.setting();
-    for (int kind = shop::kFirstWalletKind; kind <= shop::kLastKind; ++kind) {
-        m_ui.countBoxes[kind]->setText(QString::fromStdString(setting.text(kind)));
+    for (const shop::MoneyKind kind : shop::kWalletKinds) {
+        m_ui.countBox(kind)->setText(QString::number(setting.count(kind)));
     }
 }
 
-void WalletSettingWindow::onCoinClicked(int kind) {
+void WalletSettingWindow::onCoinClicked(shop::MoneyKind kind) {
     m_shop.setting().click(kind);
     showCounts();
 }

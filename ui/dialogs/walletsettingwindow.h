@@ -36,7 +36,7 @@ protected:
 
 private:
     void load();
-    void onCoinClicked(int kind);
+    void onCoinClicked(shop::MoneyKind kind);
     void onAllKindsClicked();
     void onClearClicked();
     void onSetClicked();

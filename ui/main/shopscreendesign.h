@@ -66,6 +66,14 @@ struct ShopScreenControls {
     design::FrameControl* trayPanel = nullptr;
     std::array<design::ClickablePicture*, shop::kKindCount> trayCoins{};
 
+    // The money pictures by kind: the one place where a kind becomes an array index.
+    design::ClickablePicture* walletCoin(shop::MoneyKind kind) const {
+        return walletCoins[shop::indexOf(kind)];
+    }
+    design::ClickablePicture* trayCoin(shop::MoneyKind kind) const {
+        return trayCoins[shop::indexOf(kind)];
+    }
+
     // The purchase list.
     std::array<design::ClickablePicture*, shop::kListPlaces> listPlaces{};
 

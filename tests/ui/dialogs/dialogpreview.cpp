@@ -52,7 +52,7 @@ int main(int argc, char* argv[]) {
         window = dialogs.explanation();
     } else if (which == QLatin1String("setting")) {
         host.shop().setting().allKinds();
-        host.shop().setting().click(2);
+        host.shop().setting().click(shop::MoneyKind::coin100);
         dialogs.openWalletSetting();
         window = dialogs.walletSetting();
     } else {

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "scriptedrandom.h"
+#include "shop/coinbreakdown.h"
 #include "shop/shop.h"
 
 class QWidget;
@@ -40,8 +41,8 @@ private:
 
 // The shown state of a window's coin rows, one group per row (1000, 500, 100, 50, 10, 5, 1 yen),
 // one character per slot: "1 1 11000 0 00000 0 0000". Slots are read as visible to their window.
-QString rowPattern(const QWidget& window, const std::array<int, 7>& rowSlots);
+QString rowPattern(const QWidget& window, const shop::RowSlots& rowSlots);
 // The pattern of rows that show the given counts, each filled from slot 0.
-QString rowPattern(const std::array<int, 7>& shown, const std::array<int, 7>& rowSlots);
+QString rowPattern(const shop::ShownRows& shown, const shop::RowSlots& rowSlots);
 // The name of slot `slot` of row `kind`: "yen1000", "yen100(3)".
 QString slotName(int kind, int slot);
