@@ -284,6 +284,9 @@ void ShopScreen::warmFullScreenPictures() {
                   [](const design::PictureId& id) { return id.role == design::Role::WindowIcon; });
     m_warmer = new design::PictureWarmer(this);
     m_warmer->warm(std::move(pictures), devicePixelRatioF() * factor);
+    // Then the fonts at their full-screen sizes, which would otherwise take a frame of their own.
+    design::DesignScaler* scaler = design::DesignScaler::of(m_client);
+    m_warmer->thenPrepare([scaler, factor] { return scaler->prepareNext(factor); });
 }
 
 void ShopScreen::toggleFullScreen() {

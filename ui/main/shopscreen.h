@@ -61,7 +61,8 @@ public:
     // Full screen on, or back to the window as it was (F11; Esc leaves full screen).
     void toggleFullScreen();
 
-    // The pictures for full screen have been rendered ahead, while the shop waited for the child.
+    // The pictures and fonts for full screen have been prepared ahead, while the shop waited for
+    // the child.
     bool fullScreenPicturesReady() const;
 
 protected:

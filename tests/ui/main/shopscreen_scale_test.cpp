@@ -5,13 +5,16 @@
 #include <QFontInfo>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPixmapCache>
 #include <QPointingDevice>
 #include <QPushButton>
 #include <QTest>
 #include <cmath>
 
+#include "designscaler.h"
 #include "dialogwindows.h"
 #include "formbuilder.h"
+#include "graphicalbutton.h"
 #include "hintwindow.h"
 #include "imagecontrol.h"
 #include "linecontrol.h"
@@ -83,6 +86,7 @@ private slots:
     void backToTheDesignedSizePixelForPixel();
     void letterboxKeepsTheProportions();
     void neverSmallerThanTheDesign();
+    void preparedAheadIsWhatTheScaledShopUses();
     void fullScreenKeysToggle();
     void dialogsOpenAtTheShopsFactor();
     void tapActsLikeAClick();
@@ -253,6 +257,48 @@ void ShopScreenScaleTest::neverSmallerThanTheDesign() {
     QTRY_COMPARE(f.screen().scaleFactor(), 1.0);
     QVERIFY(f.screen().centralWidget()->width() >= kDesigned.width());
     QVERIFY(f.screen().centralWidget()->height() >= kDesigned.height());
+}
+
+// What is prepared for a factor while the shop waits must be exactly what the shop then draws at
+// that factor: the same fonts and the same picture renderings, or the first frame does it again.
+void ShopScreenScaleTest::preparedAheadIsWhatTheScaledShopUses() {
+    ShopScreenFixture f;
+    f.startQuestion(kJuiceCakeSocks, kRichWallet);
+    QWidget* client = f.control("trayPanel")->parentWidget();
+    design::DesignScaler* scaler = design::DesignScaler::of(client);
+    QVERIFY(scaler);
+    const double factor = 2.0;
+    const std::size_t controls = ui::ShopScreenDesign().controls.size();
+    // Pixmaps are numbered as they are made: these two bound what the preparation made.
+    QPixmapCache::clear();
+    const qint64 before = QPixmap(1, 1).cacheKey() >> 32;
+    std::size_t steps = 1;
+    while (scaler->prepareNext(factor)) {
+        QVERIFY2(++steps <= controls, "preparing never ends");
+    }
+    QCOMPARE(steps, controls);
+    const qint64 after = QPixmap(1, 1).cacheKey() >> 32;
+
+    QVERIFY(ShowAt(f.screen(), factor));
+    for (int slot = 0; slot < 3; ++slot) {
+        auto* button = qobject_cast<design::GraphicalButton*>(
+            f.control(QStringLiteral("goodsButton(%1)").arg(slot)));
+        QVERIFY(button && button->picture());
+        const qint64 made = button->shownPicture().cacheKey() >> 32;
+        QVERIFY2(made > before && made < after,
+                 qPrintable(QStringLiteral("goods %1 rendered again").arg(slot)));
+    }
+    const std::vector<QFont>& fonts = scaler->preparedFonts();
+    for (const design::Placement& p : ui::ShopScreenDesign().controls) {
+        if (p.kind == design::ControlKind::Line) {
+            continue;
+        }
+        const QFont font = f.control(QString::fromUtf8(p.name))->font();
+        QVERIFY2(std::find(fonts.begin(), fonts.end(), font) != fonts.end(),
+                 qPrintable(QStringLiteral("%1 in %2 px not prepared")
+                                .arg(QString::fromUtf8(p.name))
+                                .arg(font.pixelSize())));
+    }
 }
 
 void ShopScreenScaleTest::fullScreenKeysToggle() {
