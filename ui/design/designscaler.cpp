@@ -34,17 +34,6 @@ QRect ScaledRect(const Placement& p, double factor) {
     return {left, top, right - left, bottom - top};
 }
 
-// Controls the design gives no font take the window's user-interface font, scaled with the rest.
-QFont ScaledUiFont(double factor) {
-    QFont font = QApplication::font();
-    if (font.pixelSize() > 0) {
-        font.setPixelSize(std::max(1, ScalePixels(font.pixelSize(), factor)));
-    } else {
-        font.setPointSizeF(font.pointSizeF() * factor);
-    }
-    return font;
-}
-
 // The text a control shows, whose glyphs a scaled repaint draws.
 QString ShownText(const QWidget* control) {
     if (const auto* button = qobject_cast<const QAbstractButton*>(control)) {
@@ -62,10 +51,9 @@ QString ShownText(const QWidget* control) {
     return QString();
 }
 
-// Loads the font's engine and rasterises the glyphs of a text into the painter's shared glyph
-// cache, as a repaint of the window would. Glyphs are cached for each quarter-pixel position they
-// start at, so the text is drawn at each.
-void PrepareText(const QFont& font, const QString& text) {
+}  // namespace
+
+void DesignScaler::prepareText(const QFont& font, const QString& text) {
     QFontMetricsF metrics(font);
     metrics.leading();
     if (text.isEmpty()) {
@@ -82,9 +70,17 @@ void PrepareText(const QFont& font, const QString& text) {
     }
 }
 
-}  // namespace
-
 const char* const DesignScaler::kScaleProperty = "designScale";
+
+QFont DesignScaler::scaledUiFont(double factor) {
+    QFont font = QApplication::font();
+    if (font.pixelSize() > 0) {
+        font.setPixelSize(std::max(1, ScalePixels(font.pixelSize(), factor)));
+    } else {
+        font.setPointSizeF(font.pointSizeF() * factor);
+    }
+    return font;
+}
 
 DesignScaler::DesignScaler(const WindowDesign& design, QHash<QString, QWidget*> controls,
                            QWidget* client)
@@ -110,8 +106,8 @@ bool DesignScaler::prepareNext(double factor) {
     }
     const std::span<const Placement> controls = m_design.controls;
     if (m_nextToPrepare == 0) {
-        m_preparedFonts.push_back(factor == 1.0 ? QApplication::font() : ScaledUiFont(factor));
-        PrepareText(m_preparedFonts.back(), QString());
+        m_preparedFonts.push_back(factor == 1.0 ? QApplication::font() : scaledUiFont(factor));
+        prepareText(m_preparedFonts.back(), QString());
     }
     if (m_nextToPrepare >= controls.size()) {
         return false;
@@ -125,7 +121,7 @@ bool DesignScaler::prepareNext(double factor) {
     QFont font = p.fontPoints > 0 ? DesignFont(p.fontPoints, (p.style & kBold) != 0, factor)
                                         .resolve(m_preparedFonts.front())
                                   : m_preparedFonts.front();
-    PrepareText(font, ShownText(control));
+    prepareText(font, ShownText(control));
     if (auto* button = qobject_cast<GraphicalButton*>(control); button && button->picture()) {
         // A button that shows one picture of a role may show any other of it later.
         const Role role = button->picture()->role;
@@ -149,7 +145,7 @@ void DesignScaler::apply(double factor) {
     m_client->setFixedSize(TwipsToPixels(m_design.clientWidth, factor),
                            TwipsToPixels(m_design.clientHeight, factor));
     // At the designed factor the area takes the program's font again, as built.
-    m_client->setFont(factor == 1.0 ? QFont() : ScaledUiFont(factor));
+    m_client->setFont(factor == 1.0 ? QFont() : scaledUiFont(factor));
 
     for (const Placement& p : m_design.controls) {
         QWidget* control = m_controls.value(QString::fromUtf8(p.name));

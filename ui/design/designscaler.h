@@ -37,6 +37,15 @@ public:
     bool prepareNext(double factor);
     const std::vector<QFont>& preparedFonts() const { return m_preparedFonts; }
 
+    // Loads a font's engine and rasterises the glyphs of a text into the painter's shared glyph
+    // cache, as a repaint would. Glyphs are cached for each quarter-pixel position they start at,
+    // so the text is drawn at each.
+    static void prepareText(const QFont& font, const QString& text);
+
+    // The user-interface font at a factor: controls the design gives no font take it, and so do
+    // the menus of a scaled window.
+    static QFont scaledUiFont(double factor);
+
     // The scaler of a client area, null when the area was not built from a design.
     static DesignScaler* of(const QWidget* client);
 
