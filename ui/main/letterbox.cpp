@@ -56,7 +56,8 @@ void Letterbox::setSmallestFactor(double factor) {
 // larger, the letterbox gives up what the bar takes more, so that a window going back from full
 // screen to its designed size is not held larger by the bar it is about to shrink.
 void Letterbox::updateMinimum() {
-    const int menuGrowth = m_menuBar ? menuHeightAt(m_menuFactor) - m_menuDesignedHeight : 0;
+    const int menuGrowth =
+        m_menuBar ? MenuBarHeight(m_menuBar, m_menuBar->width()) - m_menuDesignedHeight : 0;
     const QSize smallest = scaledSize(m_smallest);
     setMinimumSize(smallest.width(), std::max(0, smallest.height() - menuGrowth));
 }
