@@ -15,7 +15,7 @@ int main(int argc, char* argv[]) {
     // The shop's menus and controls take the designed face too.
     QApplication::setFont(design::DefaultUiFont());
     bench::BareWindow window;
-    ui::FirstFrameQuit::WatchIfAsked(&window);
+    ui::FirstFrameQuit::watchIfAsked(&window);
     // --fullscreen as the shop takes it, for the start-up benchmark at full screen.
     if (QApplication::arguments().contains(QStringLiteral("--fullscreen"))) {
         window.layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
