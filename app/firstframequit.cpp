@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QScreen>
 #include <QWidget>
 #include <cstdio>
 #include <ctime>
@@ -19,6 +20,13 @@ void FirstFrameQuit::watchIfAsked(QWidget* window) {
 
 bool FirstFrameQuit::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Paint) {
+        // A window asked to fill the screen counts from its first frame at the screen's size,
+        // not from one painted before the window manager made it full screen.
+        const auto* window = static_cast<const QWidget*>(watched);
+        if (window->isFullScreen() && window->screen() &&
+            window->size() != window->screen()->geometry().size()) {
+            return false;
+        }
         watched->removeEventFilter(this);
         // The window's paint event comes first in a repaint; its children are painted and the
         // frame is put on the screen before the event loop takes the queued quit.

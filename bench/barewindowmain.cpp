@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The bare window on its own, for the start-up benchmark. With RUSKAPO_EXIT_AFTER_FIRST_FRAME=1 it
-// ends after its first frame, exactly as the shop does, so bench/startup.sh can time both alike.
+// ends after its first frame, exactly as the shop does, so bench/startup.sh can time both alike;
+// --fullscreen fills the screen, as it does the shop.
 
 #include <QApplication>
+#include <QLayout>
 
 #include "barewindow.h"
 #include "designfont.h"
@@ -14,6 +16,12 @@ int main(int argc, char* argv[]) {
     QApplication::setFont(design::DefaultUiFont());
     bench::BareWindow window;
     ui::FirstFrameQuit::watchIfAsked(&window);
-    window.show();
+    // --fullscreen as the shop takes it, for the start-up benchmark at full screen.
+    if (QApplication::arguments().contains(QStringLiteral("--fullscreen"))) {
+        window.layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
+        window.showFullScreen();
+    } else {
+        window.show();
+    }
     return QApplication::exec();
 }

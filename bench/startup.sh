@@ -8,22 +8,26 @@
 # 1.15 x the bare window's. The processor time is shown beside the wall time because it hardly
 # depends on the load of the machine.
 #
-#   bench/startup.sh [-n runs] [-b build folder] [-s shop program] [-w bare program] [-p offscreen]
+#   bench/startup.sh [-n runs] [-b build folder] [-s shop program] [-w bare program] [-p offscreen] [-f]
 #
 # -n runs of each program (default 30), after one warm-up run of each.
 # -b the build folder holding app/ruskapo and bench/ruskapo-bare-window (default build/pkg).
 # -s, -w the two programs, when not taken from the build folder (e.g. -s /usr/bin/ruskapo).
 # -p offscreen uses Qt's offscreen platform instead of a private X server; without -p the programs
 #    run under Xvfb when it is installed, and offscreen otherwise.
+# -f starts both programs full screen (--fullscreen) on a 1920x1080 private X server with a small
+#    window manager (openbox; an X server without one leaves full screen undone), and times each
+#    to its first frame at the screen's size. openbox is installed when missing and run as root.
 # Needs /usr/bin/time (Debian package time) for the peak memory; the statistics use only awk and sort.
 # Exit status: 0 within budget, 1 over budget, 2 when a run failed or the set-up is missing.
 set -u
 
-runs=30 build="" shop="" bare="" platform=""
-while getopts "n:b:s:w:p:" o; do
+runs=30 build="" shop="" bare="" platform="" full=""
+while getopts "n:b:s:w:p:f" o; do
   case $o in
     n) runs=$OPTARG;; b) build=$OPTARG;; s) shop=$OPTARG;; w) bare=$OPTARG;; p) platform=$OPTARG;;
-    *) sed -n '2,16p' "$0"; exit 2;;
+    f) full=1;;
+    *) sed -n '2,19p' "$0"; exit 2;;
   esac
 done
 here=$(cd "$(dirname "$0")" && pwd)
@@ -34,11 +38,20 @@ for program in "$shop" "$bare"; do
   [ -x "$program" ] || { echo "no program at $program (build the targets ruskapo and ruskapo-bare-window)" >&2; exit 2; }
 done
 [ -x /usr/bin/time ] || { echo "please install the Debian package time (for /usr/bin/time)" >&2; exit 2; }
+if [ -n "$full" ]; then
+  [ -z "$platform" ] && command -v Xvfb >/dev/null || { echo "-f needs Xvfb and no -p" >&2; exit 2; }
+  if ! command -v openbox >/dev/null; then
+    [ "$(id -u)" = 0 ] || { echo "please install openbox (for -f)" >&2; exit 2; }
+    apt-get install -y -q openbox >/dev/null || { apt-get update -q >/dev/null && apt-get install -y -q openbox >/dev/null; } ||
+      { echo "could not install openbox" >&2; exit 2; }
+  fi
+fi
 [[ $runs =~ ^[0-9]+$ ]] && [ "$runs" -ge 4 ] || { echo "runs must be a number of at least 4" >&2; exit 2; }
 
 work=$(mktemp -d)
-xpid=""
+xpid="" wmpid=""
 finish() {
+  [ -n "$wmpid" ] && kill "$wmpid" 2>/dev/null && wait "$wmpid" 2>/dev/null
   [ -n "$xpid" ] && kill "$xpid" 2>/dev/null && wait "$xpid" 2>/dev/null
   rm -rf "$work"
 }
@@ -47,12 +60,20 @@ trap finish EXIT
 # A private X server gives the programs a real window system to map and paint on.
 if [ -z "$platform" ] && command -v Xvfb >/dev/null; then
   for n in $(seq 50 99); do [ -e /tmp/.X11-unix/X$n ] || break; done
-  Xvfb :$n -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 & xpid=$!
+  screen=1280x1024x24
+  [ -n "$full" ] && screen=1920x1080x24
+  Xvfb :$n -screen 0 $screen -nolisten tcp >/dev/null 2>&1 & xpid=$!
   for _ in $(seq 50); do [ -e /tmp/.X11-unix/X$n ] && break; sleep 0.1; done
   [ -e /tmp/.X11-unix/X$n ] || { echo "Xvfb did not start" >&2; exit 2; }
   export DISPLAY=:$n
   unset QT_QPA_PLATFORM WAYLAND_DISPLAY
-  where="Xvfb :$n (1280x1024x24)"
+  where="Xvfb :$n ($screen)"
+  if [ -n "$full" ]; then
+    openbox >/dev/null 2>&1 & wmpid=$!
+    sleep 1
+    kill -0 "$wmpid" 2>/dev/null || { echo "openbox did not start" >&2; exit 2; }
+    where="$where with openbox, both full screen"
+  fi
 else
   export QT_QPA_PLATFORM=${platform:-offscreen}
   where="Qt platform $QT_QPA_PLATFORM"
@@ -64,7 +85,7 @@ export RUSKAPO_EXIT_AFTER_FIRST_FRAME=1
 run() {
   local label=$1 program=$2 t0 t1 rc cpu
   t0=$(date +%s%N)
-  timeout 30 /usr/bin/time -f %M -o "$work/rss" "$program" >/dev/null 2>"$work/err"
+  timeout 30 /usr/bin/time -f %M -o "$work/rss" "$program" ${full:+--fullscreen} >/dev/null 2>"$work/err"
   rc=$?
   t1=$(date +%s%N)
   if [ $rc != 0 ]; then

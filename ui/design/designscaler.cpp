@@ -1,14 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "designscaler.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFont>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QLabel>
+#include <QPainter>
+#include <QPlainTextEdit>
 #include <QWidget>
 #include <algorithm>
 #include <utility>
 
 #include "clickablepicture.h"
 #include "designfont.h"
+#include "framecontrol.h"
 #include "graphicalbutton.h"
 #include "linecontrol.h"
 #include "twips.h"
@@ -26,8 +33,45 @@ QRect ScaledRect(const Placement& p, double factor) {
     return {left, top, right - left, bottom - top};
 }
 
-// Controls the design gives no font take the window's user-interface font, scaled with the rest.
-QFont ScaledUiFont(double factor) {
+// The text a control shows, whose glyphs a scaled repaint draws.
+QString ShownText(const QWidget* control) {
+    if (const auto* button = qobject_cast<const QAbstractButton*>(control)) {
+        return button->text();
+    }
+    if (const auto* label = qobject_cast<const QLabel*>(control)) {
+        return label->text();
+    }
+    if (const auto* box = qobject_cast<const QPlainTextEdit*>(control)) {
+        return box->toPlainText();
+    }
+    if (const auto* frame = qobject_cast<const FrameControl*>(control)) {
+        return frame->caption();
+    }
+    return QString();
+}
+
+}  // namespace
+
+void DesignScaler::prepareText(const QFont& font, const QString& text) {
+    QFontMetricsF metrics(font);
+    metrics.leading();
+    if (text.isEmpty()) {
+        return;
+    }
+    QImage scratch(metrics.boundingRect(text).size().toSize() + QSize(2, 2), QImage::Format_RGB32);
+    if (scratch.isNull()) {
+        return;
+    }
+    QPainter painter(&scratch);
+    painter.setFont(font);
+    for (const qreal quarter : {0.0, 0.25, 0.5, 0.75}) {
+        painter.drawText(QPointF(quarter, metrics.ascent()), text);
+    }
+}
+
+const char* const DesignScaler::kScaleProperty = "designScale";
+
+QFont DesignScaler::scaledUiFont(double factor) {
     QFont font = QApplication::font();
     if (font.pixelSize() > 0) {
         font.setPixelSize(std::max(1, ScalePixels(font.pixelSize(), factor)));
@@ -36,10 +80,6 @@ QFont ScaledUiFont(double factor) {
     }
     return font;
 }
-
-}  // namespace
-
-const char* const DesignScaler::kScaleProperty = "designScale";
 
 DesignScaler::DesignScaler(const WindowDesign& design, QHash<QString, QWidget*> controls,
                            QWidget* client)
@@ -57,6 +97,43 @@ QSize DesignScaler::designedSize() const {
     return {TwipsToPixels(m_design.clientWidth), TwipsToPixels(m_design.clientHeight)};
 }
 
+bool DesignScaler::prepareNext(double factor) {
+    if (factor != m_preparedFactor) {
+        m_preparedFactor = factor;
+        m_nextToPrepare = 0;
+        m_preparedFonts.clear();
+    }
+    const std::span<const Placement> controls = m_design.controls;
+    if (m_nextToPrepare == 0) {
+        m_preparedFonts.push_back(factor == 1.0 ? QApplication::font() : scaledUiFont(factor));
+        prepareText(m_preparedFonts.back(), QString());
+    }
+    if (m_nextToPrepare >= controls.size()) {
+        return false;
+    }
+    const Placement& p = controls[m_nextToPrepare++];
+    QWidget* control = m_controls.value(QString::fromUtf8(p.name));
+    if (!control || qobject_cast<LineControl*>(control)) {
+        return m_nextToPrepare < controls.size();
+    }
+    // The font resolves against the client area's, as the control's own font will.
+    QFont font = p.fontPoints > 0 ? DesignFont(p.fontPoints, (p.style & kBold) != 0, factor)
+                                        .resolve(m_preparedFonts.front())
+                                  : m_preparedFonts.front();
+    prepareText(font, ShownText(control));
+    if (auto* button = qobject_cast<GraphicalButton*>(control); button && button->picture()) {
+        // A button that shows one picture of a role may show any other of it later.
+        const Role role = button->picture()->role;
+        for (const PictureId& id : AllPictures()) {
+            if (id.role == role) {
+                button->preparePicture(id, ScaledRect(p, factor).size(), font, factor);
+            }
+        }
+    }
+    m_preparedFonts.push_back(std::move(font));
+    return m_nextToPrepare < controls.size();
+}
+
 void DesignScaler::apply(double factor) {
     if (!(factor > 0.0) || factor == m_factor) {
         return;
@@ -67,7 +144,7 @@ void DesignScaler::apply(double factor) {
     m_client->setFixedSize(TwipsToPixels(m_design.clientWidth, factor),
                            TwipsToPixels(m_design.clientHeight, factor));
     // At the designed factor the area takes the program's font again, as built.
-    m_client->setFont(factor == 1.0 ? QFont() : ScaledUiFont(factor));
+    m_client->setFont(factor == 1.0 ? QFont() : scaledUiFont(factor));
 
     for (const Placement& p : m_design.controls) {
         QWidget* control = m_controls.value(QString::fromUtf8(p.name));

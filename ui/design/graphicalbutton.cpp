@@ -97,6 +97,21 @@ QPixmap FittedPicture(const PictureId& id, double fit, qreal ratio) {
     return fitted;
 }
 
+// The caption runs along the bottom edge of a face with a picture.
+QRect CaptionRect(const QRect& face, int captionHeight) {
+    return {face.left(), face.bottom() - captionHeight - 2, face.width(), captionHeight};
+}
+
+// The room for the picture: inside the border and bevel, above the caption.
+QRect PictureArea(const QRect& face, int captionHeight) {
+    QRect area =
+        face.adjusted(kBorder + kBevel, kBorder + kBevel, -kBorder - kShadow, -kBorder - kShadow);
+    if (captionHeight > 0) {
+        area.setBottom(CaptionRect(face, captionHeight).top() - 1);
+    }
+    return area;
+}
+
 }  // namespace
 
 GraphicalButton::GraphicalButton(QWidget* parent) : QPushButton(parent) {}
@@ -158,17 +173,36 @@ void GraphicalButton::paintFace(QPainter& painter, bool down) const {
     painter.fillRect(QRect(inner.left(), inner.top(), kBevel, inner.height() - kShadow), light);
 }
 
-void GraphicalButton::paintPicture(QPainter& painter, const QRect& area, bool down) const {
-    // On a scaled window the picture is drawn for its scaled size, from the vector art.
-    const QSize size = ScaledPictureSize(*m_picture, m_scale);
+// The picture keeps its proportions and, where the face is smaller than the picture, shrinks to fit
+// it, so that neither the border nor the caption covers any of it. On a scaled window it is drawn
+// for its scaled size, from the vector art.
+QPixmap GraphicalButton::fittedPicture(const PictureId& id, const QRect& area,
+                                       double factor) const {
+    const QSize size = ScaledPictureSize(id, factor);
     if (!size.isValid() || area.isEmpty()) {
-        return;
+        return QPixmap();
     }
-    // The picture keeps its proportions and, where the face is smaller than the picture, shrinks
-    // to fit it, so that neither the border nor the caption covers any of it.
     const double fit = std::min({1.0, static_cast<double>(area.width()) / size.width(),
                                  static_cast<double>(area.height()) / size.height()});
-    QPixmap pixmap = FittedPicture(*m_picture, fit, devicePixelRatioF() * m_scale);
+    return FittedPicture(id, fit, devicePixelRatioF() * factor);
+}
+
+QPixmap GraphicalButton::preparePicture(const PictureId& id, QSize size, const QFont& font,
+                                        double factor) const {
+    const int captionHeight = text().isEmpty() ? 0 : QFontMetrics(font).height();
+    return fittedPicture(id, PictureArea(QRect(QPoint(0, 0), size), captionHeight), factor);
+}
+
+QPixmap GraphicalButton::shownPicture() const {
+    if (!m_picture) {
+        return QPixmap();
+    }
+    const int captionHeight = text().isEmpty() ? 0 : fontMetrics().height();
+    return fittedPicture(*m_picture, PictureArea(rect(), captionHeight), m_scale);
+}
+
+void GraphicalButton::paintPicture(QPainter& painter, const QRect& area, bool down) const {
+    QPixmap pixmap = fittedPicture(*m_picture, area, m_scale);
     if (pixmap.isNull()) {
         return;
     }
@@ -200,17 +234,10 @@ void GraphicalButton::paintEvent(QPaintEvent* event) {
     const QPoint sink = down ? QPoint(1, 1) : QPoint(0, 0);
     const QFontMetrics metrics(font());
     const int captionHeight = text().isEmpty() ? 0 : metrics.height();
-    const QRect inner =
-        rect().adjusted(kBorder + kBevel, kBorder + kBevel, -kBorder - kShadow, -kBorder - kShadow);
     QRect captionRect = rect();
     if (m_picture) {
-        captionRect =
-            QRect(rect().left(), rect().bottom() - captionHeight - 2, width(), captionHeight);
-        QRect area = inner;
-        if (captionHeight > 0) {
-            area.setBottom(captionRect.top() - 1);
-        }
-        paintPicture(painter, area, down);
+        captionRect = CaptionRect(rect(), captionHeight);
+        paintPicture(painter, PictureArea(rect(), captionHeight), down);
     }
     if (captionHeight > 0) {
         painter.setFont(font());

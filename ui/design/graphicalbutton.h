@@ -27,6 +27,13 @@ public:
     // The window's scale factor: the picture on the face scales with it.
     void setScale(double factor);
 
+    // Renders ahead the picture a button of this size, caption font and scale would show, so
+    // that its first paint at that scale finds it ready.
+    QPixmap preparePicture(const PictureId& id, QSize size, const QFont& font, double factor) const;
+
+    // The picture as the face shows it now, before a disabled button greys it; null without one.
+    QPixmap shownPicture() const;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -34,6 +41,7 @@ protected:
 private:
     void paintFace(QPainter& painter, bool down) const;
     void paintPicture(QPainter& painter, const QRect& area, bool down) const;
+    QPixmap fittedPicture(const PictureId& id, const QRect& area, double factor) const;
 
     std::optional<PictureId> m_picture;
     bool m_graphical = false;

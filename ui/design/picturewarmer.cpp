@@ -40,12 +40,17 @@ void PictureWarmer::warm(std::vector<PictureId> pictures, qreal devicePixelRatio
 }
 
 void PictureWarmer::renderNext() {
+    if (m_next >= m_pictures.size() && m_step && !m_step()) {
+        m_step = nullptr;
+    }
     if (isDone()) {
         m_turn.stop();
         emit done();
         return;
     }
-    PictureFor(m_pictures[m_next++], m_ratio);
+    if (m_next < m_pictures.size()) {
+        PictureFor(m_pictures[m_next++], m_ratio);
+    }
 }
 
 }  // namespace design

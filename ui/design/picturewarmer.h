@@ -3,6 +3,7 @@
 
 #include <QObject>
 #include <QTimer>
+#include <functional>
 #include <vector>
 
 #include "pictureset.h"
@@ -19,7 +20,11 @@ public:
     // Starts over with the pictures for one device pixel ratio; the picture cache is made large
     // enough to keep them alongside the designed ones.
     void warm(std::vector<PictureId> pictures, qreal devicePixelRatio);
-    bool isDone() const { return m_next >= m_pictures.size(); }
+
+    // After the pictures, one step per turn until a step returns false.
+    void thenPrepare(std::function<bool()> step) { m_step = std::move(step); }
+
+    bool isDone() const { return m_next >= m_pictures.size() && !m_step; }
 
 signals:
     void done();
@@ -29,6 +34,7 @@ private:
 
     QTimer m_turn;
     std::vector<PictureId> m_pictures;
+    std::function<bool()> m_step;
     std::size_t m_next = 0;
     qreal m_ratio = 1.0;
 };

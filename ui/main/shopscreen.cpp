@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLayout>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -74,6 +75,7 @@ ShopScreen::ShopScreen(shop::RandomSource& random, speech::Speaker& speaker,
     m_letterbox->setPalette(m_client->palette());
     design::FormBuilder::build(design, m_client, m_ui);
     design::FormBuilder::buildMenu(ShopScreenMenu(), menuBar(), m_ui);
+    m_letterbox->setMenuBar(menuBar());
     connect(m_letterbox, &Letterbox::rescaled, this, &ShopScreen::stretchLines);
     m_dialogs = new DialogKeeper(m_shop, this, this);
     connectReactions();
@@ -225,12 +227,16 @@ void ShopScreen::sizeForScreen() {
         return;
     }
     const QSize designed = design::DesignScaler::of(m_client)->designedSize();
-    const QSize room = shown->availableGeometry().size() - QSize(0, menuBar()->sizeHint().height());
-    const double fit = design::FormBuilder::fittingFactor(designed, room);
-    const double whole =
-        std::floor(design::FormBuilder::fittingFactor(designed, room - design::kFrameAllowance));
+    const QSize available = shown->availableGeometry().size();
+    // Below the designed size only the area shrinks; a whole multiple scales the menu bar too.
+    const double fit = design::FormBuilder::fittingFactor(
+        designed, available - QSize(0, menuBar()->sizeHint().height()));
+    const double whole = std::floor(design::FormBuilder::fittingFactor(
+        m_letterbox->designedWithMenu(), available - design::kFrameAllowance));
+    const double factor = whole >= 1.0 ? whole : std::min(1.0, fit);
     m_letterbox->setSmallestFactor(std::min(1.0, fit));
-    m_letterbox->setFactor(whole >= 1.0 ? whole : std::min(1.0, fit));
+    m_letterbox->scaleMenu(factor);
+    m_letterbox->setFactor(factor);
     resize(sizeHint());
     // Centred already here for a shop that opens full screen: it comes back to this place.
     QRect placed = geometry();
@@ -252,9 +258,12 @@ void ShopScreen::fitOnScreen() {
     }
     if (frameGeometry().width() > available.width() ||
         frameGeometry().height() > available.height()) {
-        const QSize room = available.size() - frame - QSize(0, menuBar()->height());
-        const double fit = design::FormBuilder::fittingFactor(
-            design::DesignScaler::of(m_client)->designedSize(), room);
+        const QSize window = available.size() - frame;
+        m_letterbox->scaleMenu(
+            std::min(m_letterbox->menuFactor(), m_letterbox->menuFactorFor(window)));
+        const double fit =
+            design::FormBuilder::fittingFactor(design::DesignScaler::of(m_client)->designedSize(),
+                                               window - QSize(0, menuBar()->sizeHint().height()));
         m_letterbox->setSmallestFactor(std::min(m_letterbox->smallestFactor(), fit));
         m_letterbox->setFactor(std::min(m_letterbox->factor(), fit));
         layout()->activate();
@@ -280,14 +289,32 @@ void ShopScreen::warmFullScreenPictures() {
     if (!shown || m_warmer) {
         return;
     }
-    const QSize room = shown->geometry().size() - QSize(0, menuBar()->height());
-    const double factor = design::FormBuilder::fittingFactor(
-        design::DesignScaler::of(m_client)->designedSize(), room);
+    const double factor = m_letterbox->factorFor(shown->geometry().size());
+    const double menuFactor = m_letterbox->menuFactorFor(shown->geometry().size());
     std::vector<design::PictureId> pictures = design::AllPictures();
     std::erase_if(pictures,
                   [](const design::PictureId& id) { return id.role == design::Role::WindowIcon; });
     m_warmer = new design::PictureWarmer(this);
     m_warmer->warm(std::move(pictures), devicePixelRatioF() * factor);
+    // Then the fonts at their full-screen sizes, which would otherwise take a frame of their own.
+    design::DesignScaler* scaler = design::DesignScaler::of(m_client);
+    QStringList menuTexts;
+    for (const QAction* action : menuBar()->actions()) {
+        menuTexts << action->text();
+        if (const QMenu* menu = action->menu()) {
+            for (const QAction* entry : menu->actions()) {
+                menuTexts << entry->text();
+            }
+        }
+    }
+    m_warmer->thenPrepare([scaler, factor, menuFactor, menuTexts] {
+        if (scaler->prepareNext(factor)) {
+            return true;
+        }
+        design::DesignScaler::prepareText(design::DesignScaler::scaledUiFont(menuFactor),
+                                          menuTexts.join(QString()));
+        return false;
+    });
 }
 
 void ShopScreen::toggleFullScreen() {
@@ -316,6 +343,13 @@ void ShopScreen::moveEvent(QMoveEvent* event) {
         m_fittedToFrame = true;
         fitOnScreen();
     }
+}
+
+void ShopScreen::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    // A menu bar scaled with the new size takes its new height now rather than in a later turn,
+    // so that the window is painted once, at its final layout.
+    layout()->activate();
 }
 
 void ShopScreen::changeEvent(QEvent* event) {

@@ -55,13 +55,15 @@ public:
     // Full screen on, or back to the window as it was (F11; Esc leaves full screen).
     void toggleFullScreen();
 
-    // The pictures for full screen have been rendered ahead, while the shop waited for the child.
+    // The pictures and fonts for full screen have been prepared ahead, while the shop waited for
+    // the child.
     bool fullScreenPicturesReady() const;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:

@@ -4,16 +4,21 @@
 // a touch screen acts like a click.
 #include <QFontInfo>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
+#include <QPixmapCache>
 #include <QPointingDevice>
 #include <QPushButton>
 #include <QTest>
 #include <cmath>
 
 #include "clickablepicture.h"
+#include "designscaler.h"
 #include "dialogkeeper.h"
 #include "formbuilder.h"
+#include "graphicalbutton.h"
 #include "hintwindow.h"
+#include "letterbox.h"
 #include "linecontrol.h"
 #include "shopscreendesign.h"
 #include "shopscreenfixture.h"
@@ -26,12 +31,20 @@ const std::vector<int> kJuiceCakeSocks{0, 1, 6};
 
 const QSize kDesigned(795, 554);
 
-// Sizes the shop window so that its design is shown at the factor, and waits until it is.
+// Sizes the shop window to its design and its menu bar at a factor, and waits until the design is
+// shown at that factor.
 bool ShowAt(ui::ShopScreen& screen, double factor) {
-    const QSize client(static_cast<int>(std::lround(kDesigned.width() * factor)),
-                       static_cast<int>(std::lround(kDesigned.height() * factor)));
-    screen.resize(client + QSize(0, screen.menuBar()->height()));
-    return QTest::qWaitFor([&] { return screen.scaleFactor() == factor; }, 2000);
+    const QSize designed = qobject_cast<ui::Letterbox*>(screen.centralWidget())->designedWithMenu();
+    screen.resize(static_cast<int>(std::lround(designed.width() * factor)),
+                  static_cast<int>(std::lround(designed.height() * factor)));
+    // The menu bar takes its new height when the window lays it out again.
+    const QMenuBar* bar = screen.menuBar();
+    return QTest::qWaitFor(
+        [&] {
+            return screen.scaleFactor() == factor &&
+                   bar->height() == bar->heightForWidth(bar->width());
+        },
+        2000);
 }
 
 // Within one pixel of the designed measure times the factor.
@@ -80,8 +93,11 @@ private slots:
     void coinStackSpacingStaysEven_data();
     void coinStackSpacingStaysEven();
     void backToTheDesignedSizePixelForPixel();
+    void menuBarScalesWithTheShop_data();
+    void menuBarScalesWithTheShop();
     void letterboxKeepsTheProportions();
     void neverSmallerThanTheDesign();
+    void preparedAheadIsWhatTheScaledShopUses();
     void fullScreenKeysToggle();
     void dialogsOpenAtTheShopsFactor();
     void tapActsLikeAClick();
@@ -212,26 +228,86 @@ void ShopScreenScaleTest::backToTheDesignedSizePixelForPixel() {
         designed.insert(control->objectName(), control->geometry());
         fonts.insert(control->objectName(), QFontInfo(control->font()).pixelSize());
     }
-    const QImage before = f.screen().centralWidget()->grab().toImage();
+    const QImage before = f.screen().grab().toImage();
+    const QSize window = f.screen().size();
     QVERIFY(ShowAt(f.screen(), 1.5));
     QVERIFY(ShowAt(f.screen(), 1.0));
+    // The menu bar too is back as it was built.
+    QCOMPARE(f.screen().size(), window);
+    QVERIFY(!f.screen().menuBar()->testAttribute(Qt::WA_SetFont));
     for (const design::Placement& p : ui::ShopScreenDesign().controls) {
         QWidget* control = f.control(QString::fromUtf8(p.name));
         QCOMPARE(control->geometry(), designed.value(control->objectName()));
         QCOMPARE(QFontInfo(control->font()).pixelSize(), fonts.value(control->objectName()));
     }
-    QCOMPARE(f.screen().centralWidget()->grab().toImage(), before);
+    QCOMPARE(f.screen().grab().toImage(), before);
+}
+
+// A child on a tablet gets menus as large as the shop's buttons: the menu bar and its menus take
+// the factor, and the shop below keeps its designed proportions, exactly at the factor.
+void ShopScreenScaleTest::menuBarScalesWithTheShop_data() {
+    QTest::addColumn<double>("factor");
+    QTest::newRow("one and a half") << 1.5;
+    QTest::newRow("double") << 2.0;
+    QTest::newRow("triple") << 3.0;
+}
+
+void ShopScreenScaleTest::menuBarScalesWithTheShop() {
+    QFETCH(double, factor);
+    ShopScreenFixture f;
+    QMenuBar* bar = f.screen().menuBar();
+    const int designedPixels = QFontInfo(bar->font()).pixelSize();
+    const int designedHeight = bar->height();
+    QList<QMenu*> menus;
+    QList<int> menuHeights;
+    for (QAction* action : bar->actions()) {
+        if (action->menu()) {
+            menus << action->menu();
+            menuHeights << action->menu()->sizeHint().height();
+            QCOMPARE(QFontInfo(action->menu()->font()).pixelSize(), designedPixels);
+        }
+    }
+    QVERIFY(!menus.isEmpty());
+
+    QVERIFY(ShowAt(f.screen(), factor));
+    QVERIFY(std::abs(QFontInfo(bar->font()).pixelSize() - designedPixels * factor) <= 1.0);
+    for (qsizetype i = 0; i < menus.size(); ++i) {
+        QCOMPARE(QFontInfo(menus[i]->font()).pixelSize(), QFontInfo(bar->font()).pixelSize());
+        // Separators and margins keep their pixels; the entries grow with their text.
+        QVERIFY2(menus[i]->sizeHint().height() > menuHeights[i] * (1.0 + (factor - 1.0) / 2),
+                 qPrintable(QStringLiteral("%1 px, designed %2")
+                                .arg(menus[i]->sizeHint().height())
+                                .arg(menuHeights[i])));
+    }
+    QVERIFY2(bar->height() > designedHeight * (1.0 + (factor - 1.0) / 2),
+             qPrintable(QStringLiteral("menu bar %1 px high").arg(bar->height())));
+    // The shop's area lies whole below the bar, centred, at exactly the factor.
+    QWidget* client = f.control("trayPanel")->parentWidget();
+    QCOMPARE(client->size(), QSize(static_cast<int>(std::lround(kDesigned.width() * factor)),
+                                   static_cast<int>(std::lround(kDesigned.height() * factor))));
+    const QRect area(client->mapTo(&f.screen(), QPoint(0, 0)), client->size());
+    QVERIFY(area.top() >= bar->geometry().bottom());
+    QVERIFY(f.screen().rect().contains(area));
+
+    // Back at the designed size the bar and its menus take the designed font again.
+    QVERIFY(ShowAt(f.screen(), 1.0));
+    QCOMPARE(QFontInfo(bar->font()).pixelSize(), designedPixels);
+    QCOMPARE(bar->height(), designedHeight);
+    for (QMenu* menu : menus) {
+        QCOMPARE(QFontInfo(menu->font()).pixelSize(), designedPixels);
+    }
 }
 
 void ShopScreenScaleTest::letterboxKeepsTheProportions() {
     ShopScreenFixture f;
     // Much wider than the design: strips left and right.
-    f.screen().resize(1800, 700 + f.screen().menuBar()->height());
+    f.screen().resize(1800, 720);
     QWidget* letterbox = f.screen().centralWidget();
-    QTRY_COMPARE(letterbox->size(), QSize(1800, 700));
+    QTRY_COMPARE(letterbox->width(), 1800);
+    QTRY_COMPARE(letterbox->height() + f.screen().menuBar()->height(), 720);
     QWidget* client = f.control("trayPanel")->parentWidget();
     const double factor = f.screen().scaleFactor();
-    QVERIFY(factor > 1.2 && factor <= 700.0 / 554);
+    QVERIFY(factor > 1.2 && factor <= letterbox->height() / 554.0);
     QVERIFY(Near(client->width(), kDesigned.width(), factor));
     QVERIFY(Near(client->height(), kDesigned.height(), factor));
     const QRect area = client->geometry();
@@ -250,6 +326,48 @@ void ShopScreenScaleTest::neverSmallerThanTheDesign() {
     QTRY_COMPARE(f.screen().scaleFactor(), 1.0);
     QVERIFY(f.screen().centralWidget()->width() >= kDesigned.width());
     QVERIFY(f.screen().centralWidget()->height() >= kDesigned.height());
+}
+
+// What is prepared for a factor while the shop waits must be exactly what the shop then draws at
+// that factor: the same fonts and the same picture renderings, or the first frame does it again.
+void ShopScreenScaleTest::preparedAheadIsWhatTheScaledShopUses() {
+    ShopScreenFixture f;
+    f.startQuestion(kJuiceCakeSocks, kRichWallet);
+    QWidget* client = f.control("trayPanel")->parentWidget();
+    design::DesignScaler* scaler = design::DesignScaler::of(client);
+    QVERIFY(scaler);
+    const double factor = 2.0;
+    const std::size_t controls = ui::ShopScreenDesign().controls.size();
+    // Pixmaps are numbered as they are made: these two bound what the preparation made.
+    QPixmapCache::clear();
+    const qint64 before = QPixmap(1, 1).cacheKey() >> 32;
+    std::size_t steps = 1;
+    while (scaler->prepareNext(factor)) {
+        QVERIFY2(++steps <= controls, "preparing never ends");
+    }
+    QCOMPARE(steps, controls);
+    const qint64 after = QPixmap(1, 1).cacheKey() >> 32;
+
+    QVERIFY(ShowAt(f.screen(), factor));
+    for (int slot = 0; slot < 3; ++slot) {
+        auto* button = qobject_cast<design::GraphicalButton*>(
+            f.control(QStringLiteral("goodsButton(%1)").arg(slot)));
+        QVERIFY(button && button->picture());
+        const qint64 made = button->shownPicture().cacheKey() >> 32;
+        QVERIFY2(made > before && made < after,
+                 qPrintable(QStringLiteral("goods %1 rendered again").arg(slot)));
+    }
+    const std::vector<QFont>& fonts = scaler->preparedFonts();
+    for (const design::Placement& p : ui::ShopScreenDesign().controls) {
+        if (p.kind == design::ControlKind::Line) {
+            continue;
+        }
+        const QFont font = f.control(QString::fromUtf8(p.name))->font();
+        QVERIFY2(std::find(fonts.begin(), fonts.end(), font) != fonts.end(),
+                 qPrintable(QStringLiteral("%1 in %2 px not prepared")
+                                .arg(QString::fromUtf8(p.name))
+                                .arg(font.pixelSize())));
+    }
 }
 
 void ShopScreenScaleTest::fullScreenKeysToggle() {

@@ -15,6 +15,7 @@
 #include "formbuilder.h"
 #include "framecontrol.h"
 #include "hintwindow.h"
+#include "letterbox.h"
 #include "shopscreenfixture.h"
 
 namespace {
@@ -96,8 +97,12 @@ void ShopScreenScreenTest::fullScreenAndBackRepaintsAtOnce() {
 
     // The pictures for full screen are rendered while the shop waits for the child.
     QTRY_VERIFY_WITH_TIMEOUT(f.screen().fullScreenPicturesReady(), 20000);
+    // The factor the fonts and pictures were prepared for is the one full screen takes.
+    const double prepared = qobject_cast<ui::Letterbox*>(f.screen().centralWidget())
+                                ->factorFor(f.screen().screen()->geometry().size());
     const Repaint in = RepaintAfter(f.screen(), true, normal.size());
     QVERIFY(f.screen().scaleFactor() >= startFactor);
+    QCOMPARE(f.screen().scaleFactor(), prepared);
     QWidget* client = f.screen().ui().trayPanel->parentWidget();
     const QRect area = client->geometry();
     QVERIFY(std::abs(area.left() - (f.screen().centralWidget()->width() - area.right() - 1)) <= 1);
@@ -143,8 +148,8 @@ void ShopScreenScreenTest::dialogsFitTheScreen() {
     // A shop window dragged larger than the screen: a dialog is still no larger than the screen.
     f.screen().toggleFullScreen();
     QTRY_VERIFY(!f.screen().isFullScreen());
-    const QSize designed(795, 554);
-    f.screen().resize(designed * 3 + QSize(0, f.screen().menuBar()->height()));
+    f.screen().resize(qobject_cast<ui::Letterbox*>(f.screen().centralWidget())->designedWithMenu() *
+                      3);
     QTRY_COMPARE(f.screen().scaleFactor(), 3.0);
     f.screen().dialogs().openExplanation();
     explanation = f.screen().dialogs().explanation();
