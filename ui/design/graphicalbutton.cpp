@@ -103,6 +103,7 @@ GraphicalButton::GraphicalButton(QWidget* parent) : QPushButton(parent) {}
 
 void GraphicalButton::setPicture(std::optional<PictureId> picture) {
     m_picture = picture;
+    paintOpaque();
     update();
 }
 
@@ -113,7 +114,15 @@ void GraphicalButton::setScale(double factor) {
 
 void GraphicalButton::setGraphical(bool graphical) {
     m_graphical = graphical;
+    paintOpaque();
     update();
+}
+
+void GraphicalButton::paintOpaque() {
+    // A graphical face covers every pixel of the button, so whatever lies under it need not be
+    // painted first: pressing a button over the speech balloon no longer repaints the balloon and
+    // the sentence under it twice a click.
+    setAttribute(Qt::WA_OpaquePaintEvent, m_graphical || m_picture.has_value());
 }
 
 void GraphicalButton::keyPressEvent(QKeyEvent* event) {

@@ -35,6 +35,8 @@ private:
     void paintFace(QPainter& painter, bool down) const;
     void paintPicture(QPainter& painter, const QRect& area, bool down) const;
 
+    void paintOpaque();
+
     std::optional<PictureId> m_picture;
     bool m_graphical = false;
     double m_scale = 1.0;

@@ -57,6 +57,14 @@ QString CountDescription(int kind, int count) {
     return QStringLiteral("%1 %2まい").arg(ShopText(shop::kMoney[kind].name)).arg(count);
 }
 
+// Every change of a count refreshes the tooltips of all kinds; most stay as they were, and a new
+// tooltip is an event to the control, so only changed ones are set.
+void ShowToolTip(QWidget* control, const QString& tip) {
+    if (control->toolTip() != tip) {
+        control->setToolTip(tip);
+    }
+}
+
 }  // namespace
 
 ShopScreen::ShopScreen(shop::RandomSource& random, speech::Speaker& speaker,
@@ -392,10 +400,10 @@ void ShopScreen::refreshTrayKind(int kind) {
         QStringLiteral("だす　おかね %1").arg(CountDescription(kind, tray.count(kind))));
     const bool help = m_shop.state().moneyHelp;
     for (int k = 0; k < shop::kKindCount; ++k) {
-        m_ui.trayCoins[k]->setToolTip(help ? ShopText(shop::countTooltip(k, tray.text(k)))
-                                           : QString());
+        ShowToolTip(m_ui.trayCoins[k],
+                    help ? ShopText(shop::countTooltip(k, tray.text(k))) : QString());
     }
-    m_ui.trayPanel->setToolTip(help ? ShopText(shop::trayFrameTooltip(total)) : QString());
+    ShowToolTip(m_ui.trayPanel, help ? ShopText(shop::trayFrameTooltip(total)) : QString());
 }
 
 void ShopScreen::refreshWalletKind(int kind) {
@@ -405,7 +413,7 @@ void ShopScreen::refreshWalletKind(int kind) {
     m_ui.walletTotalButton->setText(ShopText(
         shop::walletTotalButtonCaption(m_shop.state().showWalletTotal, m_shop.walletTotal())));
     for (int k = shop::kFirstWalletKind; k <= shop::kLastKind; ++k) {
-        m_ui.walletCoins[k]->setToolTip(ShopText(shop::countTooltip(k, wallet.text(k))));
+        ShowToolTip(m_ui.walletCoins[k], ShopText(shop::countTooltip(k, wallet.text(k))));
     }
 }
 

@@ -1,0 +1,104 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The shop window repaints only what a click changes, and controls skip what lies outside the part
+// being repainted. Whatever a click leaves on the screen must be what painting the whole window
+// afresh shows: after every step of a question the window's backing store, built up from those
+// partial repaints, is compared pixel for pixel with a full repaint of the window.
+#include <QApplication>
+#include <QImage>
+#include <QPixmap>
+#include <QScreen>
+#include <QTest>
+#include <functional>
+
+#include "shopscreenfixture.h"
+
+namespace {
+
+// What the window shows now, as the repaints so far left it in its backing store.
+QImage OnScreen(QWidget& window) {
+    return window.screen()
+        ->grabWindow(window.winId())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+// The same window painted whole.
+QImage PaintedWhole(QWidget& window) {
+    return window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// The first pixel where two pictures differ, for the failure message.
+QString FirstDifference(const QImage& shown, const QImage& whole) {
+    if (shown.size() != whole.size()) {
+        return QStringLiteral("sizes %1x%2 and %3x%4")
+            .arg(shown.width())
+            .arg(shown.height())
+            .arg(whole.width())
+            .arg(whole.height());
+    }
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x) {
+            if (shown.pixel(x, y) != whole.pixel(x, y)) {
+                return QStringLiteral("first at %1,%2: %3 on screen, %4 painted whole")
+                    .arg(x)
+                    .arg(y)
+                    .arg(shown.pixel(x, y), 8, 16, QLatin1Char('0'))
+                    .arg(whole.pixel(x, y), 8, 16, QLatin1Char('0'));
+            }
+        }
+    }
+    return {};
+}
+
+}  // namespace
+
+class ShopScreenRepaintTest final : public QObject {
+    Q_OBJECT
+private slots:
+    void everyStepLeavesTheWholePicture();
+};
+
+void ShopScreenRepaintTest::everyStepLeavesTheWholePicture() {
+    ShopScreenFixture f;
+    // A question whose goods cost 105, 126 and 945 yen, with a wallet that pays any of them.
+    f.scriptQuestion({0, 1, 6}, {0.0, 0.0, 0.0}, {1, 4, 1, 4, 1, 4});
+    const std::vector<std::pair<QString, std::function<void()>>> steps{
+        {"welcome", [] {}},
+        {"か　う", [&f] { f.click("buyButton"); }},
+        {"choose goods", [&f] { f.click("goodsButton(0)"); }},
+        {"a coin out", [&f] { f.click("walletCoin(2)"); }},
+        {"a second coin out", [&f] { f.click("walletCoin(6)"); }},
+        {"a coin back", [&f] { f.click("trayCoin(6)"); }},
+        {"pay too little", [&f] { f.click("payButton"); }},
+        {"wallet total shown", [&f] { f.click("walletTotalButton"); }},
+        {"money help on", [&f] { f.menu("moneyHelpAction"); }},
+        {"coins out again",
+         [&f] {
+             f.putInTray({{2, 1}, {5, 1}});
+         }},
+        {"pay again", [&f] { f.click("payButton"); }},
+        {"clear the tray", [&f] { f.click("clearButton"); }},
+        {"choose again", [&f] { f.click("rechooseButton"); }},
+        {"other goods", [&f] { f.click("goodsButton(1)"); }},
+        {"coins for the juice",
+         [&f] {
+             f.putInTray({{2, 1}, {4, 2}, {5, 1}, {6, 1}});
+         }},
+        {"pay", [&f] { f.click("payButton"); }},
+    };
+    for (const auto& [name, step] : steps) {
+        step();
+        // Every repaint the step asked for is done.
+        QApplication::sendPostedEvents();
+        QApplication::processEvents();
+        QApplication::sendPostedEvents();
+        const QImage shown = OnScreen(f.screen());
+        const QImage whole = PaintedWhole(f.screen());
+        QVERIFY2(shown == whole, qPrintable(QStringLiteral("after %1 the screen differs from a "
+                                                           "full repaint: %2")
+                                                .arg(name, FirstDifference(shown, whole))));
+    }
+}
+
+QTEST_MAIN(ShopScreenRepaintTest)
+#include "shopscreen_repaint_test.moc"
