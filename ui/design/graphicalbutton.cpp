@@ -193,17 +193,25 @@ void GraphicalButton::paintPicture(QPainter& painter, const QRect& area, bool do
     painter.drawPixmap(QRectF(corner, shown), pixmap, QRectF(pixmap.rect()));
 }
 
-void GraphicalButton::paintEvent(QPaintEvent* event) {
-    if (!m_graphical && !m_picture) {
-        QPushButton::paintEvent(event);
-        if (hasFocus()) {
-            QPainter painter(this);
-            DrawFocusMark(painter, *this, 1);
-        }
-        return;
+const QPixmap& GraphicalButton::face(bool down) {
+    const FaceLook look{
+        size(), devicePixelRatioF(), text(), font(), palette().cacheKey(), m_picture, m_scale};
+    if (!(look == m_look)) {
+        m_look = look;
+        m_faces = {};
     }
-    QPainter painter(this);
-    const bool down = isDown() || isChecked();
+    QPixmap& face = m_faces[(down ? 1 : 0) + (isEnabled() ? 0 : 2)];
+    if (face.isNull()) {
+        // The face is opaque: every pixel is painted, so the pixmap needs no clearing.
+        face = QPixmap(look.size * look.ratio);
+        face.setDevicePixelRatio(look.ratio);
+        QPainter painter(&face);
+        paintWhole(painter, down);
+    }
+    return face;
+}
+
+void GraphicalButton::paintWhole(QPainter& painter, bool down) const {
     paintFace(painter, down);
 
     const QPoint sink = down ? QPoint(1, 1) : QPoint(0, 0);
@@ -228,6 +236,19 @@ void GraphicalButton::paintEvent(QPaintEvent* event) {
                                    : QColor(128, 128, 128));
         painter.drawText(captionRect.translated(sink), Qt::AlignCenter, text());
     }
+}
+
+void GraphicalButton::paintEvent(QPaintEvent* event) {
+    if (!m_graphical && !m_picture) {
+        QPushButton::paintEvent(event);
+        if (hasFocus()) {
+            QPainter painter(this);
+            DrawFocusMark(painter, *this, 1);
+        }
+        return;
+    }
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, face(isDown() || isChecked()));
     if (hasFocus()) {
         DrawFocusMark(painter, *this, kBorder);
     }

@@ -1,15 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The shop window repaints only what a click changes, and controls skip what lies outside the part
-// being repainted. Whatever a click leaves on the screen must be what painting the whole window
-// afresh shows: after every step of a question the window's backing store, built up from those
-// partial repaints, is compared pixel for pixel with a full repaint of the window.
+// The shop window repaints only what a click changes, controls skip what lies outside the part
+// being repainted, and buttons show faces they painted before. Whatever a click leaves on the
+// screen must be what painting the whole window afresh shows: after every step of a question the
+// window's backing store, built up from those partial repaints, is compared pixel for pixel with a
+// full repaint of the window.
 #include <QApplication>
+#include <QFont>
 #include <QImage>
 #include <QPixmap>
 #include <QScreen>
 #include <QTest>
 #include <functional>
 
+#include "designfont.h"
+#include "graphicalbutton.h"
 #include "shopscreenfixture.h"
 
 namespace {
@@ -56,6 +60,8 @@ class ShopScreenRepaintTest final : public QObject {
     Q_OBJECT
 private slots:
     void everyStepLeavesTheWholePicture();
+    void aButtonShowsWhatItIsNow_data();
+    void aButtonShowsWhatItIsNow();
 };
 
 void ShopScreenRepaintTest::everyStepLeavesTheWholePicture() {
@@ -98,6 +104,61 @@ void ShopScreenRepaintTest::everyStepLeavesTheWholePicture() {
                                                            "full repaint: %2")
                                                 .arg(name, FirstDifference(shown, whole))));
     }
+}
+
+namespace {
+
+using Change = std::function<void(design::GraphicalButton&)>;
+
+// A graphical goods button as the shop shows it.
+void SetUpButton(design::GraphicalButton& button) {
+    button.setGraphical(true);
+    button.setPicture(design::GoodsPicture(0));
+    button.setText(QStringLiteral("ジュース"));
+    button.setFont(design::DesignFont(9, false));
+    QPalette palette = button.palette();
+    palette.setColor(QPalette::Button, QColor(255, 255, 255));
+    button.setPalette(palette);
+    button.resize(97, 89);
+}
+
+QImage Face(design::GraphicalButton& button) {
+    return button.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+}  // namespace
+
+// A button keeps the faces it painted; after any change it must show what a button made in the
+// new state shows, not a face painted before.
+void ShopScreenRepaintTest::aButtonShowsWhatItIsNow_data() {
+    QTest::addColumn<Change>("change");
+    QTest::newRow("caption") << Change([](auto& b) { b.setText(QStringLiteral("ケーキ")); });
+    QTest::newRow("picture") << Change([](auto& b) { b.setPicture(design::GoodsPicture(1)); });
+    QTest::newRow("no picture") << Change([](auto& b) { b.setPicture(std::nullopt); });
+    QTest::newRow("disabled") << Change([](auto& b) { b.setEnabled(false); });
+    QTest::newRow("pressed") << Change([](auto& b) { b.setDown(true); });
+    QTest::newRow("size") << Change([](auto& b) { b.resize(81, 49); });
+    QTest::newRow("scale") << Change([](auto& b) { b.setScale(0.5); });
+    QTest::newRow("font") << Change([](auto& b) { b.setFont(design::DesignFont(12, true)); });
+    QTest::newRow("colour") << Change([](auto& b) {
+        QPalette palette = b.palette();
+        palette.setColor(QPalette::Button, QColor(192, 255, 192));
+        b.setPalette(palette);
+    });
+}
+
+void ShopScreenRepaintTest::aButtonShowsWhatItIsNow() {
+    QFETCH(Change, change);
+    design::GraphicalButton button(nullptr);
+    SetUpButton(button);
+    const QImage before = Face(button);
+    change(button);
+    design::GraphicalButton fresh(nullptr);
+    SetUpButton(fresh);
+    change(fresh);
+    const QImage after = Face(button);
+    QVERIFY(after != before);
+    QCOMPARE(after, Face(fresh));
 }
 
 QTEST_MAIN(ShopScreenRepaintTest)
