@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "graphicalbutton.h"
 
+#include <QEvent>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPixmapCache>
@@ -116,6 +117,15 @@ void GraphicalButton::setGraphical(bool graphical) {
     m_graphical = graphical;
     paintOpaque();
     update();
+}
+
+bool GraphicalButton::event(QEvent* event) {
+    const bool handled = QPushButton::event(event);
+    // Polishing lets the style make a button see-through again, as its own buttons are.
+    if (event->type() == QEvent::Polish) {
+        paintOpaque();
+    }
+    return handled;
 }
 
 void GraphicalButton::paintOpaque() {

@@ -62,6 +62,7 @@ private slots:
     void everyStepLeavesTheWholePicture();
     void aButtonShowsWhatItIsNow_data();
     void aButtonShowsWhatItIsNow();
+    void graphicalButtonsHideWhatIsUnderThem();
 };
 
 void ShopScreenRepaintTest::everyStepLeavesTheWholePicture() {
@@ -159,6 +160,23 @@ void ShopScreenRepaintTest::aButtonShowsWhatItIsNow() {
     const QImage after = Face(button);
     QVERIFY(after != before);
     QCOMPARE(after, Face(fresh));
+}
+
+// A graphical face covers the whole button, so nothing under it is painted first; the style's
+// polish, which makes its own buttons see-through, must not undo that. Other buttons, with the
+// style's rounded corners, stay see-through.
+void ShopScreenRepaintTest::graphicalButtonsHideWhatIsUnderThem() {
+    QWidget window;
+    auto* graphical = new design::GraphicalButton(&window);
+    graphical->setGraphical(true);
+    auto* plain = new design::GraphicalButton(&window);
+    plain->move(0, 40);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(graphical->testAttribute(Qt::WA_OpaquePaintEvent));
+    QVERIFY(!plain->testAttribute(Qt::WA_OpaquePaintEvent));
+    graphical->setGraphical(false);
+    QVERIFY(!graphical->testAttribute(Qt::WA_OpaquePaintEvent));
 }
 
 QTEST_MAIN(ShopScreenRepaintTest)
