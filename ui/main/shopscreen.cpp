@@ -412,9 +412,8 @@ void ShopScreen::refreshWalletKind(int kind) {
     m_ui.walletCoins[kind]->setAccessibleName(CountDescription(kind, wallet.count(kind)));
     m_ui.walletTotalButton->setText(ShopText(
         shop::walletTotalButtonCaption(m_shop.state().showWalletTotal, m_shop.walletTotal())));
-    for (int k = shop::kFirstWalletKind; k <= shop::kLastKind; ++k) {
-        ShowToolTip(m_ui.walletCoins[k], ShopText(shop::countTooltip(k, wallet.text(k))));
-    }
+    // Only this kind's count has changed: every change of a count is announced for its kind.
+    ShowToolTip(m_ui.walletCoins[kind], ShopText(shop::countTooltip(kind, wallet.text(kind))));
 }
 
 void ShopScreen::refreshWalletPictures() {
