@@ -77,7 +77,7 @@ CommandLine::CommandLine(const QStringList& arguments) {
     m_fullScreen = m_parser.isSet(m_options[2].option);
 }
 
-QString CommandLine::HelpText() const {
+QString CommandLine::helpText() const {
     QStringList names;
     qsizetype width = 0;
     for (const Option& row : m_options) {
@@ -109,7 +109,7 @@ QString CommandLine::HelpText() const {
     return help;
 }
 
-QString CommandLine::VersionText() const {
+QString CommandLine::versionText() const {
     return QStringLiteral(
                "ルスカポ %1\n"
                "ライセンス: GNU General Public License バージョン3以降 (GPL-3.0-or-later)\n"
@@ -119,7 +119,7 @@ QString CommandLine::VersionText() const {
         .arg(QStringLiteral(RUSKAPO_VERSION));
 }
 
-QString CommandLine::ErrorText() const {
+QString CommandLine::errorText() const {
     return QStringLiteral("ruskapo: %1\n使えるオプションは「ruskapo --help」で表示できます。\n")
         .arg(m_error);
 }

@@ -21,12 +21,12 @@ public:
     // arguments: as the program received them, the program's own name first.
     explicit CommandLine(const QStringList& arguments);
 
-    Action Wanted() const { return m_action; }
+    Action wanted() const { return m_action; }
     // --fullscreen: the shop opens on the whole screen.
-    bool FullScreen() const { return m_fullScreen; }
-    QString HelpText() const;     // for standard output
-    QString VersionText() const;  // for standard output
-    QString ErrorText() const;    // for standard error, one line and a pointer to --help
+    bool fullScreen() const { return m_fullScreen; }
+    QString helpText() const;     // for standard output
+    QString versionText() const;  // for standard output
+    QString errorText() const;    // for standard error, one line and a pointer to --help
 
 private:
     // One row per option of the program; a new option is one more row and one more check in the

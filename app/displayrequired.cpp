@@ -20,7 +20,7 @@ struct HeldMessage {
 QtMessageHandler g_previous = nullptr;
 QList<HeldMessage>* g_held = nullptr;
 
-void PassOn(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+void passOn(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     if (g_previous) {
         g_previous(type, context, text);
     } else {
@@ -28,7 +28,7 @@ void PassOn(QtMsgType type, const QMessageLogContext& context, const QString& te
     }
 }
 
-void Watch(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+void watch(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     if (type == QtFatalMsg) {
         // The toolkit's platform messages name plugins and sockets; the person at the keyboard
         // needs to know that the shop opens windows and so needs a desktop session.
@@ -45,21 +45,21 @@ void Watch(QtMsgType type, const QMessageLogContext& context, const QString& tex
 
 }  // namespace
 
-void DisplayRequired::Arm() {
+void DisplayRequired::arm() {
     if (!g_held) {
         g_held = new QList<HeldMessage>;
-        g_previous = qInstallMessageHandler(Watch);
+        g_previous = qInstallMessageHandler(watch);
     }
 }
 
-void DisplayRequired::Disarm() {
+void DisplayRequired::disarm() {
     if (!g_held) {
         return;
     }
     qInstallMessageHandler(g_previous);
     for (const HeldMessage& message : *g_held) {
         const QMessageLogContext context(nullptr, 0, nullptr, message.category.constData());
-        PassOn(message.type, context, message.text);
+        passOn(message.type, context, message.text);
     }
     delete g_held;
     g_held = nullptr;

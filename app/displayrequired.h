@@ -9,9 +9,9 @@ namespace ui {
 class DisplayRequired final {
 public:
     static constexpr int kNoDisplay = 1;
-    static void Arm();
+    static void arm();
     // Messages held back while armed are passed on now, as they would have been.
-    static void Disarm();
+    static void disarm();
 };
 
 }  // namespace ui

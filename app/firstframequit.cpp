@@ -11,7 +11,7 @@ namespace ui {
 
 FirstFrameQuit::FirstFrameQuit(QObject* parent) : QObject(parent) {}
 
-void FirstFrameQuit::WatchIfAsked(QWidget* window) {
+void FirstFrameQuit::watchIfAsked(QWidget* window) {
     if (qEnvironmentVariableIntValue("RUSKAPO_EXIT_AFTER_FIRST_FRAME") == 1) {
         window->installEventFilter(new FirstFrameQuit(window));
     }

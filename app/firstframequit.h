@@ -15,7 +15,7 @@ namespace ui {
 // is watched.
 class FirstFrameQuit final : public QObject {
 public:
-    static void WatchIfAsked(QWidget* window);
+    static void watchIfAsked(QWidget* window);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -6,16 +6,16 @@
 
 namespace ui {
 
-QStringList HelpGuide::Candidates(const QString& programFolder) {
+QStringList HelpGuide::candidateFolders(const QString& programFolder) {
     return {QDir::cleanPath(programFolder + QStringLiteral("/../share/ruskapo/help")),
             QStringLiteral(RUSKAPO_INSTALLED_HELP_DIR)};
 }
 
-QString HelpGuide::FindFolder(const QString& programFolder) {
-    return FindFolder(Candidates(programFolder));
+QString HelpGuide::findFolder(const QString& programFolder) {
+    return findFolder(candidateFolders(programFolder));
 }
 
-QString HelpGuide::FindFolder(const QStringList& candidates) {
+QString HelpGuide::findFolder(const QStringList& candidates) {
     for (const QString& folder : candidates) {
         if (QFileInfo(QDir(folder).filePath(QStringLiteral("index.html"))).isFile()) {
             return folder;

@@ -14,10 +14,10 @@ namespace ui {
 class HelpGuide final {
 public:
     // The folders to look in, in order, for a program in programFolder.
-    static QStringList Candidates(const QString& programFolder);
+    static QStringList candidateFolders(const QString& programFolder);
     // The first candidate that holds the guide, or an empty string: the shop then has no help.
-    static QString FindFolder(const QString& programFolder);
-    static QString FindFolder(const QStringList& candidates);
+    static QString findFolder(const QString& programFolder);
+    static QString findFolder(const QStringList& candidates);
 };
 
 }  // namespace ui

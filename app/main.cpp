@@ -21,24 +21,24 @@ int main(int argc, char* argv[]) {
         arguments << QString::fromLocal8Bit(argv[i]);
     }
     const ui::CommandLine commandLine(arguments);
-    switch (commandLine.Wanted()) {
+    switch (commandLine.wanted()) {
         case ui::CommandLine::Action::Run:
             break;
         case ui::CommandLine::Action::ShowHelp:
-            QTextStream(stdout) << commandLine.HelpText();
+            QTextStream(stdout) << commandLine.helpText();
             return 0;
         case ui::CommandLine::Action::ShowVersion:
-            QTextStream(stdout) << commandLine.VersionText();
+            QTextStream(stdout) << commandLine.versionText();
             return 0;
         case ui::CommandLine::Action::Fail:
-            QTextStream(stderr) << commandLine.ErrorText();
+            QTextStream(stderr) << commandLine.errorText();
             return ui::CommandLine::kUsageError;
     }
 
-    ui::DisplayRequired::Arm();
+    ui::DisplayRequired::arm();
     QApplication app(argc, argv);
-    ui::DisplayRequired::Disarm();
-    ui::QtJapaneseTexts::Install(app);
+    ui::DisplayRequired::disarm();
+    ui::QtJapaneseTexts::install(app);
     QApplication::setApplicationName(QStringLiteral("ruskapo"));
     // No display name: X11 would append it to every window's title, which stays as designed.
     QApplication::setDesktopFileName(QStringLiteral("ruskapo"));
@@ -50,11 +50,11 @@ int main(int argc, char* argv[]) {
     shop::SystemRandom random;
     speech::SpeechDispatcherSpeaker speaker;
     ui::ShopScreen shop(random, speaker,
-                        ui::HelpGuide::FindFolder(QCoreApplication::applicationDirPath()));
+                        ui::HelpGuide::findFolder(QCoreApplication::applicationDirPath()));
     // bench/startup.sh ends the shop after its first frame (RUSKAPO_EXIT_AFTER_FIRST_FRAME=1).
-    ui::FirstFrameQuit::WatchIfAsked(&shop);
+    ui::FirstFrameQuit::watchIfAsked(&shop);
     // --fullscreen fills the screen from the start, for classroom screens and tablets.
-    if (commandLine.FullScreen()) {
+    if (commandLine.fullScreen()) {
         shop.showFullScreen();
     } else {
         shop.show();

@@ -7,7 +7,7 @@
 
 namespace ui {
 
-bool QtJapaneseTexts::Install(QCoreApplication& app) {
+bool QtJapaneseTexts::install(QCoreApplication& app) {
     auto* translator = new QTranslator(&app);
     if (!translator->load(QStringLiteral("qtbase_ja"),
                           QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {

@@ -11,7 +11,7 @@ namespace ui {
 class QtJapaneseTexts final {
 public:
     // false when the translation is not installed: the toolkit's texts then stay in English.
-    static bool Install(QCoreApplication& app);
+    static bool install(QCoreApplication& app);
 };
 
 }  // namespace ui

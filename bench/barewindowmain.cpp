@@ -13,7 +13,7 @@ int main(int argc, char* argv[]) {
     // The shop's menus and controls take the designed face too.
     QApplication::setFont(design::DefaultUiFont());
     bench::BareWindow window;
-    ui::FirstFrameQuit::WatchIfAsked(&window);
+    ui::FirstFrameQuit::watchIfAsked(&window);
     window.show();
     return QApplication::exec();
 }

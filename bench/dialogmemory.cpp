@@ -54,8 +54,8 @@ namespace {
 // The shop talks all the time; a speech service would only add its own memory to the figures.
 class SilentSpeaker final : public speech::Speaker {
 public:
-    void SpeakText(std::string_view) override {}
-    void BringToFront() override {}
+    void speakText(std::string_view) override {}
+    void bringToFront() override {}
 };
 
 // Resident memory in kB, from the kernel's own account of this process.

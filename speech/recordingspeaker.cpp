@@ -3,15 +3,15 @@
 
 namespace speech {
 
-void RecordingSpeaker::SpeakText(std::string_view sentence) {
+void RecordingSpeaker::speakText(std::string_view sentence) {
     m_sentences.emplace_back(sentence);
 }
 
-void RecordingSpeaker::BringToFront() {
+void RecordingSpeaker::bringToFront() {
     ++m_bringToFrontCount;
 }
 
-void RecordingSpeaker::Clear() {
+void RecordingSpeaker::clear() {
     m_sentences.clear();
     m_bringToFrontCount = 0;
 }

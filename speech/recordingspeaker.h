@@ -13,13 +13,13 @@ namespace speech {
 // handed over (end mark included), in order, and how often the service was brought forward.
 class RecordingSpeaker final : public Speaker {
 public:
-    void SpeakText(std::string_view sentence) override;
-    void BringToFront() override;
+    void speakText(std::string_view sentence) override;
+    void bringToFront() override;
 
-    const std::vector<std::string>& Sentences() const { return m_sentences; }
-    int BringToFrontCount() const { return m_bringToFrontCount; }
+    const std::vector<std::string>& sentences() const { return m_sentences; }
+    int bringToFrontCount() const { return m_bringToFrontCount; }
     // Forgets what was recorded, so that a test can look at one reaction alone.
-    void Clear();
+    void clear();
 
 private:
     std::vector<std::string> m_sentences;

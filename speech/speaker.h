@@ -11,10 +11,10 @@ namespace speech {
 class Speaker {
 public:
     virtual ~Speaker() = default;
-    virtual void SpeakText(std::string_view sentence) = 0;
+    virtual void speakText(std::string_view sentence) = 0;
     // Called before the start-up greeting and before each question: the place where a lost link to
     // the service is made again.
-    virtual void BringToFront() = 0;
+    virtual void bringToFront() = 0;
 };
 
 }  // namespace speech

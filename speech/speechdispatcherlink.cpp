@@ -44,7 +44,7 @@ struct AddressDeleter {
 // The service sends nothing unasked on this connection, so anything to read on an idle one, or
 // the end of the stream, means the service has gone away or broken the exchange off.
 // libspeechd closes the socket itself after a failed read and forgets its stream.
-bool StillOpen(const SPDConnection& connection) {
+bool stillOpen(const SPDConnection& connection) {
     if (connection.stream == nullptr) {
         return false;
     }
@@ -55,7 +55,7 @@ bool StillOpen(const SPDConnection& connection) {
 // A service that has gone away makes the next write raise SIGPIPE, which would end the whole
 // shop. The signal goes to the thread that writes, and only the worker writes to the service, so
 // blocking it there is enough and leaves the rest of the program as it was.
-void IgnoreBrokenPipeOnThisThread() {
+void ignoreBrokenPipeOnThisThread() {
     sigset_t brokenPipe;
     sigemptyset(&brokenPipe);
     sigaddset(&brokenPipe, SIGPIPE);
@@ -63,7 +63,7 @@ void IgnoreBrokenPipeOnThisThread() {
 }
 
 // Every wait of libspeechd on this socket ends after `bound` with an error.
-void LimitWaits(int socket, std::chrono::milliseconds bound) {
+void limitWaits(int socket, std::chrono::milliseconds bound) {
     const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(bound);
     timeval limit{};
     limit.tv_sec = static_cast<time_t>(seconds.count());
@@ -77,7 +77,7 @@ void LimitWaits(int socket, std::chrono::milliseconds bound) {
 
 SpeechDispatcherLink::SpeechDispatcherLink(std::chrono::milliseconds bound) : m_bound(bound) {}
 
-void SpeechDispatcherLink::Say(std::string text) {
+void SpeechDispatcherLink::say(std::string text) {
     std::unique_lock lock(m_mutex);
     if (m_stopping) {
         return;
@@ -93,11 +93,11 @@ void SpeechDispatcherLink::Say(std::string text) {
         while (m_jobs.size() >= kMaxWaiting) {
             m_jobs.pop_front();
         }
-        Enqueue(std::move(text));
+        enqueue(std::move(text));
         return;
     }
     const Clock::time_point deadline = Clock::now() + m_bound;
-    const std::uint64_t number = Enqueue(std::move(text));
+    const std::uint64_t number = enqueue(std::move(text));
     if (m_changed.wait_until(lock, deadline, [&] { return m_doneNumber >= number; })) {
         return;
     }
@@ -109,16 +109,16 @@ void SpeechDispatcherLink::Say(std::string text) {
     m_unanswered = true;
 }
 
-void SpeechDispatcherLink::Prepare() {
+void SpeechDispatcherLink::prepare() {
     std::lock_guard lock(m_mutex);
     // A worker that is busy or has work waiting makes the connection on its way anyway.
     if (m_stopping || m_busy || !m_jobs.empty()) {
         return;
     }
-    Enqueue(std::nullopt);
+    enqueue(std::nullopt);
 }
 
-bool SpeechDispatcherLink::Stop(std::chrono::milliseconds wait) {
+bool SpeechDispatcherLink::stop(std::chrono::milliseconds wait) {
     std::unique_lock lock(m_mutex);
     m_stopping = true;
     m_jobs.clear();
@@ -129,8 +129,8 @@ bool SpeechDispatcherLink::Stop(std::chrono::milliseconds wait) {
     return m_changed.wait_for(lock, wait, [this] { return m_finished; });
 }
 
-void SpeechDispatcherLink::Run() {
-    IgnoreBrokenPipeOnThisThread();
+void SpeechDispatcherLink::run() {
+    ignoreBrokenPipeOnThisThread();
     std::unique_lock lock(m_mutex);
     for (;;) {
         m_changed.wait(lock, [this] { return m_stopping || !m_jobs.empty(); });
@@ -147,8 +147,8 @@ void SpeechDispatcherLink::Run() {
         bool takenInTime = false;
         // Sentences that waited for a service to start are as new as the service.
         if (!job.text || Clock::now() - std::max(job.queued, m_serviceStarted) < kStaleAfter) {
-            working = Connect();
-            if (working && job.text && !GivenUp(job.number)) {
+            working = connect();
+            if (working && job.text && !givenUp(job.number)) {
                 const Clock::time_point start = Clock::now();
                 // SPD_MESSAGE queues behind what the service is still reading; at the text
                 // priority each sentence would cancel the ones before it.
@@ -158,7 +158,7 @@ void SpeechDispatcherLink::Run() {
         }
         if (!working) {
             // Whatever broke, a fresh connection is the one sure way on.
-            Disconnect();
+            disconnect();
         }
 
         lock.lock();
@@ -174,26 +174,26 @@ void SpeechDispatcherLink::Run() {
         m_changed.notify_all();
     }
     lock.unlock();
-    Disconnect();
+    disconnect();
     lock.lock();
     m_finished = true;
     m_changed.notify_all();
 }
 
-std::uint64_t SpeechDispatcherLink::Enqueue(std::optional<std::string> text) {
+std::uint64_t SpeechDispatcherLink::enqueue(std::optional<std::string> text) {
     m_jobs.push_back(Job{++m_lastNumber, std::move(text), Clock::now()});
     m_changed.notify_all();
     return m_lastNumber;
 }
 
-bool SpeechDispatcherLink::GivenUp(std::uint64_t number) {
+bool SpeechDispatcherLink::givenUp(std::uint64_t number) {
     std::lock_guard lock(m_mutex);
     return number <= m_givenUpNumber;
 }
 
-bool SpeechDispatcherLink::Connect() {
-    if (m_connection != nullptr && !StillOpen(*m_connection)) {
-        Disconnect();
+bool SpeechDispatcherLink::connect() {
+    if (m_connection != nullptr && !stillOpen(*m_connection)) {
+        disconnect();
     }
     if (m_connection != nullptr) {
         return true;
@@ -207,14 +207,14 @@ bool SpeechDispatcherLink::Connect() {
         spd_get_default_address(&error));
     std::free(error);
     if (!address) {
-        BackOff();
+        backOff();
         return false;
     }
     // spd_open2 leaks a little memory on every failed attempt, so it is only called once the
     // service is known to listen; it is told not to start one, because it would wait for ever
     // on a starter that hangs.
-    if (!Reachable(*address) && !(StartService(*address) && Reachable(*address))) {
-        BackOff();
+    if (!reachable(*address) && !(startService(*address) && reachable(*address))) {
+        backOff();
         return false;
     }
     error = nullptr;
@@ -230,7 +230,7 @@ bool SpeechDispatcherLink::Connect() {
         m_greeting = false;
     }
     if (connection == nullptr) {
-        BackOff();
+        backOff();
         return false;
     }
     m_connection = connection;
@@ -241,23 +241,23 @@ bool SpeechDispatcherLink::Connect() {
     }
     if (stopping) {
         // The shop closed during the handshake.
-        Disconnect();
+        disconnect();
         return false;
     }
-    LimitWaits(m_connection->socket, m_bound);
+    limitWaits(m_connection->socket, m_bound);
     // A Japanese voice where the service has one; a service without one still reads, so its
     // answer does not matter.
     spd_set_language(m_connection, "ja");
     // spd_open2 hands back a connection even when the service broke the handshake off.
-    if (!StillOpen(*m_connection)) {
-        Disconnect();
+    if (!stillOpen(*m_connection)) {
+        disconnect();
         return false;
     }
     m_retryPause = std::chrono::milliseconds{0};
     return true;
 }
 
-bool SpeechDispatcherLink::Reachable(const SPDConnectionAddress& address) const {
+bool SpeechDispatcherLink::reachable(const SPDConnectionAddress& address) const {
     if (address.method != SPD_METHOD_UNIX_SOCKET) {
         return true;  // a network address is left to spd_open2
     }
@@ -273,12 +273,12 @@ bool SpeechDispatcherLink::Reachable(const SPDConnectionAddress& address) const 
         return false;
     }
     const bool listening =
-        connect(probe, reinterpret_cast<const sockaddr*>(&target), sizeof(target)) == 0;
+        ::connect(probe, reinterpret_cast<const sockaddr*>(&target), sizeof(target)) == 0;
     close(probe);
     return listening;
 }
 
-bool SpeechDispatcherLink::StartService(const SPDConnectionAddress& address) {
+bool SpeechDispatcherLink::startService(const SPDConnectionAddress& address) {
     if (address.method != SPD_METHOD_UNIX_SOCKET || address.unix_socket_name == nullptr) {
         return false;
     }
@@ -349,14 +349,14 @@ bool SpeechDispatcherLink::StartService(const SPDConnectionAddress& address) {
     return started;
 }
 
-void SpeechDispatcherLink::BackOff() {
+void SpeechDispatcherLink::backOff() {
     m_retryPause = m_retryPause.count() == 0
                        ? std::chrono::milliseconds{kFirstRetryPause}
                        : std::min(std::chrono::milliseconds{kLongestRetryPause}, m_retryPause * 2);
     m_nextAttempt = Clock::now() + m_retryPause;
 }
 
-void SpeechDispatcherLink::Disconnect() {
+void SpeechDispatcherLink::disconnect() {
     if (m_connection == nullptr) {
         return;
     }

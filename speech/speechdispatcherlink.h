@@ -14,7 +14,7 @@
 
 namespace speech {
 
-// The connection to the reading service, owned by one worker thread that runs Run().
+// The connection to the reading service, owned by one worker thread that runs run().
 // libspeechd has no time limits of its own, so the shop never calls it: it leaves a job for the
 // worker. Every read and write on an open connection gives up after the bound, so a service that
 // stops answering frees the worker by itself; only the greeting inside spd_open2, whose socket
@@ -36,14 +36,14 @@ public:
     // Hands one non-empty UTF-8 text to the service; while the service answers in time, waits
     // until it has queued the text, at most the bound. A text that could not be handed over is
     // dropped.
-    void Say(std::string text);
+    void say(std::string text);
     // Has the worker make sure that a connection is up; returns at once.
-    void Prepare();
+    void prepare();
     // Ends the worker; true when it has finished within `wait`.
-    bool Stop(std::chrono::milliseconds wait);
+    bool stop(std::chrono::milliseconds wait);
 
     // The body of the worker thread.
-    void Run();
+    void run();
 
 private:
     using Clock = std::chrono::steady_clock;
@@ -54,15 +54,15 @@ private:
     };
 
     // With m_mutex held.
-    std::uint64_t Enqueue(std::optional<std::string> text);
+    std::uint64_t enqueue(std::optional<std::string> text);
 
     // On the worker thread.
-    bool GivenUp(std::uint64_t number);
-    bool Connect();
-    bool Reachable(const SPDConnectionAddress& address) const;
-    bool StartService(const SPDConnectionAddress& address);
-    void BackOff();
-    void Disconnect();
+    bool givenUp(std::uint64_t number);
+    bool connect();
+    bool reachable(const SPDConnectionAddress& address) const;
+    bool startService(const SPDConnectionAddress& address);
+    void backOff();
+    void disconnect();
 
     const std::chrono::milliseconds m_bound;
 

@@ -18,10 +18,10 @@ constexpr std::chrono::milliseconds kCloseBound{200};
 
 SpeechDispatcherSpeaker::SpeechDispatcherSpeaker(std::chrono::milliseconds handOverBound)
     : m_link(std::make_shared<SpeechDispatcherLink>(handOverBound)),
-      m_worker([link = m_link] { link->Run(); }) {}
+      m_worker([link = m_link] { link->run(); }) {}
 
 SpeechDispatcherSpeaker::~SpeechDispatcherSpeaker() {
-    if (m_link->Stop(kCloseBound)) {
+    if (m_link->stop(kCloseBound)) {
         m_worker.join();
     } else {
         // The worker keeps its share of the link and ends by itself once the service lets go.
@@ -29,17 +29,17 @@ SpeechDispatcherSpeaker::~SpeechDispatcherSpeaker() {
     }
 }
 
-void SpeechDispatcherSpeaker::SpeakText(std::string_view sentence) {
-    std::string text = SpokenText(sentence);
+void SpeechDispatcherSpeaker::speakText(std::string_view sentence) {
+    std::string text = spokenText(sentence);
     // An empty text leaves the service's connection unusable, and there is nothing to read.
     if (text.empty()) {
         return;
     }
-    m_link->Say(std::move(text));
+    m_link->say(std::move(text));
 }
 
-void SpeechDispatcherSpeaker::BringToFront() {
-    m_link->Prepare();
+void SpeechDispatcherSpeaker::bringToFront() {
+    m_link->prepare();
 }
 
 }  // namespace speech

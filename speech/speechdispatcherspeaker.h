@@ -29,10 +29,10 @@ public:
 
     // While the service answers in time, waits until it has queued the sentence, at most the
     // bound; otherwise hands the sentence over without waiting.
-    void SpeakText(std::string_view sentence) override;
+    void speakText(std::string_view sentence) override;
     // A service has no window to raise: this connects, or connects again after the service was
     // lost, in the background, so that the sentence that follows goes out at once.
-    void BringToFront() override;
+    void bringToFront() override;
 
 private:
     std::shared_ptr<SpeechDispatcherLink> m_link;

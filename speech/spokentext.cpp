@@ -9,13 +9,13 @@ namespace {
 
 constexpr char kEndMark = '\\';
 
-bool IsContinuation(unsigned char byte) {
+bool isContinuation(unsigned char byte) {
     return byte >= 0x80 && byte <= 0xBF;
 }
 
 // Length of the well-formed UTF-8 sequence that starts at text[at], 0 when there is none. The
 // second byte's range excludes overlong forms, surrogates and code points above U+10FFFF.
-std::size_t SequenceLength(std::string_view text, std::size_t at) {
+std::size_t sequenceLength(std::string_view text, std::size_t at) {
     const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[at + i]); };
     const unsigned char lead = byte(0);
     std::size_t length = 0;
@@ -47,7 +47,7 @@ std::size_t SequenceLength(std::string_view text, std::size_t at) {
         return 0;
     }
     for (std::size_t i = 2; i < length; ++i) {
-        if (!IsContinuation(byte(i))) {
+        if (!isContinuation(byte(i))) {
             return 0;
         }
     }
@@ -56,7 +56,7 @@ std::size_t SequenceLength(std::string_view text, std::size_t at) {
 
 }  // namespace
 
-std::string SpokenText(std::string_view sentence) {
+std::string spokenText(std::string_view sentence) {
     if (!sentence.empty() && sentence.back() == kEndMark) {
         sentence.remove_suffix(1);
     }
@@ -64,7 +64,7 @@ std::string SpokenText(std::string_view sentence) {
     spoken.reserve(sentence.size());
     std::size_t at = 0;
     while (at < sentence.size()) {
-        const std::size_t length = SequenceLength(sentence, at);
+        const std::size_t length = sequenceLength(sentence, at);
         if (length == 0) {
             ++at;  // a broken sequence loses its first byte; what follows is judged afresh
             continue;

@@ -10,6 +10,6 @@ namespace speech {
 // removed (the service would read it out), and bytes that are not UTF-8 are dropped, because the
 // service refuses such text and the link carries nothing more after it. An empty result means
 // there is nothing to read.
-std::string SpokenText(std::string_view sentence);
+std::string spokenText(std::string_view sentence);
 
 }  // namespace speech

@@ -46,11 +46,11 @@ void CommandLineTest::actions_data() {
 void CommandLineTest::actions() {
     QFETCH(QStringList, arguments);
     QFETCH(int, action);
-    QCOMPARE(static_cast<int>(ui::CommandLine(arguments).Wanted()), action);
+    QCOMPARE(static_cast<int>(ui::CommandLine(arguments).wanted()), action);
 }
 
 void CommandLineTest::helpListsEveryOptionInJapanese() {
-    const QString help = ui::CommandLine({QStringLiteral("ruskapo")}).HelpText();
+    const QString help = ui::CommandLine({QStringLiteral("ruskapo")}).helpText();
     QVERIFY(help.startsWith(QStringLiteral("使い方: ruskapo [オプション]\n")));
     QVERIFY(help.contains(QStringLiteral("  -h, --help     この説明を表示して終了します。\n")));
     QVERIFY(help.contains(
@@ -61,25 +61,25 @@ void CommandLineTest::helpListsEveryOptionInJapanese() {
 }
 
 void CommandLineTest::fullScreenIsAsked() {
-    QVERIFY(!ui::CommandLine({QStringLiteral("ruskapo")}).FullScreen());
+    QVERIFY(!ui::CommandLine({QStringLiteral("ruskapo")}).fullScreen());
     QVERIFY(
-        ui::CommandLine({QStringLiteral("ruskapo"), QStringLiteral("--fullscreen")}).FullScreen());
+        ui::CommandLine({QStringLiteral("ruskapo"), QStringLiteral("--fullscreen")}).fullScreen());
     QVERIFY(
-        ui::CommandLine({QStringLiteral("ruskapo"), QStringLiteral("-fullscreen")}).FullScreen());
+        ui::CommandLine({QStringLiteral("ruskapo"), QStringLiteral("-fullscreen")}).fullScreen());
 }
 
 void CommandLineTest::versionNamesTheLicence() {
-    const QString version = ui::CommandLine({QStringLiteral("ruskapo")}).VersionText();
+    const QString version = ui::CommandLine({QStringLiteral("ruskapo")}).versionText();
     QVERIFY(version.startsWith(QStringLiteral("ルスカポ %1\n").arg(RUSKAPO_VERSION)));
     QVERIFY(version.contains(QStringLiteral("GPL-3.0-or-later")));
 }
 
 void CommandLineTest::errorNamesTheUnknownOption() {
-    QCOMPARE(ui::CommandLine({QStringLiteral("ruskapo"), QStringLiteral("--bogus")}).ErrorText(),
+    QCOMPARE(ui::CommandLine({QStringLiteral("ruskapo"), QStringLiteral("--bogus")}).errorText(),
              QStringLiteral("ruskapo: 知らないオプションです: --bogus\n"
                             "使えるオプションは「ruskapo --help」で表示できます。\n"));
     QVERIFY(ui::CommandLine({QStringLiteral("ruskapo"), QStringLiteral("-x")})
-                .ErrorText()
+                .errorText()
                 .startsWith(QStringLiteral("ruskapo: 知らないオプションです: -x\n")));
 }
 

@@ -27,7 +27,7 @@ private slots:
 };
 
 void HelpGuideTest::installedLayoutNextToTheProgram() {
-    const QStringList candidates = ui::HelpGuide::Candidates(QStringLiteral("/opt/shop/bin"));
+    const QStringList candidates = ui::HelpGuide::candidateFolders(QStringLiteral("/opt/shop/bin"));
     QCOMPARE(candidates.first(), QStringLiteral("/opt/shop/share/ruskapo/help"));
     QCOMPARE(candidates.last(), QStringLiteral(RUSKAPO_INSTALLED_HELP_DIR));
     // Never the program's own folder.
@@ -45,14 +45,14 @@ void HelpGuideTest::firstFolderWithTheGuideWins() {
         QFile index(dir.filePath(QStringLiteral("%1/index.html").arg(QLatin1String(folder))));
         QVERIFY(index.open(QIODevice::WriteOnly));
     }
-    QCOMPARE(ui::HelpGuide::FindFolder(QStringList{dir.filePath("missing"), dir.filePath("empty"),
+    QCOMPARE(ui::HelpGuide::findFolder(QStringList{dir.filePath("missing"), dir.filePath("empty"),
                                                    dir.filePath("second"), dir.filePath("third")}),
              dir.filePath("second"));
     // A program in <root>/bin finds <root>/share/ruskapo/help.
     QVERIFY(dir.mkpath(QStringLiteral("share/ruskapo/help")));
     QFile index(dir.filePath(QStringLiteral("share/ruskapo/help/index.html")));
     QVERIFY(index.open(QIODevice::WriteOnly));
-    QCOMPARE(ui::HelpGuide::FindFolder(dir.filePath("bin")),
+    QCOMPARE(ui::HelpGuide::findFolder(dir.filePath("bin")),
              dir.filePath(QStringLiteral("share/ruskapo/help")));
 }
 
@@ -60,7 +60,7 @@ void HelpGuideTest::noGuideNoFolder() {
     QTemporaryDir root;
     QVERIFY(root.isValid());
     QVERIFY(QDir(root.path()).mkpath(QStringLiteral("index.html/is-a-folder")));
-    QCOMPARE(ui::HelpGuide::FindFolder(QStringList{root.path(), root.path() + "/missing"}),
+    QCOMPARE(ui::HelpGuide::findFolder(QStringList{root.path(), root.path() + "/missing"}),
              QString());
 }
 

@@ -18,7 +18,7 @@ void QtJapaneseTextsTest::messageBoxButtonsReadInJapanese() {
                        QMessageBox::Ok | QMessageBox::Cancel | QMessageBox::Help);
     QCOMPARE(before.button(QMessageBox::Cancel)->text(), QStringLiteral("Cancel"));
 
-    QVERIFY(ui::QtJapaneseTexts::Install(*qApp));
+    QVERIFY(ui::QtJapaneseTexts::install(*qApp));
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("ルスカポ"), QStringLiteral("てすと"),
                     QMessageBox::Ok | QMessageBox::Cancel | QMessageBox::Help);
     QCOMPARE(box.button(QMessageBox::Cancel)->text(), QStringLiteral("キャンセル"));

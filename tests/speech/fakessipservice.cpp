@@ -26,7 +26,7 @@ struct FakeSsipService::Client {
 
 namespace {
 
-bool StartsWith(const std::string& line, std::string_view word) {
+bool startsWith(const std::string& line, std::string_view word) {
     std::string upper = line.substr(0, word.size());
     std::transform(upper.begin(), upper.end(), upper.begin(),
                    [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
@@ -34,7 +34,7 @@ bool StartsWith(const std::string& line, std::string_view word) {
 }
 
 // MSG_NOSIGNAL: a client that has gone must not end the test program.
-void Reply(int socket, std::string_view reply) {
+void reply(int socket, std::string_view reply) {
     send(socket, reply.data(), reply.size(), MSG_NOSIGNAL);
 }
 
@@ -55,14 +55,14 @@ FakeSsipService::FakeSsipService(std::string socketPath, Manner manner)
         listen(m_listener, 8) != 0 || pipe2(m_wake, O_CLOEXEC) != 0) {
         throw std::runtime_error("cannot start the fake service");
     }
-    m_thread = std::thread([this] { Serve(); });
+    m_thread = std::thread([this] { serve(); });
 }
 
 FakeSsipService::~FakeSsipService() {
-    Stop();
+    stop();
 }
 
-void FakeSsipService::SetManner(Manner manner) {
+void FakeSsipService::setManner(Manner manner) {
     {
         std::lock_guard lock(m_mutex);
         m_manner = manner;
@@ -71,7 +71,7 @@ void FakeSsipService::SetManner(Manner manner) {
     (void)write(m_wake[1], &wake, 1);
 }
 
-void FakeSsipService::Stop() {
+void FakeSsipService::stop() {
     if (!m_thread.joinable()) {
         return;
     }
@@ -88,22 +88,22 @@ void FakeSsipService::Stop() {
     unlink(m_socketPath.c_str());
 }
 
-std::vector<std::string> FakeSsipService::Texts() const {
+std::vector<std::string> FakeSsipService::texts() const {
     std::lock_guard lock(m_mutex);
     return m_texts;
 }
 
-std::vector<std::string> FakeSsipService::Commands() const {
+std::vector<std::string> FakeSsipService::commands() const {
     std::lock_guard lock(m_mutex);
     return m_commands;
 }
 
-int FakeSsipService::Connections() const {
+int FakeSsipService::connections() const {
     std::lock_guard lock(m_mutex);
     return m_connections;
 }
 
-void FakeSsipService::Serve() {
+void FakeSsipService::serve() {
     std::vector<Client> clients;
     for (;;) {
         std::vector<pollfd> watched{{m_wake[0], POLLIN, 0}, {m_listener, POLLIN, 0}};
@@ -145,7 +145,7 @@ void FakeSsipService::Serve() {
                 client.held.clear();
                 for (const std::string& line : held) {
                     if (open) {
-                        open = Handle(client, line);
+                        open = handle(client, line);
                     }
                 }
             }
@@ -155,7 +155,7 @@ void FakeSsipService::Serve() {
                 while (open && (end = client.input.find("\r\n")) != std::string::npos) {
                     const std::string line = client.input.substr(0, end);
                     client.input.erase(0, end + 2);
-                    open = Handle(client, line);
+                    open = handle(client, line);
                 }
             }
             if (open) {
@@ -177,7 +177,7 @@ void FakeSsipService::Serve() {
     }
 }
 
-bool FakeSsipService::Handle(Client& client, const std::string& line) {
+bool FakeSsipService::handle(Client& client, const std::string& line) {
     std::unique_lock lock(m_mutex);
     if (!client.counted) {
         client.counted = true;
@@ -200,8 +200,8 @@ bool FakeSsipService::Handle(Client& client, const std::string& line) {
             if (m_manner == Manner::SilentOnData) {
                 return true;
             }
-            Reply(client.socket, "225-" + std::to_string(m_texts.size()) + "\r\n");
-            Reply(client.socket, "225 OK MESSAGE QUEUED\r\n");
+            reply(client.socket, "225-" + std::to_string(m_texts.size()) + "\r\n");
+            reply(client.socket, "225 OK MESSAGE QUEUED\r\n");
             return true;
         }
         // A line that starts with a dot comes doubled, so that it cannot end the text.
@@ -214,7 +214,7 @@ bool FakeSsipService::Handle(Client& client, const std::string& line) {
         return true;
     }
     m_commands.push_back(line);
-    if (StartsWith(line, "SPEAK")) {
+    if (startsWith(line, "SPEAK")) {
         switch (m_manner) {
             case Manner::SilentOnSpeak:
                 return true;
@@ -222,30 +222,30 @@ bool FakeSsipService::Handle(Client& client, const std::string& line) {
                 // Reading stops before the answer goes out, so the client's next write surely
                 // finds the connection broken.
                 shutdown(client.socket, SHUT_RD);
-                Reply(client.socket, "230 OK RECEIVING DATA\r\n");
+                reply(client.socket, "230 OK RECEIVING DATA\r\n");
                 return false;
             default:
                 client.receivingText = true;
-                Reply(client.socket, "230 OK RECEIVING DATA\r\n");
+                reply(client.socket, "230 OK RECEIVING DATA\r\n");
                 return true;
         }
     }
-    if (StartsWith(line, "SET SELF CLIENT_NAME")) {
+    if (startsWith(line, "SET SELF CLIENT_NAME")) {
         if (m_manner == Manner::SlowGreeting) {
             lock.unlock();
             std::this_thread::sleep_for(kGreetingDelay);
             lock.lock();
         }
-        Reply(client.socket, "208 OK CLIENT NAME SET\r\n");
-    } else if (StartsWith(line, "SET SELF PRIORITY")) {
-        Reply(client.socket, "202 OK PRIORITY SET\r\n");
-    } else if (StartsWith(line, "SET SELF LANGUAGE")) {
-        Reply(client.socket, "201 OK LANGUAGE SET\r\n");
-    } else if (StartsWith(line, "QUIT")) {
-        Reply(client.socket, "231 HAPPY HACKING\r\n");
+        reply(client.socket, "208 OK CLIENT NAME SET\r\n");
+    } else if (startsWith(line, "SET SELF PRIORITY")) {
+        reply(client.socket, "202 OK PRIORITY SET\r\n");
+    } else if (startsWith(line, "SET SELF LANGUAGE")) {
+        reply(client.socket, "201 OK LANGUAGE SET\r\n");
+    } else if (startsWith(line, "QUIT")) {
+        reply(client.socket, "231 HAPPY HACKING\r\n");
         return false;
     } else {
-        Reply(client.socket, "500 ERR UNKNOWN COMMAND\r\n");
+        reply(client.socket, "500 ERR UNKNOWN COMMAND\r\n");
     }
     return true;
 }

@@ -35,23 +35,23 @@ public:
 
     // Applies to every request from now on. A Silent service that recovers answers the requests
     // it held, as a stopped process does when it goes on.
-    void SetManner(Manner manner);
+    void setManner(Manner manner);
     // Ends the service as a service that quits does: every connection closes, the socket goes.
-    void Stop();
+    void stop();
 
     // Texts queued for reading, in order of arrival, as the client meant them.
-    std::vector<std::string> Texts() const;
+    std::vector<std::string> texts() const;
     // Request lines other than the texts.
-    std::vector<std::string> Commands() const;
+    std::vector<std::string> commands() const;
     // Connections that sent at least one request: a client that only looks whether the service
     // listens does not count.
-    int Connections() const;
+    int connections() const;
 
 private:
     struct Client;
 
-    void Serve();
-    bool Handle(Client& client, const std::string& line);  // false: close the connection
+    void serve();
+    bool handle(Client& client, const std::string& line);  // false: close the connection
 
     std::string m_socketPath;
     int m_listener = -1;

@@ -45,7 +45,7 @@ const std::vector<std::string> kSentences{"いらっしゃいませ",
                                           "ありがとうございました。",
                                           "お買いあげ、ありがとうございました。"};
 
-bool Installed(const std::string& package) {
+bool installed(const std::string& package) {
     const std::string command = "dpkg-query -W -f='${Status}' " + package + " 2>/dev/null";
     FILE* query = popen(command.c_str(), "r");
     if (query == nullptr) {
@@ -57,18 +57,18 @@ bool Installed(const std::string& package) {
     return std::string(status, got) == "install ok installed";
 }
 
-std::string ReadFile(const fs::path& path) {
+std::string readFile(const fs::path& path) {
     std::ifstream file(path, std::ios::binary);
     std::stringstream content;
     content << file.rdbuf();
     return content.str();
 }
 
-void WriteFile(const fs::path& path, const std::string& content) {
+void writeFile(const fs::path& path, const std::string& content) {
     std::ofstream(path, std::ios::binary) << content;
 }
 
-std::string Replace(std::string text, const std::string& from, const std::string& to) {
+std::string replace(std::string text, const std::string& from, const std::string& to) {
     const std::size_t at = text.find(from);
     if (at != std::string::npos) {
         text.replace(at, from.size(), to);
@@ -77,7 +77,7 @@ std::string Replace(std::string text, const std::string& from, const std::string
 }
 
 // The texts the service queued for reading, in order, as its log names them.
-std::vector<std::string> QueuedTexts(const std::string& log) {
+std::vector<std::string> queuedTexts(const std::string& log) {
     static const std::regex queued(R"(Queueing message \|([^|]*)\| with priority)");
     std::vector<std::string> texts;
     for (auto it = std::sregex_iterator(log.begin(), log.end(), queued);
@@ -87,7 +87,7 @@ std::vector<std::string> QueuedTexts(const std::string& log) {
     return texts;
 }
 
-int Count(const std::string& text, const std::string& part) {
+int count(const std::string& text, const std::string& part) {
     int count = 0;
     for (std::size_t at = text.find(part); at != std::string::npos;
          at = text.find(part, at + part.size())) {
@@ -97,7 +97,7 @@ int Count(const std::string& text, const std::string& part) {
 }
 
 // Length in seconds of a PCM wave file; 0 when it is not one or holds no sound.
-double WaveSeconds(const std::string& wave) {
+double waveSeconds(const std::string& wave) {
     const auto number = [&](std::size_t at, int bytes) {
         std::uint32_t value = 0;
         for (int i = bytes - 1; i >= 0; --i) {
@@ -124,7 +124,7 @@ double WaveSeconds(const std::string& wave) {
 }
 
 template <typename Condition>
-bool WaitFor(Condition&& condition, std::chrono::seconds limit) {
+bool waitFor(Condition&& condition, std::chrono::seconds limit) {
     const auto deadline = Clock::now() + limit;
     while (!condition()) {
         if (Clock::now() > deadline) {
@@ -154,7 +154,7 @@ int main(int argc, char* argv[]) {
     }
     std::string missing;
     for (const std::string& package : needed) {
-        if (!Installed(package)) {
+        if (!installed(package)) {
             missing += " " + package;
         }
     }
@@ -178,7 +178,7 @@ int main(int argc, char* argv[]) {
     fs::create_directories(folder / "log");
     fs::create_directories(audio);
 
-    WriteFile(config / "speechd.conf",
+    writeFile(config / "speechd.conf",
               "CommunicationMethod \"unix_socket\"\n"
               "SocketPath \"" +
                   socket.string() +
@@ -189,27 +189,27 @@ int main(int argc, char* argv[]) {
                   "DefaultModule \"espeak-ng\"\n"
                   "Include \"clients/*.conf\"\n");
     fs::copy_file(voiceFiles / "ruskapo.conf", config / "clients" / "ruskapo.conf");
-    std::string module = ReadFile(voiceFiles / "openjtalk-generic.conf");
+    std::string module = readFile(voiceFiles / "openjtalk-generic.conf");
     // Instead of playing, each wave file is kept, named by the time it was made.
     const std::string player = R"($PLAY_COMMAND \"$d/voice.wav\")";
     if (module.find(player) == std::string::npos) {
         std::cerr << "the voice module no longer plays with: " << player << "\n";
         return 1;
     }
-    module = Replace(module, player,
+    module = replace(module, player,
                      R"(cp \"$d/voice.wav\" \")" + audio.string() + R"(/$(date +%s%N).wav\")");
     if (!openJTalk) {
-        module = Replace(module, "GenericCmdDependency \"open_jtalk\"",
+        module = replace(module, "GenericCmdDependency \"open_jtalk\"",
                          "GenericCmdDependency \"open_jtalk-not-installed\"");
     }
-    WriteFile(config / "modules" / "openjtalk-generic.conf", module);
+    writeFile(config / "modules" / "openjtalk-generic.conf", module);
     if (fs::exists("/etc/speech-dispatcher/modules/espeak-ng.conf")) {
         fs::copy_file("/etc/speech-dispatcher/modules/espeak-ng.conf",
                       config / "modules" / "espeak-ng.conf");
     }
     // The speaker starts the service through this, as it would start the desktop's own.
     const fs::path starter = folder / "start-speech-dispatcher";
-    WriteFile(starter, "#!/bin/sh\nexec speech-dispatcher -C '" + config.string() + "' -L '" +
+    writeFile(starter, "#!/bin/sh\nexec speech-dispatcher -C '" + config.string() + "' -L '" +
                            (folder / "log").string() + "' -P '" + (folder / "pid").string() +
                            "' -t 10 \"$@\"\n");
     chmod(starter.c_str(), 0755);
@@ -226,19 +226,19 @@ int main(int argc, char* argv[]) {
     double greetingSeconds = -1;
     {
         speech::SpeechDispatcherSpeaker speaker;
-        speaker.BringToFront();
-        speaker.SpeakText(kSentences[0] + "\\");
-        if (WaitFor([&] { return !QueuedTexts(ReadFile(log)).empty(); }, 30s)) {
+        speaker.bringToFront();
+        speaker.speakText(kSentences[0] + "\\");
+        if (waitFor([&] { return !queuedTexts(readFile(log)).empty(); }, 30s)) {
             greetingSeconds = std::chrono::duration<double>(Clock::now() - start).count();
         }
-        speaker.BringToFront();
+        speaker.bringToFront();
         for (std::size_t i = 1; i < kSentences.size(); ++i) {
             std::this_thread::sleep_for(300ms);  // a quick child
-            speaker.SpeakText(kSentences[i] + "\\");
+            speaker.speakText(kSentences[i] + "\\");
         }
-        WaitFor([&] { return QueuedTexts(ReadFile(log)).size() >= kSentences.size(); }, 30s);
+        waitFor([&] { return queuedTexts(readFile(log)).size() >= kSentences.size(); }, 30s);
         if (openJTalk) {
-            WaitFor(
+            waitFor(
                 [&] {
                     const auto files = fs::directory_iterator(audio);
                     return static_cast<std::size_t>(std::distance(
@@ -251,15 +251,15 @@ int main(int argc, char* argv[]) {
     std::printf("greeting reached the freshly started service %.2f s after the speaker was made\n",
                 greetingSeconds);
     check(greetingSeconds >= 0, "the service was started and got the greeting");
-    const std::string text = ReadFile(log);
-    const std::vector<std::string> queued = QueuedTexts(text);
+    const std::string text = readFile(log);
+    const std::vector<std::string> queued = queuedTexts(text);
     check(queued == kSentences, "every sentence reached the service once, in order (" +
                                     std::to_string(queued.size()) + " of " +
                                     std::to_string(kSentences.size()) + ")");
     check(text.find("parameter msg_settings.voice.language set to ja") != std::string::npos &&
               text.find("SET SELF LANGUAGE ja") != std::string::npos,
           "the shop's connection reads Japanese");
-    const int fellBack = Count(text, "Didn't find preferred output module, using default");
+    const int fellBack = count(text, "Didn't find preferred output module, using default");
     if (openJTalk) {
         check(fellBack == 0, "every sentence went to the Open JTalk module");
         std::vector<fs::path> waves;
@@ -270,7 +270,7 @@ int main(int argc, char* argv[]) {
         check(waves.size() == kSentences.size(),
               "one wave file per sentence (" + std::to_string(waves.size()) + ")");
         for (std::size_t i = 0; i < waves.size() && i < kSentences.size(); ++i) {
-            const double seconds = WaveSeconds(ReadFile(waves[i]));
+            const double seconds = waveSeconds(readFile(waves[i]));
             std::printf("  %-40s %.2f s\n", kSentences[i].c_str(), seconds);
             check(seconds > 0.3, "Open JTalk read " + kSentences[i]);
         }
@@ -281,7 +281,7 @@ int main(int argc, char* argv[]) {
     }
 
     // The service would end by itself once idle; it is ended now so that the folder can go.
-    const std::string pid = ReadFile(folder / "pid");
+    const std::string pid = readFile(folder / "pid");
     if (!pid.empty()) {
         kill(std::stoi(pid), SIGTERM);
         std::this_thread::sleep_for(300ms);

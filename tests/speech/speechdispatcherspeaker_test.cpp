@@ -28,7 +28,7 @@ using Manner = FakeSsipService::Manner;
 using Texts = std::vector<std::string>;
 
 template <typename Action>
-std::chrono::milliseconds Timed(Action&& action) {
+std::chrono::milliseconds timed(Action&& action) {
     const auto start = std::chrono::steady_clock::now();
     action();
     return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() -
@@ -36,7 +36,7 @@ std::chrono::milliseconds Timed(Action&& action) {
 }
 
 template <typename Condition>
-bool WaitFor(Condition&& condition, std::chrono::milliseconds limit = 2s) {
+bool waitFor(Condition&& condition, std::chrono::milliseconds limit = 2s) {
     const auto deadline = std::chrono::steady_clock::now() + limit;
     while (!condition()) {
         if (std::chrono::steady_clock::now() > deadline) {
@@ -47,7 +47,7 @@ bool WaitFor(Condition&& condition, std::chrono::milliseconds limit = 2s) {
     return true;
 }
 
-std::string ReadFile(const std::string& path) {
+std::string readFile(const std::string& path) {
     std::ifstream file(path);
     std::stringstream content;
     content << file.rdbuf();
@@ -85,13 +85,13 @@ protected:
         unsetenv("SPEECHD_CMD");
     }
 
-    std::unique_ptr<FakeSsipService> StartService(Manner manner = Manner::Answer) {
+    std::unique_ptr<FakeSsipService> startService(Manner manner = Manner::Answer) {
         return std::make_unique<FakeSsipService>(m_socketPath, manner);
     }
 
     // The command that starts a service: a shell script that notes each start with its
     // arguments in "started" and then runs `body`.
-    void UseStarter(const std::string& body) {
+    void useStarter(const std::string& body) {
         const std::string path = m_directory + "/start";
         std::ofstream script(path);
         script << "#!/bin/sh\necho \"$*\" >> '" << m_directory << "/started'\necho $$ > '"
@@ -101,8 +101,8 @@ protected:
         chmod(path.c_str(), 0755);
         setenv("SPEECHD_CMD", path.c_str(), 1);
     }
-    int Starts() const {
-        const std::string started = ReadFile(m_directory + "/started");
+    int starts() const {
+        const std::string started = readFile(m_directory + "/started");
         return static_cast<int>(std::count(started.begin(), started.end(), '\n'));
     }
 
@@ -119,49 +119,49 @@ const Texts kQuestion{"いらっしゃいませ",
                       "お買いあげ、ありがとうございました。"};
 
 TEST_F(SpeechDispatcherSpeakerTest, SentencesReachTheServiceInOrderWithoutTheEndMark) {
-    const auto service = StartService();
+    const auto service = startService();
     {
         SpeechDispatcherSpeaker speaker;
-        speaker.BringToFront();
+        speaker.bringToFront();
         for (const std::string& text : kQuestion) {
-            speaker.SpeakText(text + "\\");
+            speaker.speakText(text + "\\");
         }
-        EXPECT_TRUE(WaitFor([&] { return service->Texts() == kQuestion; }))
-            << testing::PrintToString(service->Texts());
+        EXPECT_TRUE(waitFor([&] { return service->texts() == kQuestion; }))
+            << testing::PrintToString(service->texts());
     }
-    EXPECT_EQ(service->Connections(), 1);
-    const Texts commands = service->Commands();
+    EXPECT_EQ(service->connections(), 1);
+    const Texts commands = service->commands();
     EXPECT_NE(std::find(commands.begin(), commands.end(), "SET SELF LANGUAGE ja"), commands.end());
     // Any other priority would let a sentence cancel the ones before it.
     EXPECT_EQ(std::count(commands.begin(), commands.end(), "SET SELF PRIORITY MESSAGE"), 7);
 }
 
 TEST_F(SpeechDispatcherSpeakerTest, OnceTheServiceAnswersEachCallWaitsUntilItHasTheSentence) {
-    const auto service = StartService();
+    const auto service = startService();
     SpeechDispatcherSpeaker speaker;
-    speaker.SpeakText("いらっしゃいませ\\");
-    ASSERT_TRUE(WaitFor([&] { return service->Texts().size() == 1; }));
-    speaker.SpeakText("品物を、選んでください。\\");
-    EXPECT_EQ(service->Texts(), (Texts{"いらっしゃいませ", "品物を、選んでください。"}));
+    speaker.speakText("いらっしゃいませ\\");
+    ASSERT_TRUE(waitFor([&] { return service->texts().size() == 1; }));
+    speaker.speakText("品物を、選んでください。\\");
+    EXPECT_EQ(service->texts(), (Texts{"いらっしゃいませ", "品物を、選んでください。"}));
 }
 
 TEST_F(SpeechDispatcherSpeakerTest, EmptyAndBrokenTextsNeverReachTheService) {
-    const auto service = StartService();
+    const auto service = startService();
     SpeechDispatcherSpeaker speaker;
     for (const char* sentence : {"\\", "", "あ\xFFい\\", "\xE3\x81\\", "おわり\\"}) {
-        speaker.SpeakText(sentence);
+        speaker.speakText(sentence);
     }
-    EXPECT_TRUE(WaitFor([&] { return service->Texts().size() == 2; }));
-    EXPECT_EQ(service->Texts(), (Texts{"あい", "おわり"}));
+    EXPECT_TRUE(waitFor([&] { return service->texts().size() == 2; }));
+    EXPECT_EQ(service->texts(), (Texts{"あい", "おわり"}));
 }
 
 TEST_F(SpeechDispatcherSpeakerTest, WithoutAServiceTheShopGoesOnAtOnce) {
-    const auto spent = Timed([] {
+    const auto spent = timed([] {
         SpeechDispatcherSpeaker speaker;
-        speaker.BringToFront();
-        speaker.SpeakText("いらっしゃいませ\\");
-        speaker.BringToFront();
-        speaker.SpeakText("品物を、選んでください。\\");
+        speaker.bringToFront();
+        speaker.speakText("いらっしゃいませ\\");
+        speaker.bringToFront();
+        speaker.speakText("品物を、選んでください。\\");
     });
     EXPECT_LT(spent, kAtOnce);
 }
@@ -169,59 +169,59 @@ TEST_F(SpeechDispatcherSpeakerTest, WithoutAServiceTheShopGoesOnAtOnce) {
 // The service is started as its client library would: the same command line, once, and the
 // greeting reaches the service that came up.
 TEST_F(SpeechDispatcherSpeakerTest, AServiceThatIsNotRunningIsStartedAndGreets) {
-    UseStarter("while [ ! -S '" + m_socketPath + "' ]; do sleep 0.01; done");
+    useStarter("while [ ! -S '" + m_socketPath + "' ]; do sleep 0.01; done");
     std::unique_ptr<FakeSsipService> service;
     std::thread starting([&] {
-        if (WaitFor([&] { return Starts() == 1; })) {
-            service = StartService();
+        if (waitFor([&] { return starts() == 1; })) {
+            service = startService();
         }
     });
     SpeechDispatcherSpeaker speaker;
-    speaker.BringToFront();
-    speaker.SpeakText("いらっしゃいませ\\");
+    speaker.bringToFront();
+    speaker.speakText("いらっしゃいませ\\");
     starting.join();
     ASSERT_NE(service, nullptr) << "the service was never started";
-    EXPECT_TRUE(WaitFor([&] { return service->Texts() == Texts{"いらっしゃいませ"}; }));
-    EXPECT_EQ(ReadFile(m_directory + "/started"),
+    EXPECT_TRUE(waitFor([&] { return service->texts() == Texts{"いらっしゃいませ"}; }));
+    EXPECT_EQ(readFile(m_directory + "/started"),
               "--spawn --communication-method unix_socket --socket-path " + m_socketPath + "\n");
 }
 
 TEST_F(SpeechDispatcherSpeakerTest,
        AServiceThatCannotStartLeavesTheShopSilentAndIsNotRetriedAtOnce) {
-    UseStarter("exit 1");
+    useStarter("exit 1");
     {
         SpeechDispatcherSpeaker speaker;
-        const auto spent = Timed([&] {
-            speaker.BringToFront();
+        const auto spent = timed([&] {
+            speaker.bringToFront();
             for (int i = 0; i < 20; ++i) {
-                speaker.SpeakText("150円になります\\");
+                speaker.speakText("150円になります\\");
                 std::this_thread::sleep_for(20ms);
             }
         });
         // 20 sentences in about half a second: the first attempt, no more.
         EXPECT_LT(spent, 20 * 20ms + kAtOnce);
-        EXPECT_EQ(Starts(), 1);
+        EXPECT_EQ(starts(), 1);
         // After the pause, one more attempt.
         std::this_thread::sleep_for(1100ms);
-        speaker.SpeakText("150円になります\\");
-        EXPECT_TRUE(WaitFor([&] { return Starts() == 2; }));
+        speaker.speakText("150円になります\\");
+        EXPECT_TRUE(waitFor([&] { return starts() == 2; }));
     }
 }
 
 TEST_F(SpeechDispatcherSpeakerTest, AServiceThatHangsWhileStartingIsLeftAndEndedOnClosing) {
-    UseStarter("sleep 60");
+    useStarter("sleep 60");
     auto speaker = std::make_unique<SpeechDispatcherSpeaker>();
-    EXPECT_LT(Timed([&] {
-                  speaker->BringToFront();
-                  speaker->SpeakText("いらっしゃいませ\\");
-                  speaker->SpeakText("品物を、選んでください。\\");
+    EXPECT_LT(timed([&] {
+                  speaker->bringToFront();
+                  speaker->speakText("いらっしゃいませ\\");
+                  speaker->speakText("品物を、選んでください。\\");
               }),
               kAtOnce);
-    ASSERT_TRUE(WaitFor([&] { return !ReadFile(m_directory + "/starter.pid").empty(); }));
-    const pid_t starter = std::stoi(ReadFile(m_directory + "/starter.pid"));
-    EXPECT_LT(Timed([&] { speaker.reset(); }), kClosing);
+    ASSERT_TRUE(waitFor([&] { return !readFile(m_directory + "/starter.pid").empty(); }));
+    const pid_t starter = std::stoi(readFile(m_directory + "/starter.pid"));
+    EXPECT_LT(timed([&] { speaker.reset(); }), kClosing);
     // The starter and what it started have been ended and collected.
-    EXPECT_TRUE(WaitFor([&] { return kill(starter, 0) != 0; }));
+    EXPECT_TRUE(waitFor([&] { return kill(starter, 0) != 0; }));
 }
 
 // A service that answered and then stops answering: in the middle of the exchange, or slowly.
@@ -236,30 +236,30 @@ class FaultyServiceTest : public SpeechDispatcherSpeakerTest,
                           public testing::WithParamInterface<Fault> {};
 
 TEST_P(FaultyServiceTest, OneBoundThenEveryClickAnswersAtOnceAndSpeechResumes) {
-    const auto service = StartService();
+    const auto service = startService();
     auto speaker = std::make_unique<SpeechDispatcherSpeaker>();
-    speaker->BringToFront();
-    speaker->SpeakText("いらっしゃいませ\\");
-    ASSERT_TRUE(WaitFor([&] { return service->Texts().size() == 1; }));
+    speaker->bringToFront();
+    speaker->speakText("いらっしゃいませ\\");
+    ASSERT_TRUE(waitFor([&] { return service->texts().size() == 1; }));
 
-    service->SetManner(GetParam().manner);
-    EXPECT_LT(Timed([&] { speaker->SpeakText("品物を、選んでください。\\"); }), kWithinBound);
+    service->setManner(GetParam().manner);
+    EXPECT_LT(timed([&] { speaker->speakText("品物を、選んでください。\\"); }), kWithinBound);
     std::chrono::milliseconds worstClick{0};
     for (int i = 0; i < 10; ++i) {
-        worstClick = std::max(worstClick, Timed([&] {
-                                  speaker->BringToFront();
-                                  speaker->SpeakText("150円になります\\");
+        worstClick = std::max(worstClick, timed([&] {
+                                  speaker->bringToFront();
+                                  speaker->speakText("150円になります\\");
                               }));
         std::this_thread::sleep_for(100ms);
     }
     EXPECT_LT(worstClick, kClick);
 
-    service->SetManner(Manner::Answer);
+    service->setManner(Manner::Answer);
     const auto recovered = std::chrono::steady_clock::now();
-    EXPECT_TRUE(WaitFor(
+    EXPECT_TRUE(waitFor(
         [&] {
-            speaker->SpeakText("ありがとうございました。\\");
-            const Texts texts = service->Texts();
+            speaker->speakText("ありがとうございました。\\");
+            const Texts texts = service->texts();
             return std::find(texts.begin(), texts.end(), "ありがとうございました。") != texts.end();
         },
         kResumes + FakeSsipService::kSlowDelay))
@@ -269,14 +269,14 @@ TEST_P(FaultyServiceTest, OneBoundThenEveryClickAnswersAtOnceAndSpeechResumes) {
     EXPECT_LT(resumed,
               kResumes + (GetParam().manner == Manner::Slow ? FakeSsipService::kSlowDelay : 0ms));
     // Waiting again: the next sentence is there when the call returns.
-    ASSERT_TRUE(WaitFor([&] {
-        return Timed([&] { speaker->SpeakText("お買いあげ、ありがとうございました。\\"); }) < 100ms;
+    ASSERT_TRUE(waitFor([&] {
+        return timed([&] { speaker->speakText("お買いあげ、ありがとうございました。\\"); }) < 100ms;
     }));
-    Texts texts = service->Texts();
+    Texts texts = service->texts();
     EXPECT_EQ(texts.back(), "お買いあげ、ありがとうございました。");
     EXPECT_EQ(std::count(texts.begin(), texts.end(), "品物を、選んでください。"),
               GetParam().manner == Manner::SilentOnData ? 1 : 0);
-    EXPECT_LT(Timed([&] { speaker.reset(); }), kClosing);
+    EXPECT_LT(timed([&] { speaker.reset(); }), kClosing);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -288,81 +288,81 @@ INSTANTIATE_TEST_SUITE_P(
 // A service that never answers a new connection: the shop does not wait for it at all, even at
 // start-up, and closes at once.
 TEST_F(SpeechDispatcherSpeakerTest, AServiceThatHangsAtConnectingNeverHoldsTheShop) {
-    const auto service = StartService(Manner::Silent);
+    const auto service = startService(Manner::Silent);
     auto speaker = std::make_unique<SpeechDispatcherSpeaker>();
     std::chrono::milliseconds worstClick{0};
     for (int i = 0; i < 10; ++i) {
-        worstClick = std::max(worstClick, Timed([&] {
-                                  speaker->BringToFront();
-                                  speaker->SpeakText("品物を、選んでください。\\");
+        worstClick = std::max(worstClick, timed([&] {
+                                  speaker->bringToFront();
+                                  speaker->speakText("品物を、選んでください。\\");
                               }));
         std::this_thread::sleep_for(100ms);
     }
     EXPECT_LT(worstClick, kClick);
-    EXPECT_LT(Timed([&] { speaker.reset(); }), kClosing);
-    EXPECT_TRUE(service->Texts().empty());
+    EXPECT_LT(timed([&] { speaker.reset(); }), kClosing);
+    EXPECT_TRUE(service->texts().empty());
 }
 
 TEST_F(SpeechDispatcherSpeakerTest, AServiceThatHangsAtConnectingIsUsedOnceItAnswers) {
-    const auto service = StartService(Manner::Silent);
+    const auto service = startService(Manner::Silent);
     SpeechDispatcherSpeaker speaker;
-    speaker.BringToFront();
-    speaker.SpeakText("いらっしゃいませ\\");
+    speaker.bringToFront();
+    speaker.speakText("いらっしゃいませ\\");
     // Long enough for the greeting to be out of date.
     std::this_thread::sleep_for(3200ms);
-    service->SetManner(Manner::Answer);
-    EXPECT_TRUE(WaitFor(
+    service->setManner(Manner::Answer);
+    EXPECT_TRUE(waitFor(
         [&] {
-            speaker.SpeakText("品物を、選んでください。\\");
-            return !service->Texts().empty();
+            speaker.speakText("品物を、選んでください。\\");
+            return !service->texts().empty();
         },
         kResumes));
-    EXPECT_EQ(service->Texts().front(), "品物を、選んでください。");
+    EXPECT_EQ(service->texts().front(), "品物を、選んでください。");
 }
 
 TEST_F(SpeechDispatcherSpeakerTest, AServiceThatRestartsBetweenSentencesGetsTheNextOne) {
-    auto first = StartService();
+    auto first = startService();
     SpeechDispatcherSpeaker speaker;
-    speaker.SpeakText("いらっしゃいませ\\");
-    ASSERT_TRUE(WaitFor([&] { return first->Texts().size() == 1; }));
-    first->Stop();
-    const auto second = StartService();
-    speaker.SpeakText("品物を、選んでください。\\");
-    EXPECT_EQ(second->Texts(), (Texts{"品物を、選んでください。"}));
+    speaker.speakText("いらっしゃいませ\\");
+    ASSERT_TRUE(waitFor([&] { return first->texts().size() == 1; }));
+    first->stop();
+    const auto second = startService();
+    speaker.speakText("品物を、選んでください。\\");
+    EXPECT_EQ(second->texts(), (Texts{"品物を、選んでください。"}));
 }
 
 TEST_F(SpeechDispatcherSpeakerTest, AServiceThatComesBackIsFoundAgain) {
-    auto first = StartService();
+    auto first = startService();
     SpeechDispatcherSpeaker speaker;
-    speaker.SpeakText("いらっしゃいませ\\");
-    ASSERT_TRUE(WaitFor([&] { return first->Texts().size() == 1; }));
-    first->Stop();
-    EXPECT_LT(Timed([&] { speaker.SpeakText("品物を、選んでください。\\"); }), kAtOnce);
+    speaker.speakText("いらっしゃいませ\\");
+    ASSERT_TRUE(waitFor([&] { return first->texts().size() == 1; }));
+    first->stop();
+    EXPECT_LT(timed([&] { speaker.speakText("品物を、選んでください。\\"); }), kAtOnce);
 
-    const auto second = StartService();
-    EXPECT_TRUE(WaitFor(
+    const auto second = startService();
+    EXPECT_TRUE(waitFor(
         [&] {
-            speaker.BringToFront();
-            speaker.SpeakText("150円になります\\");
-            return !second->Texts().empty();
+            speaker.bringToFront();
+            speaker.speakText("150円になります\\");
+            return !second->texts().empty();
         },
         3s));
-    EXPECT_EQ(first->Texts(), (Texts{"いらっしゃいませ"}));
-    EXPECT_EQ(second->Texts().front(), "150円になります");
+    EXPECT_EQ(first->texts(), (Texts{"いらっしゃいませ"}));
+    EXPECT_EQ(second->texts().front(), "150円になります");
 }
 
 TEST_F(SpeechDispatcherSpeakerTest, AServiceThatBreaksOffDuringASentenceDoesNotEndTheShop) {
-    const auto service = StartService(Manner::DropOnData);
+    const auto service = startService(Manner::DropOnData);
     SpeechDispatcherSpeaker speaker;
     // Writing the text to the broken connection raises SIGPIPE, which must not end the program.
-    speaker.SpeakText("いらっしゃいませ\\");
-    ASSERT_TRUE(WaitFor([&] { return service->Connections() == 1; }));
+    speaker.speakText("いらっしゃいませ\\");
+    ASSERT_TRUE(waitFor([&] { return service->connections() == 1; }));
     std::this_thread::sleep_for(100ms);
-    service->SetManner(Manner::Answer);
-    speaker.SpeakText("品物を、選んでください。\\");
-    EXPECT_TRUE(WaitFor([&] { return !service->Texts().empty(); }));
-    EXPECT_EQ(service->Texts(), (Texts{"品物を、選んでください。"}));
-    EXPECT_EQ(service->Connections(), 2);
+    service->setManner(Manner::Answer);
+    speaker.speakText("品物を、選んでください。\\");
+    EXPECT_TRUE(waitFor([&] { return !service->texts().empty(); }));
+    EXPECT_EQ(service->texts(), (Texts{"品物を、選んでください。"}));
+    EXPECT_EQ(service->connections(), 2);
 }
 
 }  // namespace

@@ -24,7 +24,7 @@ using speech::FakeSsipService;
 using Manner = FakeSsipService::Manner;
 
 template <typename Action>
-double Seconds(Action&& action) {
+double seconds(Action&& action) {
     const auto start = Clock::now();
     action();
     return std::chrono::duration<double>(Clock::now() - start).count();
@@ -55,27 +55,27 @@ int main() {
         for (const bool fromTheStart : {true, false}) {
             FakeSsipService service(socket, fromTheStart ? fault.manner : Manner::Answer);
             auto speaker = std::make_unique<speech::SpeechDispatcherSpeaker>();
-            const double startUp = Seconds([&] {
-                speaker->BringToFront();
-                speaker->SpeakText("いらっしゃいませ\\");
+            const double startUp = seconds([&] {
+                speaker->bringToFront();
+                speaker->speakText("いらっしゃいませ\\");
             });
             if (!fromTheStart) {
-                while (service.Texts().empty()) {
+                while (service.texts().empty()) {
                     std::this_thread::sleep_for(10ms);
                 }
-                speaker->SpeakText("品物を、選んでください。\\");  // now waited for
-                service.SetManner(fault.manner);
+                speaker->speakText("品物を、選んでください。\\");  // now waited for
+                service.setManner(fault.manner);
             }
-            const std::size_t before = service.Texts().size();
+            const std::size_t before = service.texts().size();
             double firstClick = 0;
             double worstClick = 0;
             for (int i = 0; i < 20; ++i) {
                 std::this_thread::sleep_for(200ms);
-                const double click = Seconds([&] {
+                const double click = seconds([&] {
                     if (i % 5 == 0) {
-                        speaker->BringToFront();
+                        speaker->bringToFront();
                     }
-                    speaker->SpeakText("150円になります\\");
+                    speaker->speakText("150円になります\\");
                 });
                 if (i == 0) {
                     firstClick = click;
@@ -83,13 +83,13 @@ int main() {
                     worstClick = std::max(worstClick, click);
                 }
             }
-            const std::size_t duringFault = service.Texts().size() - before;
-            service.SetManner(Manner::Answer);
+            const std::size_t duringFault = service.texts().size() - before;
+            service.setManner(Manner::Answer);
             const auto recovered = Clock::now();
             double resumes = -1;
             while (Clock::now() - recovered < 10s) {
-                speaker->SpeakText("ありがとうございました。\\");
-                const auto texts = service.Texts();
+                speaker->speakText("ありがとうございました。\\");
+                const auto texts = service.texts();
                 if (std::find(texts.begin(), texts.end(), "ありがとうございました。") !=
                     texts.end()) {
                     resumes = std::chrono::duration<double>(Clock::now() - recovered).count();
@@ -97,10 +97,10 @@ int main() {
                 }
                 std::this_thread::sleep_for(100ms);
             }
-            const double close = Seconds([&] { speaker.reset(); });
+            const double close = seconds([&] { speaker.reset(); });
             std::printf("%-18s %-14s %8.3fs %10.3fs %10.3fs %7.3fs %7.2fs %zu, %zu\n", fault.name,
                         fromTheStart ? "the start" : "after answers", startUp, firstClick,
-                        worstClick, close, resumes, duringFault, service.Texts().size());
+                        worstClick, close, resumes, duringFault, service.texts().size());
         }
     }
     rmdir(folder);

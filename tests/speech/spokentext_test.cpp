@@ -16,7 +16,7 @@ struct Case {
 class SpokenTextTest : public testing::TestWithParam<Case> {};
 
 TEST_P(SpokenTextTest, RemovesTheEndMarkAndWhatIsNotUtf8) {
-    EXPECT_EQ(SpokenText(GetParam().sentence), GetParam().spoken);
+    EXPECT_EQ(spokenText(GetParam().sentence), GetParam().spoken);
 }
 
 INSTANTIATE_TEST_SUITE_P(

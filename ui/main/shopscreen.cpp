@@ -200,7 +200,7 @@ void ShopScreen::startUp(const QString& helpFolder) {
         m_helpFile = QDir(helpFolder).filePath(QStringLiteral("index.html"));
     }
     m_ui.helpAction->setEnabled(QFileInfo::exists(m_helpFile));
-    m_speaker.BringToFront();
+    m_speaker.bringToFront();
     sizeForScreen();
     stretchLines();
     m_ui.trayPanel->hide();
@@ -348,7 +348,7 @@ void ShopScreen::sayAndSpeak(std::string_view shown) {
 
 void ShopScreen::sayAndSpeak(std::string_view shown, std::string_view spoken) {
     say(shown);
-    m_speaker.SpeakText(spoken);
+    m_speaker.speakText(spoken);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -464,7 +464,7 @@ void ShopScreen::describeGoodsSlot(int slot) {
 }
 
 void ShopScreen::onBuyClicked() {
-    m_speaker.BringToFront();
+    m_speaker.bringToFront();
     m_ui.panelTrayTotal->setText(QString());
     m_ui.bubbleHeading->setText(ShopText(shop::kBubbleWelcome));
     m_ui.bubbleAmount->setText(ShopText(shop::kBubbleZero));

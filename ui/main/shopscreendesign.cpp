@@ -54,7 +54,7 @@ constexpr Placement kControls[] = {
     {.name = "goodsPanel", .bind = To<&ShopScreenControls::goodsPanel>, .kind = Frame, .left = 1320,
      .top = 5520, .width = 5055, .height = 2415, .style = kNoBorder, .back = Rgb(128, 255, 128),
      .helpTopic = 20},
-    {.name = "counterScene", .kind = PictureBox, .left = 1920, .top = 240, .width = 10215,
+    {.name = "counterScene", .kind = PictureBox, .left = 1920, .top = 240, .width = 10005,
      .height = 7575, .style = kNoBorder, .back = kWindowBackground,
      .picture = PictureId{Role::CounterScene}},
     {.name = "menuShadowLine", .bind = To<&ShopScreenControls::menuShadowLine>, .kind = Line,

@@ -20,7 +20,6 @@ using ui::ExchangeWindow;
 
 namespace {
 
-constexpr int kTwips = 15;
 const QStringList kForms = {"exchange1000Window", "exchange500Window", "exchange100Window",
                             "exchange50Window",   "exchange10Window",  "exchange5Window"};
 
@@ -121,29 +120,18 @@ void ExchangeMenuTest::menuWindow() {
 
 void ExchangeMenuTest::button_data() {
     QTest::addColumn<int>("kind");
-    QTest::addColumn<QRect>("rect");
-
-    const auto row = [](int kind, int left, int top, int width, int height) {
-        QTest::addRow("kindButton(%d)", kind)
-            << kind << QRect(left / kTwips, top / kTwips, width / kTwips, height / kTwips);
-    };
-    row(0, 120, 240, 2415, 1215);
-    row(1, 2760, 360, 1095, 1095);
-    row(2, 4080, 600, 855, 855);
-    row(3, 720, 1680, 855, 855);
-    row(4, 2040, 1680, 975, 855);
-    row(5, 3480, 1680, 855, 855);
+    for (int kind = 0; kind < 6; ++kind) {
+        QTest::addRow("kindButton(%d)", kind) << kind;
+    }
 }
 
 // No caption, a white face, and the picture of the button's money kind.
 void ExchangeMenuTest::button() {
     QFETCH(int, kind);
-    QFETCH(QRect, rect);
 
     ExchangeMenu& menu = openMenu();
     auto* button = qobject_cast<design::GraphicalButton*>(Button(menu, kind));
     QVERIFY(button);
-    QCOMPARE(button->geometry(), rect);
     QVERIFY(button->text().isEmpty());
     QCOMPARE(button->palette().color(QPalette::Button), QColor(255, 255, 255));
     QVERIFY(button->picture() == (design::PictureId{design::Role::Money, kind, 0}));

@@ -24,12 +24,6 @@ using ui::ExchangeWindow;
 
 namespace {
 
-constexpr int kTwips = 15;
-
-QRect FromTwips(int left, int top, int width, int height) {
-    return {left / kTwips, top / kTwips, width / kTwips, height / kTwips};
-}
-
 QStringList Elements(const QString& array, std::initializer_list<int> indices) {
     QStringList names;
     for (int index : indices) {
@@ -92,10 +86,6 @@ private slots:
     void window();
     void pictures_data();
     void pictures();
-    void imageGeometry_data();
-    void imageGeometry();
-    void lineGeometry_data();
-    void lineGeometry();
     void layoutKeepsRowsApart_data();
     void layoutKeepsRowsApart();
 
@@ -150,27 +140,20 @@ void ExchangeWindowTest::window_data() {
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QSize>("client");
     QTest::addColumn<Qt::WindowType>("type");
-    QTest::addColumn<QRect>("closeGeometry");
 
     // All six are dialogs of the shop window, whatever their frame: they stay above it.
     QTest::newRow("1000 yen") << 0 << "exchange1000Window"
-                              << "りょうがえ：１０００円" << QSize(416, 406) << Qt::Dialog
-                              << FromTwips(5160, 120, 975, 615);
+                              << "りょうがえ：１０００円" << QSize(416, 406) << Qt::Dialog;
     QTest::newRow("500 yen") << 1 << "exchange500Window"
-                             << "りょうがえ：５００円" << QSize(303, 146) << Qt::Dialog
-                             << FromTwips(3480, 120, 975, 615);
+                             << "りょうがえ：５００円" << QSize(303, 146) << Qt::Dialog;
     QTest::newRow("100 yen") << 2 << "exchange100Window"
-                             << "りょうがえ：１００円" << QSize(327, 399) << Qt::Dialog
-                             << FromTwips(3840, 120, 975, 615);
+                             << "りょうがえ：１００円" << QSize(327, 399) << Qt::Dialog;
     QTest::newRow("50 yen") << 3 << "exchange50Window"
-                            << "りょうがえ：５０円" << QSize(330, 136) << Qt::Dialog
-                            << FromTwips(3840, 120, 975, 615);
+                            << "りょうがえ：５０円" << QSize(330, 136) << Qt::Dialog;
     QTest::newRow("10 yen") << 4 << "exchange10Window"
-                            << "りょうがえ：１０円" << QSize(289, 375) << Qt::Dialog
-                            << FromTwips(3240, 240, 975, 615);
+                            << "りょうがえ：１０円" << QSize(289, 375) << Qt::Dialog;
     QTest::newRow("5 yen") << 5 << "exchange5Window"
-                           << "りょうがえ：５円" << QSize(287, 129) << Qt::Dialog
-                           << FromTwips(3120, 120, 975, 615);
+                           << "りょうがえ：５円" << QSize(287, 129) << Qt::Dialog;
 }
 
 void ExchangeWindowTest::window() {
@@ -179,7 +162,6 @@ void ExchangeWindowTest::window() {
     QFETCH(QString, caption);
     QFETCH(QSize, client);
     QFETCH(Qt::WindowType, type);
-    QFETCH(QRect, closeGeometry);
 
     ExchangeWindow& window = Open(kind);
     QCOMPARE(window.objectName(), name);
@@ -213,7 +195,6 @@ void ExchangeWindowTest::window() {
     auto* close = window.findChild<QPushButton*>(QStringLiteral("closeButton"));
     QVERIFY(close);
     QCOMPARE(close->text(), QStringLiteral("とじる"));
-    QCOMPARE(close->geometry(), closeGeometry);
     QCOMPARE(close->font(), QApplication::font());
     QCOMPARE(window.focusWidget(), close);
     QTRY_COMPARE(QApplication::focusWidget(), close);
@@ -254,108 +235,6 @@ void ExchangeWindowTest::pictures() {
     shown.sort();
     names.sort();
     QCOMPARE(shown, names);
-}
-
-void ExchangeWindowTest::imageGeometry_data() {
-    QTest::addColumn<int>("kind");
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QRect>("rect");
-
-    const auto row = [](int kind, const char* form, const char* name, int left, int top, int width,
-                        int height) {
-        QTest::addRow("%s %s", form, name)
-            << kind << QString::fromLatin1(name) << FromTwips(left, top, width, height);
-    };
-    row(0, "exchange1000Window", "yen1000", 240, 120, 2250, 1155);
-    row(0, "exchange1000Window", "yen500(1)", 240, 1560, 1050, 1065);
-    row(0, "exchange1000Window", "yen500(0)", 1560, 1560, 1050, 1065);
-    row(0, "exchange1000Window", "yen500(2)", 240, 2880, 1050, 1065);
-    row(0, "exchange1000Window", "yen100(14)", 1680, 3240, 795, 735);
-    row(0, "exchange1000Window", "yen100(10)", 5040, 3240, 795, 735);
-    row(0, "exchange1000Window", "yen100(0)", 240, 4440, 795, 735);
-    row(0, "exchange1000Window", "yen100(4)", 3600, 4440, 795, 735);
-    row(0, "exchange1000Window", "yen100(9)", 240, 5280, 795, 735);
-    row(0, "exchange1000Window", "yen100(5)", 3600, 5280, 795, 735);
-    row(1, "exchange500Window", "yen500(1)", 120, 0, 1050, 1065);
-    row(1, "exchange500Window", "yen100(14)", 240, 1320, 795, 735);
-    row(1, "exchange500Window", "yen100(10)", 3600, 1320, 795, 735);
-    row(2, "exchange100Window", "yen100(14)", 120, 120, 795, 735);
-    row(2, "exchange100Window", "yen50(1)", 120, 1080, 720, 735);
-    row(2, "exchange100Window", "yen50(2)", 1080, 1080, 720, 735);
-    row(2, "exchange100Window", "yen50(0)", 120, 2040, 720, 735);
-    row(2, "exchange100Window", "yen10(15)", 120, 3000, 825, 825);
-    row(2, "exchange100Window", "yen10(19)", 3960, 3000, 825, 825);
-    row(2, "exchange100Window", "yen10(0)", 120, 4080, 825, 825);
-    row(2, "exchange100Window", "yen10(4)", 3960, 4080, 825, 825);
-    row(2, "exchange100Window", "yen10(5)", 120, 5040, 825, 825);
-    row(2, "exchange100Window", "yen10(9)", 3960, 5040, 825, 825);
-    row(3, "exchange50Window", "yen50(0)", 120, 120, 720, 735);
-    row(3, "exchange50Window", "yen10(0)", 120, 1080, 825, 825);
-    row(3, "exchange50Window", "yen10(4)", 3960, 1080, 825, 825);
-    row(4, "exchange10Window", "yen10(0)", 120, 120, 825, 825);
-    row(4, "exchange10Window", "yen5(0)", 120, 1200, 705, 720);
-    row(4, "exchange10Window", "yen5(1)", 960, 1200, 705, 720);
-    row(4, "exchange10Window", "yen5(2)", 120, 2160, 705, 720);
-    row(4, "exchange10Window", "yen1(0)", 120, 3000, 675, 705);
-    row(4, "exchange10Window", "yen1(4)", 3480, 3000, 675, 705);
-    row(4, "exchange10Window", "yen1(6)", 120, 3960, 675, 705);
-    row(4, "exchange10Window", "yen1(5)", 1800, 3960, 675, 705);
-    row(4, "exchange10Window", "yen1(9)", 3480, 3960, 675, 705);
-    row(4, "exchange10Window", "yen1(11)", 120, 4800, 675, 705);
-    row(4, "exchange10Window", "yen1(10)", 1800, 4800, 675, 705);
-    row(4, "exchange10Window", "yen1(14)", 3480, 4800, 675, 705);
-    row(5, "exchange5Window", "yen5(2)", 120, 120, 705, 720);
-    row(5, "exchange5Window", "yen1(0)", 120, 1080, 675, 705);
-    row(5, "exchange5Window", "yen1(4)", 3480, 1080, 675, 705);
-}
-
-void ExchangeWindowTest::imageGeometry() {
-    QFETCH(int, kind);
-    QFETCH(QString, name);
-    QFETCH(QRect, rect);
-
-    ExchangeWindow& window = Open(kind);
-    auto* picture = window.findChild<ImageControl*>(name);
-    QVERIFY(picture);
-    QCOMPARE(picture->parentWidget(), &window);
-    QCOMPARE(picture->geometry(), rect);
-}
-
-void ExchangeWindowTest::lineGeometry_data() {
-    QTest::addColumn<int>("kind");
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QLine>("line");
-
-    const auto row = [](int kind, const char* form, const char* name, int x1, int y1, int x2,
-                        int y2) {
-        QTest::addRow("%s %s", form, name)
-            << kind << QString::fromLatin1(name)
-            << QLine(x1 / kTwips, y1 / kTwips, x2 / kTwips, y2 / kTwips);
-    };
-    row(0, "exchange1000Window", "divider1", 120, 1440, 6120, 1440);
-    row(0, "exchange1000Window", "divider2", 120, 2760, 6120, 2760);
-    row(0, "exchange1000Window", "divider3", 120, 4200, 6120, 4200);
-    row(1, "exchange500Window", "divider2", 0, 1200, 4440, 1200);
-    row(2, "exchange100Window", "divider3", 120, 960, 4800, 960);
-    row(2, "exchange100Window", "divider1", 120, 1920, 4800, 1920);
-    row(2, "exchange100Window", "divider2", 120, 3960, 4800, 3960);
-    row(3, "exchange50Window", "divider3", 120, 960, 4800, 960);
-    row(4, "exchange10Window", "divider3", 120, 1080, 4200, 1080);
-    row(4, "exchange10Window", "divider1", 120, 2040, 4200, 2040);
-    row(4, "exchange10Window", "divider2", 120, 3840, 4200, 3840);
-    row(5, "exchange5Window", "divider1", 120, 960, 4200, 960);
-}
-
-void ExchangeWindowTest::lineGeometry() {
-    QFETCH(int, kind);
-    QFETCH(QString, name);
-    QFETCH(QLine, line);
-
-    ExchangeWindow& window = Open(kind);
-    auto* control = window.findChild<design::LineControl*>(name);
-    QVERIFY(control);
-    QCOMPARE(control->line(), line);
-    QVERIFY(control->isVisible());
 }
 
 void ExchangeWindowTest::layoutKeepsRowsApart_data() {

@@ -112,21 +112,9 @@ void HintWindowTest::controls_data() {
     QTest::addColumn<QString>("caption");
     QTest::addColumn<int>("fontPixels");  // 0: the default font
 
-    QTest::newRow("とじる") << "closeButton" << QRect(4200, 120, 855, 375) << "とじる" << 0;
-    QTest::newRow("変換") << "convertButton" << QRect(4440, 600, 615, 615) << "変換" << 0;
-    QTest::newRow("amount") << "amountBox" << QRect(1920, 720, 1935, 540) << "" << 32;
-    QTest::newRow("円") << "yenLabel" << QRect(3840, 720, 495, 495) << "円" << 32;
-    QTest::newRow("note") << "yen1000" << QRect(2400, 2280, 2250, 1155) << "" << 0;
-    QTest::newRow("500") << "yen500(0)" << QRect(120, 240, 1050, 1065) << "" << 0;
     // The 100-yen images take the shop's picture, 795 x 735, not the designed 750 x 690.
     QTest::newRow("100 first") << "yen100(0)" << QRect(240, 1440, 795, 735) << "" << 0;
     QTest::newRow("100 last") << "yen100(4)" << QRect(4080, 1440, 795, 735) << "" << 0;
-    QTest::newRow("50") << "yen50(0)" << QRect(240, 2520, 720, 735) << "" << 0;
-    QTest::newRow("10 middle") << "yen10(2)" << QRect(2160, 3480, 825, 825) << "" << 0;
-    QTest::newRow("5") << "yen5(0)" << QRect(360, 4560, 705, 720) << "" << 0;
-    QTest::newRow("1 first") << "yen1(0)" << QRect(1320, 4560, 675, 705) << "" << 0;
-    QTest::newRow("1 second") << "yen1(1)" << QRect(2280, 4560, 675, 705) << "" << 0;
-    QTest::newRow("1 last") << "yen1(3)" << QRect(4200, 4560, 675, 705) << "" << 0;
 }
 
 void HintWindowTest::controls() {

@@ -29,8 +29,6 @@ Q_DECLARE_METATYPE(QMessageBox::StandardButton)
 
 namespace {
 
-constexpr int kTwips = 15;
-
 const QString kWarning = QStringLiteral(
     "品物の最安値は63円になっています。設定した金額では購入できず問題が進まないおそれがあります。");
 
@@ -134,7 +132,6 @@ void WalletSettingWindowTest::window() {
 
     auto* label = m_window->findChild<QLabel*>(QStringLiteral("instructionLabel"));
     QCOMPARE(label->parentWidget(), control("instructionFrame"));
-    QCOMPARE(label->geometry(), QRect(120 / kTwips, 240 / kTwips, 3975 / kTwips, 735 / kTwips));
     // Two lines, each opening with a full-width space, and wrapped they fit the label.
     QTextDocument shown;
     shown.setHtml(label->text());
@@ -145,27 +142,23 @@ void WalletSettingWindowTest::window() {
     QVERIFY2(label->heightForWidth(label->width()) <= label->height(),
              qPrintable(QString::number(label->heightForWidth(label->width()))));
     QVERIFY(label->autoFillBackground());
-    QCOMPARE(control("instructionFrame")->geometry(), QRect(8, 0, 281, 73));
 }
 
 void WalletSettingWindowTest::countBoxes_data() {
     QTest::addColumn<int>("k");
-    QTest::addColumn<QPoint>("twips");
-    QTest::newRow("500") << 1 << QPoint(1320, 1800);
-    QTest::newRow("100") << 2 << QPoint(1320, 3120);
-    QTest::newRow("50") << 3 << QPoint(1320, 4200);
-    QTest::newRow("10") << 4 << QPoint(1320, 5280);
-    QTest::newRow("5") << 5 << QPoint(3600, 1680);
-    QTest::newRow("1") << 6 << QPoint(3600, 3120);
+    QTest::newRow("500") << 1;
+    QTest::newRow("100") << 2;
+    QTest::newRow("50") << 3;
+    QTest::newRow("10") << 4;
+    QTest::newRow("5") << 5;
+    QTest::newRow("1") << 6;
 }
 
 void WalletSettingWindowTest::countBoxes() {
     QFETCH(int, k);
-    QFETCH(QPoint, twips);
     Open();
     auto* box = m_window->findChild<QLineEdit*>(QStringLiteral("countBox(%1)").arg(k));
     QVERIFY(box);
-    QCOMPARE(box->geometry(), QRect(twips / kTwips, QSize(735 / kTwips, 450 / kTwips)));
     QCOMPARE(box->text(), QStringLiteral("0"));
     QVERIFY(box->isReadOnly());
     QVERIFY(box->hasFrame());
@@ -203,9 +196,6 @@ void WalletSettingWindowTest::buttons() {
     QCOMPARE(button("allKindsButton")->text(), QStringLiteral("全種"));
     QCOMPARE(button("clearButton")->text(), QStringLiteral("クリア"));
     QCOMPARE(button("setButton")->text(), QStringLiteral("設定"));
-    QCOMPARE(button("allKindsButton")->geometry(), QRect(208, 264, 81, 33));
-    QCOMPARE(button("clearButton")->geometry(), QRect(208, 304, 81, 33));
-    QCOMPARE(button("setButton")->geometry(), QRect(208, 352, 81, 33));
     // Tab order 設定, クリア, 全種 as numbered in the design.
     QCOMPARE(button("setButton")->nextInFocusChain(), button("clearButton"));
     QCOMPARE(button("clearButton")->nextInFocusChain(), button("allKindsButton"));

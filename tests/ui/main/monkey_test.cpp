@@ -488,7 +488,7 @@ void MonkeyTest::everyWindowKeepsTheMoney() {
         while (m_log.size() > 30) {
             m_log.pop_front();
         }
-        speaker.Clear();
+        speaker.clear();
         if (action % 25000 == 0) {
             qInfo("%llu actions, %.0f s", static_cast<unsigned long long>(action),
                   static_cast<double>(clock.elapsed()) / 1000.0);

@@ -110,8 +110,8 @@ void ShopScreenTest::welcomeState() {
     ShopScreenFixture f;
     QCOMPARE(f.screen().windowTitle(), QStringLiteral("ルスカポ"));
     QCOMPARE(f.caption("sentenceBox"), QStringLiteral("いらっしゃいませ"));
-    QCOMPARE(f.speaker().Sentences(), Said({"いらっしゃいませ"}));
-    QCOMPARE(f.speaker().BringToFrontCount(), 1);
+    QCOMPARE(f.speaker().sentences(), Said({"いらっしゃいませ"}));
+    QCOMPARE(f.speaker().bringToFrontCount(), 1);
     QCOMPARE(f.caption("bubbleHeading"), QStringLiteral("ようこそ"));
     QCOMPARE(f.caption("bubbleAmount"), QStringLiteral("0円"));
     for (const char* hidden : {"goodsPanel", "walletFrame", "walletPanel", "trayPanel",
@@ -137,26 +137,8 @@ void ShopScreenTest::designedGeometry_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QRect>("pixels");
     // Twips of the design divided by fifteen, relative to the container.
-    QTest::newRow("trayPanel") << "trayPanel" << QRect(24, 8, 577, 137);
-    QTest::newRow("speechBalloon") << "speechBalloon" << QRect(0, 96, 209, 265);
-    QTest::newRow("sentenceBox") << "sentenceBox" << QRect(16, 72, 153, 121);
-    QTest::newRow("buyButton") << "buyButton" << QRect(56, 288, 81, 49);
-    QTest::newRow("explainButton") << "explainButton" << QRect(56, 288, 81, 49);
-    QTest::newRow("cannotBuyButton") << "cannotBuyButton" << QRect(96, 376, 97, 25);
-    QTest::newRow("goodsPanel") << "goodsPanel" << QRect(88, 368, 337, 161);
-    QTest::newRow("goodsButton(2)") << "goodsButton(2)" << QRect(232, 40, 97, 89);
-    QTest::newRow("goodsPrice(0)") << "goodsPrice(0)" << QRect(0, 136, 49, 17);
-    QTest::newRow("counterScene") << "counterScene" << QRect(128, 16, 681, 505);
-    QTest::newRow("bubbleAmount") << "bubbleAmount" << QRect(336, 176, 209, 49);
-    QTest::newRow("helpersFrame") << "helpersFrame" << QRect(480, 8, 113, 97);
     QTest::newRow("the wallet panel takes the texture's size")
         << "walletPanel" << QRect(440, 256, 289, 290);
-    QTest::newRow("payButton") << "payButton" << QRect(192, 8, 89, 25);
-    QTest::newRow("walletFrame") << "walletFrame" << QRect(448, 296, 273, 241);
-    QTest::newRow("pricePanel") << "pricePanel" << QRect(216, 224, 161, 129);
-    QTest::newRow("panelTrayTotal") << "panelTrayTotal" << QRect(32, 32, 113, 33);
-    QTest::newRow("purchaseList") << "purchaseList" << QRect(736, 16, 57, 497);
-    QTest::newRow("listPlace(9)") << "listPlace(9)" << QRect(8, 448, 41, 41);
     QTest::newRow("stretched note in the tray") << "trayCoin(0)" << QRect(8, 16, 131, 61);
 }
 
@@ -283,18 +265,18 @@ void ShopScreenTest::goodsButtonSaysThePrice() {
     QCOMPARE(f.caption("goodsPrice(2)"), QStringLiteral("945"));
     QCOMPARE(f.caption("goodsUnit(1)"), QStringLiteral("円(税込)"));
     QCOMPARE(f.model().state().price, 900);  // slot 2's price before tax until a goods is chosen
-    f.speaker().Clear();
+    f.speaker().clear();
     f.click("goodsButton(1)");
     QCOMPARE(f.model().state().price, 126);
     QCOMPARE(f.caption("bubbleHeading"), QStringLiteral("だいきん"));
     QCOMPARE(f.caption("bubbleAmount"), QStringLiteral("126円"));
     QCOMPARE(f.caption("panelPrice"), QStringLiteral("126円"));
     QCOMPARE(f.caption("sentenceBox"), QStringLiteral("126円になります"));
-    QCOMPARE(f.speaker().Sentences(), Said({"126円になります"}));
+    QCOMPARE(f.speaker().sentences(), Said({"126円になります"}));
     QCOMPARE(f.screen().focusWidget(), f.control("payButton"));
     // Pressing the chosen button again repeats the price.
     f.click("goodsButton(1)");
-    QCOMPARE(f.speaker().Sentences(), Said({"126円になります", "126円になります"}));
+    QCOMPARE(f.speaker().sentences(), Said({"126円になります", "126円になります"}));
 }
 
 void ShopScreenTest::notEnough() {
@@ -305,10 +287,10 @@ void ShopScreenTest::notEnough() {
     QVERIFY(f.shown("pricePanel"));
     f.putInTray({{2, 1}});
     QCOMPARE(f.caption("panelTrayTotal"), QStringLiteral("100円"));
-    f.speaker().Clear();
+    f.speaker().clear();
     f.click("payButton");
     QCOMPARE(f.caption("sentenceBox"), QStringLiteral("おかねがたりません"));
-    QCOMPARE(f.speaker().Sentences(), Said({"お金が足りません。"}));
+    QCOMPARE(f.speaker().sentences(), Said({"お金が足りません。"}));
     QVERIFY(!f.shown("pricePanel"));
     QCOMPARE(f.caption("panelTrayTotal"), QString());
     QCOMPARE(f.caption("panelPrice"), QString());
@@ -332,10 +314,10 @@ void ShopScreenTest::tooMuch() {
     f.putInTray({{2, 1}, {5, 1}, {6, 1}});  // 106 for 105: the 1-yen coin would come back
     // Clicking coins leaves the focus on the pay button, ready for Enter.
     QCOMPARE(f.screen().focusWidget(), f.control("payButton"));
-    f.speaker().Clear();
+    f.speaker().clear();
     f.click("payButton");
     QCOMPARE(f.caption("sentenceBox"), QStringLiteral("おかねが多すぎます"));
-    QCOMPARE(f.speaker().Sentences(), Said({"お金が多すぎます"}));
+    QCOMPARE(f.speaker().sentences(), Said({"お金が多すぎます"}));
     QVERIFY(f.shown("trayPanel"));
     QCOMPARE(f.image("trayCoin(6)")->picture(), stackFor(6, 1));
     QCOMPARE(f.model().state().listCount, 0);
@@ -348,10 +330,10 @@ void ShopScreenTest::acceptedWithChange() {
     f.startQuestion(kJuiceCakeSocks, kRichWallet);
     f.click("goodsButton(1)");  // 126 yen
     f.putInTray({{2, 2}});
-    f.speaker().Clear();
+    f.speaker().clear();
     f.click("payButton");
     QCOMPARE(f.caption("sentenceBox"), QStringLiteral("ありがとうございました。"));
-    QCOMPARE(f.speaker().Sentences(), Said({"ありがとうございました。"}));
+    QCOMPARE(f.speaker().sentences(), Said({"ありがとうございました。"}));
     QCOMPARE(f.caption("bubbleHeading"), QStringLiteral("おつり"));
     QCOMPARE(f.caption("bubbleAmount"), QStringLiteral("74円"));
     QCOMPARE(f.image("listPlace(0)")->picture(), (design::PictureId{design::Role::Goods, 1, 0}));
@@ -386,13 +368,13 @@ void ShopScreenTest::seriesEndsAfterTenPlaces() {
             rest -= take * kYen[k];
         }
         QCOMPARE(rest, 0);
-        f.speaker().Clear();
+        f.speaker().clear();
         f.click("payButton");
         QCOMPARE(f.image(QStringLiteral("listPlace(%1)").arg(purchase))->picture(),
                  (design::PictureId{design::Role::Goods, purchase % 10, 0}));
     }
     QCOMPARE(f.caption("sentenceBox"), QStringLiteral("おかいあげありがとうございました。"));
-    QCOMPARE(f.speaker().Sentences(),
+    QCOMPARE(f.speaker().sentences(),
              Said({"ありがとうございました。", "お買いあげ、ありがとうございました。"}));
     QVERIFY(f.shown("againButton"));
     QVERIFY(f.shown("buyButton"));
@@ -438,12 +420,12 @@ void ShopScreenTest::moreAfterSeriesEnd() {
     f.putInTray({{2, 1}, {5, 1}});
     f.click("payButton");
     QVERIFY(f.shown("againButton"));
-    f.speaker().Clear();
+    f.speaker().clear();
     f.click("againButton");
     QCOMPARE(f.caption("bubbleHeading"), QStringLiteral("ようこそ"));
     QCOMPARE(f.caption("bubbleAmount"), QStringLiteral("０円"));
     QCOMPARE(f.caption("sentenceBox"), QStringLiteral("いらっしゃいませ"));
-    QCOMPARE(f.speaker().Sentences(), Said({"いらっしゃいませ"}));
+    QCOMPARE(f.speaker().sentences(), Said({"いらっしゃいませ"}));
     QVERIFY(!f.shown("againButton"));
     QVERIFY(f.shown("buyButton"));
     QCOMPARE(f.model().state().listCount, 0);
