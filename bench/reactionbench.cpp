@@ -49,10 +49,11 @@ std::optional<shop::KindCounts> Payment(const shop::Shop& model, shop::Outcome w
     std::optional<shop::KindCounts> best;
     int bestPieces = 0;
     shop::KindCounts tray{};
-    const auto search = [&](const auto& self, int kind) -> void {
-        if (kind > shop::kLastKind) {
+    // position: the next kind to choose a count of, in shop::kWalletKinds.
+    const auto search = [&](const auto& self, std::size_t position) -> void {
+        if (position >= shop::kWalletKinds.size()) {
             int pieces = 0;
-            for (const std::int16_t count : tray) {
+            for (const std::int16_t count : tray.values) {
                 pieces += count;
             }
             if (pieces > 0 && shop::judgePayment(price, tray).result == wanted &&
@@ -62,13 +63,14 @@ std::optional<shop::KindCounts> Payment(const shop::Shop& model, shop::Outcome w
             }
             return;
         }
+        const shop::MoneyKind kind = shop::kWalletKinds[position];
         for (int count = 0; count <= model.wallet().count(kind); ++count) {
             tray[kind] = static_cast<std::int16_t>(count);
-            self(self, kind + 1);
+            self(self, position + 1);
         }
         tray[kind] = 0;
     };
-    search(search, shop::kFirstWalletKind);
+    search(search, 0);
     return best;
 }
 
@@ -211,9 +213,10 @@ private:
     }
 
     void PutOut(const shop::KindCounts& pieces) {
-        for (int kind = shop::kFirstWalletKind; kind <= shop::kLastKind; ++kind) {
+        for (const shop::MoneyKind kind : shop::kWalletKinds) {
             for (int i = 0; i < pieces[kind]; ++i) {
-                click(QStringLiteral("put a coin out"), QStringLiteral("walletCoin(%1)").arg(kind));
+                click(QStringLiteral("put a coin out"),
+                      QStringLiteral("walletCoin(%1)").arg(shop::indexOf(kind)));
             }
         }
     }
@@ -224,9 +227,10 @@ private:
             click(QStringLiteral("clear the tray"), QStringLiteral("clearButton"));
             return;
         }
-        for (int kind = 0; kind <= shop::kLastKind; ++kind) {
+        for (const shop::MoneyKind kind : shop::kAllKinds) {
             while (m_shop.model().tray().count(kind) > 0) {
-                click(QStringLiteral("take a coin back"), QStringLiteral("trayCoin(%1)").arg(kind));
+                click(QStringLiteral("take a coin back"),
+                      QStringLiteral("trayCoin(%1)").arg(shop::indexOf(kind)));
             }
         }
     }

@@ -16,32 +16,33 @@ int Fill(int count, int slots) {
 }  // namespace
 
 ShownRows coinBreakdown(double written, std::int16_t remaining, const RowSlots& slots) {
+    using enum MoneyKind;
     ShownRows shown{};
     if (written < 0 || remaining < 0) {
         return shown;
     }
     int rest = remaining;
     if (written >= 1000) {
-        shown[0] = Fill(1, slots[0]);
+        shown[note1000] = Fill(1, slots[note1000]);
         rest -= 1000;
     }
     if (rest >= 500) {
-        shown[1] = Fill(1, slots[1]);
+        shown[coin500] = Fill(1, slots[coin500]);
         rest -= 500;
     }
-    shown[2] = Fill(rest / 100, slots[2]);
+    shown[coin100] = Fill(rest / 100, slots[coin100]);
     int tens = rest % 100;
     if (tens >= 50) {
-        shown[3] = Fill(1, slots[3]);
+        shown[coin50] = Fill(1, slots[coin50]);
         tens -= 50;
     }
-    shown[4] = Fill(tens / 10, slots[4]);
+    shown[coin10] = Fill(tens / 10, slots[coin10]);
     int ones = tens % 10;
     if (ones >= 5) {
-        shown[5] = Fill(1, slots[5]);
+        shown[coin5] = Fill(1, slots[coin5]);
         ones -= 5;
     }
-    shown[6] = Fill(ones, slots[6]);
+    shown[coin1] = Fill(ones, slots[coin1]);
     return shown;
 }
 

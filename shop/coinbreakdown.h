@@ -14,9 +14,9 @@
 namespace shop {
 
 // Picture slots per row (1000, 500, 100, 50, 10, 5, 1 yen).
-using RowSlots = std::array<int, kKindCount>;
+using RowSlots = PerKind<int>;
 // How many slots of each row are shown, always filled from slot 0.
-using ShownRows = std::array<int, kKindCount>;
+using ShownRows = PerKind<int>;
 
 inline constexpr RowSlots kHintSlots{1, 1, 5, 1, 5, 1, 4};
 inline constexpr RowSlots kExplanationSlots{1, 1, 5, 1, 5, 1, 5};

@@ -4,32 +4,33 @@
 namespace shop {
 
 KindCounts changeSplit(std::int16_t change) {
+    using enum MoneyKind;
     KindCounts split{};
     int m = change;
     if (m >= 500) {
-        split[1] = 1;
+        split[coin500] = 1;
         m -= 500;
     }
-    split[2] = static_cast<std::int16_t>(m / 100);
+    split[coin100] = static_cast<std::int16_t>(m / 100);
     int r = m % 100;
     if (r >= 50) {
-        split[3] = 1;
+        split[coin50] = 1;
         r -= 50;
     }
-    split[4] = static_cast<std::int16_t>(r / 10);
+    split[coin10] = static_cast<std::int16_t>(r / 10);
     r %= 10;
     if (r >= 5) {
-        split[5] = 1;
+        split[coin5] = 1;
         r -= 5;
     }
-    split[6] = static_cast<std::int16_t>(r);
+    split[coin1] = static_cast<std::int16_t>(r);
     return split;
 }
 
 bool surplusCheck(std::int16_t change, const KindCounts& tray) {
     const KindCounts split = changeSplit(change);
-    for (int k = 0; k < kKindCount; ++k) {
-        if (tray[k] > 0 && split[k] > 0) {
+    for (const MoneyKind kind : kAllKinds) {
+        if (tray[kind] > 0 && split[kind] > 0) {
             return true;
         }
     }
@@ -38,8 +39,8 @@ bool surplusCheck(std::int16_t change, const KindCounts& tray) {
 
 Judgement judgePayment(std::int16_t price, const KindCounts& tray) {
     int total = 0;
-    for (int k = 0; k < kKindCount; ++k) {
-        total += tray[k] * kMoney[k].yen;
+    for (const MoneyKind kind : kAllKinds) {
+        total += tray[kind] * facts(kind).yen;
     }
     if (total < price) {
         return {Outcome::NotEnough, 0};

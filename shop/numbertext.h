@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// The one way the shop writes a number into a text and reads it back. Counts, prices and flags
-// are kept as texts where the screen or another window reads them, so reading and writing must
-// agree everywhere.
+// The one way the shop writes a number into a text, and reads the number at the start of a text
+// back. The shop keeps its numbers as numbers and writes them only where they are shown.
 
 #include <string>
 #include <string_view>

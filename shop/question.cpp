@@ -6,7 +6,6 @@
 #include <limits>
 
 #include "shop/goods.h"
-#include "shop/numbertext.h"
 #include "shop/randomsource.h"
 #include "shop/shopstate.h"
 #include "shop/walletsetting.h"
@@ -49,29 +48,22 @@ void dealWallet(ShopState& state, WalletTray& money, const WalletSetting& settin
     random.reseed();
     const bool fromSetting = state.dealFromSetting;
     int total = 0;
-    for (int k = kFirstWalletKind; k <= kLastKind; ++k) {
+    for (const MoneyKind kind : kWalletKinds) {
+        std::int16_t count = 0;
         if (fromSetting) {
-            // The wallet takes the box text as it stands; the snapshot takes its number.
-            const int count = setting.count(k);
-            money.writeWallet(k, setting.text(k));
-            money.writeStart(k, writeNumber(count));
-            total += count * kMoney[k].yen;
-            continue;
-        }
-        int count = 0;
-        if (k == 1 || k == 2) {
+            count = setting.count(kind);
+        } else if (kind == MoneyKind::coin500 || kind == MoneyKind::coin100) {
             // Divided by 1 or 2: one 500-yen coin in four wallets, and half of the time the
             // 100-yen draw is halved. a is drawn before b.
             const int a = Pick(random, 2);
-            const int b = Pick(random, k == 1 ? 2 : 11);
-            count = b / (a + 1);
+            const int b = Pick(random, kind == MoneyKind::coin500 ? 2 : 11);
+            count = static_cast<std::int16_t>(b / (a + 1));
         } else {
-            count = Pick(random, kMoney[k].mostPieces == 2 ? 2 : 11);
+            count = static_cast<std::int16_t>(Pick(random, facts(kind).mostPieces == 2 ? 2 : 11));
         }
-        const std::string text = writeNumber(count);
-        money.writeWallet(k, text);
-        money.writeStart(k, text);
-        total += count * kMoney[k].yen;
+        money.writeWallet(kind, count);
+        money.writeStart(kind, count);
+        total += count * facts(kind).yen;
     }
     state.questionStartTotal = static_cast<std::int16_t>(total);
 }

@@ -65,11 +65,11 @@ std::int16_t Shop::choose(int slot) {
     return m_state.price;
 }
 
-void Shop::putInTray(int kind) {
+void Shop::putInTray(MoneyKind kind) {
     m_money.putInTray(kind);
 }
 
-void Shop::takeFromTray(int kind) {
+void Shop::takeFromTray(MoneyKind kind) {
     m_money.takeFromTray(kind);
 }
 
@@ -134,10 +134,10 @@ void Shop::discardSettingChanges() {
 SettingOutcome Shop::applyWalletSetting() {
     m_applied = m_setting;
     bool anyCount = false;
-    for (int k = kFirstWalletKind; k <= kLastKind; ++k) {
-        m_money.writeWallet(k, m_setting.text(k));
-        m_money.writeStart(k, m_setting.text(k));
-        anyCount = anyCount || m_setting.count(k) > 0;
+    for (const MoneyKind kind : kWalletKinds) {
+        m_money.writeWallet(kind, m_setting.count(kind));
+        m_money.writeStart(kind, m_setting.count(kind));
+        anyCount = anyCount || m_setting.count(kind) > 0;
     }
     SettingOutcome outcome;
     m_state.dealFromSetting = anyCount;

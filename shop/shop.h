@@ -67,8 +67,8 @@ public:
     std::int16_t choose(int slot);
 
     // Money moves, each announced to the count listener.
-    void putInTray(int kind);
-    void takeFromTray(int kind);
+    void putInTray(MoneyKind kind);
+    void takeFromTray(MoneyKind kind);
     void clearTray();
 
     std::int16_t walletTotal() const;

@@ -22,13 +22,26 @@ std::string trayCountText(int count) {
     return writeNumber(count) + std::string(kPieces);
 }
 
-std::string countTooltip(int kind, std::string_view countText) {
+namespace {
+
+// "100円×" + the count as shown + "＝300円".
+std::string countTooltip(MoneyKind kind, int count, const std::string& shownCount) {
     if (!isKind(kind)) {
         return {};
     }
-    const int value = kMoney[kind].yen;
-    return writeNumber(value) + "円×" + std::string(countText) + "＝" +
-           writeNumber(readNumber(countText) * value) + std::string(kYen);
+    const int value = facts(kind).yen;
+    return writeNumber(value) + "円×" + shownCount + "＝" + writeNumber(count * value) +
+           std::string(kYen);
+}
+
+}  // namespace
+
+std::string walletCountTooltip(MoneyKind kind, int count) {
+    return countTooltip(kind, count, writeNumber(count));
+}
+
+std::string trayCountTooltip(MoneyKind kind, int count, bool clearedSinceMove) {
+    return countTooltip(kind, count, clearedSinceMove ? writeNumber(count) : trayCountText(count));
 }
 
 std::string trayFrameTooltip(int trayTotal) {

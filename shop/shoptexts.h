@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "shop/judgement.h"
+#include "shop/money.h"
 
 namespace shop {
 
@@ -56,8 +57,11 @@ std::string priceSentence(int price);
 std::string_view priceUnit(bool taxed);
 // A tray count after a move: "3まい".
 std::string trayCountText(int count);
-// Money-help tooltip of a wallet or tray picture: "100円×3まい＝300円", the count text as held.
-std::string countTooltip(int kind, std::string_view countText);
+// Money-help tooltip of a wallet picture: "100円×3＝300円".
+std::string walletCountTooltip(MoneyKind kind, int count);
+// Money-help tooltip of a tray picture: "100円×3まい＝300円", or with the bare count
+// ("500円×0＝0円") while the slot is as ClearTray left it.
+std::string trayCountTooltip(MoneyKind kind, int count, bool clearedSinceMove);
 // Money-help tooltip of the tray frame: "合計　730円".
 std::string trayFrameTooltip(int trayTotal);
 // Caption of the もっているお金 button: the total ("523円") while it is shown, else the name.

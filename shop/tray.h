@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// The money the child has put out to pay ("だす　おかね"): counts of kinds 0 to 6, each held as
-// the text the tooltips show ("3まい" after a move, the bare "0" after ClearTray). The note slot
+// The money the child has put out to pay ("だす　おかね"): a count of each kind. The note slot
 // exists for the totals but always stays 0. Only WalletTray writes it.
+//
+// Besides the counts the tray remembers which slots ClearTray emptied and no move has touched
+// since: their tooltips show the bare count ("0") where every other slot shows pieces ("0まい").
 
-#include <array>
 #include <cstdint>
-#include <string>
 
 #include "shop/money.h"
 
@@ -15,18 +15,21 @@ namespace shop {
 
 class Tray final {
 public:
-    Tray();
-
-    const std::string& text(int k) const;
-    std::int16_t count(int k) const;
-    KindCounts counts() const;
+    std::int16_t count(MoneyKind kind) const;
+    const KindCounts& counts() const { return m_counts; }
     // TrayTotal, all seven kinds.
     std::int16_t total() const;
+    // True from ClearTray until the next move of the kind (or the next attempt at one).
+    bool clearedSinceMove(MoneyKind kind) const;
 
-    void write(int k, std::string text);
+    // A move's write: the count, shown in pieces.
+    void write(MoneyKind kind, std::int16_t count);
+    // ClearTray's write: the slot is empty and shown as a bare count.
+    void clear(MoneyKind kind);
 
 private:
-    std::array<std::string, kKindCount> m_texts;
+    KindCounts m_counts{};
+    PerKind<bool> m_cleared{};
 };
 
 }  // namespace shop

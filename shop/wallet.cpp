@@ -1,32 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shop/wallet.h"
 
-#include <utility>
-
-#include "shop/numbertext.h"
-
 namespace shop {
 
-const std::string& Wallet::text(int k) const {
-    static const std::string kNone;
-    return isWalletKind(k) ? m_texts[k] : kNone;
-}
-
-std::int16_t Wallet::count(int k) const {
-    return isWalletKind(k) ? static_cast<std::int16_t>(readNumber(m_texts[k])) : 0;
+std::int16_t Wallet::count(MoneyKind kind) const {
+    return isWalletKind(kind) ? m_counts[kind] : std::int16_t{0};
 }
 
 std::int16_t Wallet::total() const {
     int total = 0;
-    for (int k = kFirstWalletKind; k <= kLastKind; ++k) {
-        total += count(k) * kMoney[k].yen;
+    for (const MoneyKind kind : kWalletKinds) {
+        total += m_counts[kind] * facts(kind).yen;
     }
     return static_cast<std::int16_t>(total);
 }
 
-void Wallet::write(int k, std::string text) {
-    if (isWalletKind(k)) {
-        m_texts[k] = std::move(text);
+void Wallet::write(MoneyKind kind, std::int16_t count) {
+    if (isWalletKind(kind)) {
+        m_counts[kind] = count;
     }
 }
 

@@ -1,13 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// The child's practice wallet ("おさいふの中"): counts of kinds 1 to 6, each held as the text the
-// screen reads (plain digits). The wallet never holds a 1000-yen note. Only WalletTray writes it,
-// so that every write is announced.
+// The child's practice wallet ("おさいふの中"): a count of each coin. The wallet never holds a
+// 1000-yen note. Only WalletTray writes it, so that every write is announced.
 
-#include <array>
 #include <cstdint>
-#include <string>
 
 #include "shop/money.h"
 
@@ -15,17 +12,15 @@ namespace shop {
 
 class Wallet final {
 public:
-    // Texts of kinds 1 to 6 exactly as written; "" before the first deal (reads as 0).
-    const std::string& text(int k) const;
-    // The count of kind k read from its text; 0 for kinds outside 1 to 6.
-    std::int16_t count(int k) const;
+    // 0 before the first deal, and for the note.
+    std::int16_t count(MoneyKind kind) const;
     // WalletTotal: 500 x w1 + 100 x w2 + 50 x w3 + 10 x w4 + 5 x w5 + w6.
     std::int16_t total() const;
 
-    void write(int k, std::string text);
+    void write(MoneyKind kind, std::int16_t count);
 
 private:
-    std::array<std::string, kKindCount> m_texts{};  // element 0 is never used
+    KindCounts m_counts{};  // the note's count stays 0
 };
 
 }  // namespace shop

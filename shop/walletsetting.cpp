@@ -5,47 +5,36 @@
 
 namespace shop {
 
-WalletSetting::WalletSetting() {
-    clear();
+std::int16_t WalletSetting::count(MoneyKind kind) const {
+    return isWalletKind(kind) ? m_counts[kind] : std::int16_t{0};
 }
 
-const std::string& WalletSetting::text(int k) const {
-    static const std::string kNone;
-    return isWalletKind(k) ? m_texts[k] : kNone;
+std::int16_t WalletSetting::highestCount(MoneyKind kind) {
+    return isWalletKind(kind) ? facts(kind).mostPieces : std::int16_t{0};
 }
 
-std::int16_t WalletSetting::count(int k) const {
-    return static_cast<std::int16_t>(readNumber(text(k)));
-}
-
-std::int16_t WalletSetting::highestCount(int k) {
-    return isWalletKind(k) ? kMoney[k].mostPieces : 0;
-}
-
-void WalletSetting::click(int k) {
-    if (!isWalletKind(k)) {
+void WalletSetting::click(MoneyKind kind) {
+    if (!isWalletKind(kind)) {
         return;
     }
-    const int pieces = count(k);
-    m_texts[k] = pieces >= highestCount(k) ? "0" : writeNumber(pieces + 1);
+    const std::int16_t pieces = m_counts[kind];
+    m_counts[kind] =
+        pieces >= highestCount(kind) ? std::int16_t{0} : static_cast<std::int16_t>(pieces + 1);
 }
 
 void WalletSetting::allKinds() {
-    static constexpr int kAllKinds[kKindCount] = {0, 1, 4, 1, 4, 1, 4};
-    for (int k = kFirstWalletKind; k <= kLastKind; ++k) {
-        m_texts[k] = writeNumber(kAllKinds[k]);
-    }
+    static constexpr KindCounts kOfEach{0, 1, 4, 1, 4, 1, 4};
+    m_counts = kOfEach;
 }
 
 void WalletSetting::clear() {
-    m_texts.fill("0");
-    m_texts[0].clear();
+    m_counts = KindCounts{};
 }
 
 std::int16_t WalletSetting::total() const {
     int total = 0;
-    for (int k = kFirstWalletKind; k <= kLastKind; ++k) {
-        total += count(k) * kMoney[k].yen;
+    for (const MoneyKind kind : kWalletKinds) {
+        total += m_counts[kind] * facts(kind).yen;
     }
     return static_cast<std::int16_t>(total);
 }

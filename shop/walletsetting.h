@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// The six counts of the wallet setting window (所持金設定), kinds 1 to 6, as the texts of its count
-// boxes. The counts last for the whole run; a question deals them when the wallet-setting flag
+// The six counts of the wallet setting window (所持金設定), one per coin, as its count boxes show
+// them. The counts last for the whole run; a question deals them when the wallet-setting flag
 // reads non-zero. Applying them to the shop is Shop::ApplyWalletSetting.
 
-#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -16,26 +15,24 @@ namespace shop {
 
 class WalletSetting final {
 public:
-    WalletSetting();  // every count "0"
+    // 0 for every kind, and always for the note.
+    std::int16_t count(MoneyKind kind) const;
 
-    const std::string& text(int k) const;
-    std::int16_t count(int k) const;
-
-    // A click on the picture of kind k: one more piece, back to "0" past the highest count
+    // A click on the picture of a coin: one more piece, back to 0 past the highest count
     // (2 for 500, 50 and 5 yen; 10 for 100, 10 and 1 yen).
-    void click(int k);
+    void click(MoneyKind kind);
     // 全種: one 500, four 100, one 50, four 10, one 5 and four 1-yen coins (999 yen).
     void allKinds();
-    // クリア: every count "0".
+    // クリア: every count 0.
     void clear();
 
     std::int16_t total() const;
 
-    // The highest count a click reaches for kind k (1 to 6).
-    static std::int16_t highestCount(int k);
+    // The highest count a click reaches for a coin; 0 for the note.
+    static std::int16_t highestCount(MoneyKind kind);
 
 private:
-    std::array<std::string, kKindCount> m_texts;  // element 0 is never used
+    KindCounts m_counts{};  // the note's count stays 0
 };
 
 // What 設定 leads to, besides the counts it has written.

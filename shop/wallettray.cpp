@@ -3,84 +3,78 @@
 
 #include <utility>
 
-#include "shop/numbertext.h"
-#include "shop/shoptexts.h"
-
 namespace shop {
 
 void WalletTray::setCountListener(CountListener listener) {
     m_listener = std::move(listener);
 }
 
-const std::string& WalletTray::startText(int k) const {
-    static const std::string kNone;
-    return isWalletKind(k) ? m_start[k] : kNone;
+std::int16_t WalletTray::startCount(MoneyKind kind) const {
+    return isWalletKind(kind) ? m_start[kind] : std::int16_t{0};
 }
 
-std::int16_t WalletTray::startCount(int k) const {
-    return static_cast<std::int16_t>(readNumber(startText(k)));
+void WalletTray::putInTray(MoneyKind kind) {
+    if (!isWalletKind(kind)) {
+        return;
+    }
+    const std::int16_t inWallet = m_wallet.count(kind);
+    const std::int16_t inTray = m_tray.count(kind);
+    if (inWallet == 0 || inTray >= facts(kind).mostPieces) {
+        return;
+    }
+    writeTray(kind, static_cast<std::int16_t>(inTray + 1));
+    writeWallet(kind, static_cast<std::int16_t>(inWallet - 1));
 }
 
-void WalletTray::putInTray(int k) {
-    if (!isWalletKind(k)) {
+void WalletTray::takeFromTray(MoneyKind kind) {
+    if (!isKind(kind)) {
         return;
     }
-    const std::int16_t inWallet = m_wallet.count(k);
-    const std::int16_t inTray = m_tray.count(k);
-    if (inWallet == 0 || inTray >= kMoney[k].mostPieces) {
-        return;
-    }
-    writeTray(k, trayCountText(inTray + 1));
-    writeWallet(k, writeNumber(inWallet - 1));
-}
-
-void WalletTray::takeFromTray(int k) {
-    if (!isKind(k)) {
-        return;
-    }
-    const std::int16_t inTray = m_tray.count(k);
+    const std::int16_t inTray = m_tray.count(kind);
     if (inTray <= 0) {
-        writeTray(k, trayCountText(0));
+        writeTray(kind, 0);
         return;
     }
-    const std::int16_t inWallet = m_wallet.count(k);
-    if (inWallet >= kMoney[k].mostPieces) {
+    const std::int16_t inWallet = m_wallet.count(kind);
+    if (inWallet >= facts(kind).mostPieces) {
         // A wallet dealt or set afresh while money lay in the tray can already be full; the piece
         // then stays in the tray (クリア brings the question-start wallet back) rather than making
         // a count the wallet has no picture for.
         return;
     }
-    writeTray(k, trayCountText(inTray - 1));
-    writeWallet(k, writeNumber(inWallet + 1));
+    writeTray(kind, static_cast<std::int16_t>(inTray - 1));
+    writeWallet(kind, static_cast<std::int16_t>(inWallet + 1));
 }
 
 void WalletTray::clearTray() {
-    for (int k = kFirstWalletKind; k <= kLastKind; ++k) {
-        writeWallet(k, m_start[k]);
-        writeTray(k, "0");
+    for (const MoneyKind kind : kWalletKinds) {
+        writeWallet(kind, m_start[kind]);
+        m_tray.clear(kind);
+        announce(Side::Tray, kind);
     }
 }
 
-void WalletTray::writeWallet(int k, std::string text) {
-    if (!isWalletKind(k)) {
+void WalletTray::writeWallet(MoneyKind kind, std::int16_t count) {
+    if (!isWalletKind(kind)) {
         return;
     }
-    m_wallet.write(k, std::move(text));
-    announce(Side::Wallet, k);
+    m_wallet.write(kind, count);
+    announce(Side::Wallet, kind);
 }
 
-void WalletTray::writeStart(int k, std::string text) {
-    if (isWalletKind(k)) {
-        m_start[k] = std::move(text);
+void WalletTray::writeStart(MoneyKind kind, std::int16_t count) {
+    if (isWalletKind(kind)) {
+        m_start[kind] = count;
+        m_hasStart = true;
     }
 }
 
-void WalletTray::writeTray(int k, std::string text) {
-    m_tray.write(k, std::move(text));
-    announce(Side::Tray, k);
+void WalletTray::writeTray(MoneyKind kind, std::int16_t count) {
+    m_tray.write(kind, count);
+    announce(Side::Tray, kind);
 }
 
-void WalletTray::announce(Side side, int kind) const {
+void WalletTray::announce(Side side, MoneyKind kind) const {
     if (m_listener) {
         m_listener(side, kind);
     }

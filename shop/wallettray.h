@@ -8,7 +8,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <string>
 
 #include "shop/money.h"
 #include "shop/tray.h"
@@ -18,7 +17,7 @@ namespace shop {
 
 enum class Side { Wallet, Tray };
 
-using CountListener = std::function<void(Side side, int kind)>;
+using CountListener = std::function<void(Side side, MoneyKind kind)>;
 
 class WalletTray final {
 public:
@@ -28,31 +27,34 @@ public:
     const Wallet& getWallet() const { return m_wallet; }
     const Tray& getTray() const { return m_tray; }
 
-    // The question-start wallet, kinds 1 to 6, as decimal texts ("" before the first deal).
-    const std::string& startText(int k) const;
-    std::int16_t startCount(int k) const;
+    // The question-start wallet (0 before the first deal).
+    std::int16_t startCount(MoneyKind kind) const;
+    // A wallet has been dealt or set at least once.
+    bool hasStart() const { return m_hasStart; }
 
-    // k = 1 to 6: one piece from the wallet into the tray, unless the wallet has none of the kind
-    // or the tray slot is full.
-    void putInTray(int k);
-    // k = 0 to 6: one piece from the tray back into the wallet. An empty slot is written "0まい"
-    // again (and announced) without any other change. A piece whose wallet kind is already at
-    // its most pieces stays in the tray.
-    void takeFromTray(int k);
-    // For k = 1 to 6: the wallet takes the question-start count, then the tray count becomes "0".
+    // A coin kind: one piece from the wallet into the tray, unless the wallet has none of the
+    // kind or the tray slot is full.
+    void putInTray(MoneyKind kind);
+    // Any kind: one piece from the tray back into the wallet. An empty slot is written again
+    // (and announced) without any other change, which ends its cleared state. A piece whose
+    // wallet kind is already at its most pieces stays in the tray.
+    void takeFromTray(MoneyKind kind);
+    // For every coin kind: the wallet takes the question-start count, then the tray slot is
+    // cleared.
     void clearTray();
 
     // The writers used by the deal and by the wallet setting. WriteWallet announces the write.
-    void writeWallet(int k, std::string text);
-    void writeStart(int k, std::string text);
+    void writeWallet(MoneyKind kind, std::int16_t count);
+    void writeStart(MoneyKind kind, std::int16_t count);
 
 private:
-    void writeTray(int k, std::string text);
-    void announce(Side side, int kind) const;
+    void writeTray(MoneyKind kind, std::int16_t count);
+    void announce(Side side, MoneyKind kind) const;
 
     Wallet m_wallet;
     Tray m_tray;
-    std::array<std::string, kKindCount> m_start{};  // element 0 is never used
+    KindCounts m_start{};  // the note's count stays 0
+    bool m_hasStart = false;
     CountListener m_listener;
 };
 

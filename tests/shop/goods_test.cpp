@@ -55,8 +55,8 @@ TEST(kGoods, PhrasesUseTheIdeographicSpaceAndAreAllDifferent) {
 
 TEST(MoneyKinds, WalletAtEveryLimitFitsSixteenBits) {
     int total = 0;
-    for (int k = kFirstWalletKind; k <= kLastKind; ++k) {
-        total += kMoney[k].mostPieces * kMoney[k].yen;
+    for (const MoneyKind kind : kWalletKinds) {
+        total += facts(kind).mostPieces * facts(kind).yen;
     }
     EXPECT_EQ(total, 2220);
 }

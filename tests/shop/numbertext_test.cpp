@@ -44,10 +44,10 @@ TEST(ShopTexts, NumbersInTheirScreenForms) {
     EXPECT_EQ(yenText(105), "105円");
     EXPECT_EQ(priceSentence(150), "150円になります");
     EXPECT_EQ(trayCountText(3), "3まい");
-    EXPECT_EQ(countTooltip(1, "0まい"), "500円×0まい＝0円");
-    EXPECT_EQ(countTooltip(1, "0"), "500円×0＝0円");
-    EXPECT_EQ(countTooltip(2, "3まい"), "100円×3まい＝300円");
-    EXPECT_EQ(countTooltip(6, "10"), "1円×10＝10円");
+    EXPECT_EQ(trayCountTooltip(MoneyKind::coin500, 0, false), "500円×0まい＝0円");
+    EXPECT_EQ(trayCountTooltip(MoneyKind::coin500, 0, true), "500円×0＝0円");
+    EXPECT_EQ(trayCountTooltip(MoneyKind::coin100, 3, false), "100円×3まい＝300円");
+    EXPECT_EQ(walletCountTooltip(MoneyKind::coin1, 10), "1円×10＝10円");
     EXPECT_EQ(trayFrameTooltip(730), "合計　730円");
     EXPECT_EQ(walletTotalButtonCaption(true, 999), "999円");
     EXPECT_EQ(walletTotalButtonCaption(false, 999), "もっているお金");

@@ -41,10 +41,10 @@ TEST(QuestionSetUp, TakesRandomNumbersInOrderReseedGoodsPriceThenTheDeal) {
     EXPECT_EQ(state.price, 380);
     EXPECT_EQ(state.drawnGoods, 7);
 
-    const char* const expected[] = {"", "1", "5", "1", "10", "0", "5"};
-    for (int k = 1; k <= 6; ++k) {
-        EXPECT_EQ(shop.wallet().text(k), expected[k]) << k;
-        EXPECT_EQ(shop.money().startText(k), expected[k]) << k;
+    const KindCounts expected{0, 1, 5, 1, 10, 0, 5};
+    for (const MoneyKind kind : kWalletKinds) {
+        EXPECT_EQ(shop.wallet().count(kind), expected[kind]) << indexOf(kind);
+        EXPECT_EQ(shop.money().startCount(kind), expected[kind]) << indexOf(kind);
     }
     EXPECT_EQ(shop.walletTotal(), 1155);
     EXPECT_EQ(state.questionStartTotal, 1155);
@@ -55,12 +55,13 @@ TEST(QuestionSetUp, TakesRandomNumbersInOrderReseedGoodsPriceThenTheDeal) {
 TEST(QuestionSetUp, DealWritesEachWalletKindOnceInOrder) {
     SeededRandom random(7);
     Shop shop(random);
-    std::vector<std::pair<Side, int>> writes;
-    shop.setCountListener([&writes](Side side, int kind) { writes.emplace_back(side, kind); });
+    std::vector<std::pair<Side, MoneyKind>> writes;
+    shop.setCountListener(
+        [&writes](Side side, MoneyKind kind) { writes.emplace_back(side, kind); });
     shop.startQuestion();
-    std::vector<std::pair<Side, int>> expected;
-    for (int k = 1; k <= 6; ++k) {
-        expected.emplace_back(Side::Wallet, k);
+    std::vector<std::pair<Side, MoneyKind>> expected;
+    for (const MoneyKind kind : kWalletKinds) {
+        expected.emplace_back(Side::Wallet, kind);
     }
     EXPECT_EQ(writes, expected);
 }
@@ -195,13 +196,13 @@ TEST(DrawSlot, RedrawLeavesWalletSnapshotAndPaidTooLittleAlone) {
     shop.startQuestion();
     shop.choose(0);
     ASSERT_EQ(shop.pay().outcome, Outcome::NotEnough);  // an empty tray
-    const std::string walletBefore = shop.wallet().text(2);
+    const std::int16_t walletBefore = shop.wallet().count(MoneyKind::coin100);
     const std::int16_t totalBefore = shop.state().questionStartTotal;
     const std::size_t reseedsBefore = random.reseeds();
 
     shop.redrawGoods();
     EXPECT_EQ(random.reseeds(), reseedsBefore + 3);
-    EXPECT_EQ(shop.wallet().text(2), walletBefore);
+    EXPECT_EQ(shop.wallet().count(MoneyKind::coin100), walletBefore);
     EXPECT_EQ(shop.state().questionStartTotal, totalBefore);
     EXPECT_TRUE(shop.state().paidTooLittle);
     // A goods button pressed afterwards charges the new price.
@@ -216,21 +217,21 @@ TEST(DealWallet, RandomWalletStaysInItsLimitsAndGivesA500CoinOnceInFour) {
     constexpr int kDeals = 20000;
     int with500 = 0;
     int hundredsSum = 0;
-    std::array<int, 7> highest{};
+    KindCounts highest{};
     for (int i = 0; i < kDeals; ++i) {
         dealWallet(state, money, setting, random);
-        for (int k = 1; k <= 6; ++k) {
-            const int count = money.getWallet().count(k);
+        for (const MoneyKind kind : kWalletKinds) {
+            const std::int16_t count = money.getWallet().count(kind);
             ASSERT_GE(count, 0);
-            highest[k] = std::max(highest[k], count);
-            ASSERT_EQ(money.startText(k), money.getWallet().text(k));
+            highest[kind] = std::max(highest[kind], count);
+            ASSERT_EQ(money.startCount(kind), money.getWallet().count(kind));
         }
         ASSERT_LE(money.getWallet().total(), 1665);
         ASSERT_EQ(state.questionStartTotal, money.getWallet().total());
-        with500 += money.getWallet().count(1);
-        hundredsSum += money.getWallet().count(2);
+        with500 += money.getWallet().count(MoneyKind::coin500);
+        hundredsSum += money.getWallet().count(MoneyKind::coin100);
     }
-    EXPECT_EQ(highest, (std::array<int, 7>{0, 1, 10, 1, 10, 1, 10}));
+    EXPECT_EQ(highest, (KindCounts{0, 1, 10, 1, 10, 1, 10}));
     // 1 in 4, five standard deviations either side.
     EXPECT_NEAR(static_cast<double>(with500) / kDeals, 0.25, 0.016);
     // Half of the 100-yen draws are halved: mean (5 + 25 / 11) / 2.
@@ -244,14 +245,14 @@ TEST(DealWallet, FromTheWalletSettingOnceTheFlagIsSet) {
     WalletSetting setting;
     setting.allKinds();
     state.dealFromSetting = true;
-    setting.click(1);  // counts of the window are read when the question is dealt
+    setting.click(MoneyKind::coin500);  // counts of the window are read when the question is dealt
     dealWallet(state, money, setting, random);
     EXPECT_EQ(random.reseeds(), 1u);
     EXPECT_EQ(random.draws(), 0u);
-    const char* const expected[] = {"", "2", "4", "1", "4", "1", "4"};
-    for (int k = 1; k <= 6; ++k) {
-        EXPECT_EQ(money.getWallet().text(k), expected[k]);
-        EXPECT_EQ(money.startText(k), expected[k]);
+    const KindCounts expected{0, 2, 4, 1, 4, 1, 4};
+    for (const MoneyKind kind : kWalletKinds) {
+        EXPECT_EQ(money.getWallet().count(kind), expected[kind]);
+        EXPECT_EQ(money.startCount(kind), expected[kind]);
     }
     EXPECT_EQ(state.questionStartTotal, 1499);
     EXPECT_EQ(money.getWallet().total(), 1499);

@@ -27,9 +27,9 @@ protected:
     // Every count at its highest (2220 yen): any price the shop draws can be paid exactly.
     static void UseFullWallet(Shop& shop) {
         shop.setting().clear();
-        for (int k = 1; k <= 6; ++k) {
-            for (int i = 0; i < WalletSetting::highestCount(k); ++i) {
-                shop.setting().click(k);
+        for (const MoneyKind kind : kWalletKinds) {
+            for (int i = 0; i < WalletSetting::highestCount(kind); ++i) {
+                shop.setting().click(kind);
             }
         }
         shop.applyWalletSetting();
@@ -39,10 +39,10 @@ protected:
     static KindCounts ExactPieces(std::int16_t price) {
         KindCounts pieces{};
         int rest = price;
-        for (int k = 1; k <= 6; ++k) {
-            pieces[k] = static_cast<std::int16_t>(
-                std::min<int>(rest / kMoney[k].yen, kMoney[k].mostPieces));
-            rest -= pieces[k] * kMoney[k].yen;
+        for (const MoneyKind kind : kWalletKinds) {
+            pieces[kind] = static_cast<std::int16_t>(
+                std::min<int>(rest / facts(kind).yen, facts(kind).mostPieces));
+            rest -= pieces[kind] * facts(kind).yen;
         }
         return pieces;
     }
@@ -50,9 +50,9 @@ protected:
     static QuestionSignals SetUp(Shop& shop) { return shop.startQuestion(); }
 
     static void Put(Shop& shop, const KindCounts& pieces) {
-        for (int k = 1; k <= 6; ++k) {
-            for (int i = 0; i < pieces[k]; ++i) {
-                shop.putInTray(k);
+        for (const MoneyKind kind : kWalletKinds) {
+            for (int i = 0; i < pieces[kind]; ++i) {
+                shop.putInTray(kind);
             }
         }
     }
@@ -97,7 +97,7 @@ TEST_F(ShopPlay, NotEnoughThenTooMuchThenAccepted) {
     EXPECT_EQ(shop.trayTotal(), 990);
 
     for (int i = 0; i < 4; ++i) {
-        shop.takeFromTray(4);
+        shop.takeFromTray(MoneyKind::coin10);
     }
     const Payment accepted = Pay(shop, placements);
     EXPECT_EQ(accepted.outcome, Outcome::Accepted);

@@ -25,9 +25,10 @@ void CheckRows(std::string_view text, const RowSlots& slots) {
     Require(conversion.showLimitMessage == !passesHintLimit(amount), "limit test disagrees");
 
     int shownYen = 0;
-    for (int k = 0; k < kKindCount; ++k) {
-        Require(conversion.shown[k] >= 0 && conversion.shown[k] <= slots[k], "row out of slots");
-        shownYen += conversion.shown[k] * kMoney[k].yen;
+    for (const MoneyKind kind : kAllKinds) {
+        Require(conversion.shown[kind] >= 0 && conversion.shown[kind] <= slots[kind],
+                "row out of slots");
+        shownYen += conversion.shown[kind] * facts(kind).yen;
     }
     if (conversion.showLimitMessage || *amount < 0) {
         Require(shownYen == 0, "a refused or negative amount shows coins");
@@ -36,7 +37,7 @@ void CheckRows(std::string_view text, const RowSlots& slots) {
     const std::optional<std::int16_t> rounded = roundHalfEven(*amount);
     Require(rounded.has_value(), "an accepted amount does not round");
     Require(shownYen == *rounded, "the rows do not add up to the amount");
-    Require((conversion.shown[0] == 1) == (*amount >= 1000),
+    Require((conversion.shown[MoneyKind::note1000] == 1) == (*amount >= 1000),
             "note shown against the written amount");
 }
 

@@ -15,50 +15,49 @@ namespace {
 
 TEST(WalletSetting, ClicksCycleThroughEachKindsCounts) {
     WalletSetting setting;
-    std::vector<std::string> fiveHundred;
+    std::vector<int> fiveHundred;
     for (int i = 0; i < 3; ++i) {
-        setting.click(1);
-        fiveHundred.push_back(setting.text(1));
+        setting.click(MoneyKind::coin500);
+        fiveHundred.push_back(setting.count(MoneyKind::coin500));
     }
-    EXPECT_EQ(fiveHundred, (std::vector<std::string>{"1", "2", "0"}));
+    EXPECT_EQ(fiveHundred, (std::vector<int>{1, 2, 0}));
 
-    std::vector<std::string> ten;
+    std::vector<int> ten;
     for (int i = 0; i < 11; ++i) {
-        setting.click(4);
-        ten.push_back(setting.text(4));
+        setting.click(MoneyKind::coin10);
+        ten.push_back(setting.count(MoneyKind::coin10));
     }
-    EXPECT_EQ(ten,
-              (std::vector<std::string>{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "0"}));
-    for (const int k : {3, 5}) {
-        setting.click(k);
-        setting.click(k);
-        EXPECT_EQ(setting.count(k), 2);
+    EXPECT_EQ(ten, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 0}));
+    for (const MoneyKind kind : {MoneyKind::coin50, MoneyKind::coin5}) {
+        setting.click(kind);
+        setting.click(kind);
+        EXPECT_EQ(setting.count(kind), 2);
     }
-    for (const int k : {2, 6}) {
+    for (const MoneyKind kind : {MoneyKind::coin100, MoneyKind::coin1}) {
         for (int i = 0; i < 10; ++i) {
-            setting.click(k);
+            setting.click(kind);
         }
-        EXPECT_EQ(setting.count(k), 10);
+        EXPECT_EQ(setting.count(kind), 10);
     }
-    setting.click(0);
-    setting.click(7);
+    setting.click(MoneyKind::note1000);
+    setting.click(static_cast<MoneyKind>(7));
     EXPECT_EQ(setting.total(), 10 * 100 + 2 * 50 + 2 * 5 + 10);
 }
 
 TEST(WalletSetting, AllKindsAndClear) {
     WalletSetting setting;
-    for (int k = 1; k <= 6; ++k) {
-        EXPECT_EQ(setting.text(k), "0");
+    for (const MoneyKind kind : kWalletKinds) {
+        EXPECT_EQ(setting.count(kind), 0);
     }
     setting.allKinds();
-    const char* const expected[] = {"", "1", "4", "1", "4", "1", "4"};
-    for (int k = 1; k <= 6; ++k) {
-        EXPECT_EQ(setting.text(k), expected[k]);
+    const KindCounts expected{0, 1, 4, 1, 4, 1, 4};
+    for (const MoneyKind kind : kWalletKinds) {
+        EXPECT_EQ(setting.count(kind), expected[kind]);
     }
     EXPECT_EQ(setting.total(), 999);
     setting.clear();
     EXPECT_EQ(setting.total(), 0);
-    EXPECT_EQ(setting.text(3), "0");
+    EXPECT_EQ(setting.count(MoneyKind::coin50), 0);
 }
 
 class ApplyTest : public ::testing::Test {
@@ -68,8 +67,9 @@ protected:
 };
 
 TEST_F(ApplyTest, AllKindsSetsTheWalletAndTheFlagWithoutWarning) {
-    std::vector<std::pair<Side, int>> writes;
-    shop.setCountListener([&writes](Side side, int kind) { writes.emplace_back(side, kind); });
+    std::vector<std::pair<Side, MoneyKind>> writes;
+    shop.setCountListener(
+        [&writes](Side side, MoneyKind kind) { writes.emplace_back(side, kind); });
     EXPECT_FALSE(shop.state().dealFromSetting);
     shop.setting().allKinds();
     const SettingOutcome outcome = shop.applyWalletSetting();
@@ -78,13 +78,13 @@ TEST_F(ApplyTest, AllKindsSetsTheWalletAndTheFlagWithoutWarning) {
     EXPECT_FALSE(outcome.showCannotBuy);
     EXPECT_TRUE(shop.state().dealFromSetting);
     EXPECT_EQ(shop.walletTotal(), 999);
-    for (int k = 1; k <= 6; ++k) {
-        EXPECT_EQ(shop.wallet().text(k), shop.setting().text(k));
-        EXPECT_EQ(shop.money().startText(k), shop.setting().text(k));
+    for (const MoneyKind kind : kWalletKinds) {
+        EXPECT_EQ(shop.wallet().count(kind), shop.setting().count(kind));
+        EXPECT_EQ(shop.money().startCount(kind), shop.setting().count(kind));
     }
-    std::vector<std::pair<Side, int>> expected;
-    for (int k = 1; k <= 6; ++k) {
-        expected.emplace_back(Side::Wallet, k);
+    std::vector<std::pair<Side, MoneyKind>> expected;
+    for (const MoneyKind kind : kWalletKinds) {
+        expected.emplace_back(Side::Wallet, kind);
     }
     EXPECT_EQ(writes, expected);
     // The child now holds the set wallet, and the explanation window shows its total.
@@ -96,17 +96,17 @@ TEST_F(ApplyTest, QuestionsDealTheCountsOfTheLastSet) {
     shop.setting().allKinds();
     shop.applyWalletSetting();
     shop.setting().clear();
-    shop.setting().click(3);
+    shop.setting().click(MoneyKind::coin50);
     shop.startQuestion();
     EXPECT_EQ(shop.walletTotal(), 999);
     EXPECT_EQ(shop.state().questionStartTotal, 999);
-    for (int k = 1; k <= 6; ++k) {
-        EXPECT_EQ(shop.appliedSetting().text(k), shop.wallet().text(k));
+    for (const MoneyKind kind : kWalletKinds) {
+        EXPECT_EQ(shop.appliedSetting().count(kind), shop.wallet().count(kind));
     }
     // Closing the window without 設定 brings its counts back to the ones in force.
     shop.discardSettingChanges();
     EXPECT_EQ(shop.setting().total(), 999);
-    EXPECT_EQ(shop.setting().text(3), "1");
+    EXPECT_EQ(shop.setting().count(MoneyKind::coin50), 1);
 }
 
 TEST_F(ApplyTest, AllZeroGoesBackToRandomAndShowsCannotBuy) {
@@ -124,7 +124,7 @@ TEST_F(ApplyTest, AllZeroGoesBackToRandomAndShowsCannotBuy) {
 struct WarningCase {
     std::int16_t step;
     std::int16_t tax;
-    std::vector<int> clicks;
+    std::vector<int> clicks;  // positions in kAllKinds
     std::int16_t total;
     bool warn;
 };
@@ -150,7 +150,7 @@ TEST_F(ApplyTest, CheapestPriceWarning) {
         shop.setTaxOn(c.tax == 1);
         shop.setting().clear();
         for (const int k : c.clicks) {
-            shop.setting().click(k);
+            shop.setting().click(kAllKinds[k]);
         }
         const SettingOutcome outcome = shop.applyWalletSetting();
         EXPECT_EQ(outcome.total, c.total);
@@ -170,20 +170,22 @@ TEST(CheapestWarning, NamesTheCheapestPriceText) {
 }
 
 TEST_F(ApplyTest, SettingWithMoneyInTheTrayLeavesTheTrayAlone) {
-    shop.setting().click(1);
-    shop.setting().click(1);
+    constexpr MoneyKind k500 = MoneyKind::coin500;
+    shop.setting().click(k500);
+    shop.setting().click(k500);
     shop.applyWalletSetting();
-    shop.putInTray(1);
-    shop.putInTray(1);
+    shop.putInTray(k500);
+    shop.putInTray(k500);
     shop.applyWalletSetting();
-    EXPECT_EQ(shop.tray().count(1), 2);
-    EXPECT_EQ(shop.wallet().count(1), 2);
-    shop.putInTray(1);
-    EXPECT_EQ(shop.tray().text(1), "2まい");
-    EXPECT_EQ(shop.wallet().count(1), 2);
+    EXPECT_EQ(shop.tray().count(k500), 2);
+    EXPECT_EQ(shop.wallet().count(k500), 2);
+    shop.putInTray(k500);
+    EXPECT_EQ(shop.tray().count(k500), 2);
+    EXPECT_FALSE(shop.tray().clearedSinceMove(k500));
+    EXPECT_EQ(shop.wallet().count(k500), 2);
     shop.clearTray();
-    EXPECT_EQ(shop.tray().count(1), 0);
-    EXPECT_EQ(shop.wallet().count(1), 2);
+    EXPECT_EQ(shop.tray().count(k500), 0);
+    EXPECT_EQ(shop.wallet().count(k500), 2);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <QSvgRenderer>
 #include <algorithm>
 
+#include "ui/design/pictureroles.h"
 #include "ui/design/pictureset.h"
 #include "ui/design/picturesizes.h"
 #include "ui/design/weavepainter.h"
@@ -20,10 +21,12 @@ QString ArtPath(const char* name) {
     return QStringLiteral(":/design/art/%1.svg").arg(QLatin1String(name));
 }
 
-QString MoneyArt(int kind, bool second) {
-    static constexpr const char* kNames[sizes::kMoneyKinds] = {
-        "note1000", "coin500", "coin100", "coin50", "coin10", "coin5", "coin1"};
-    QString path = ArtPath(kNames[kind]);
+shop::MoneyKind MoneyKindOf(const PictureId& id) {
+    return shop::kAllKinds[static_cast<std::size_t>(id.kind)];
+}
+
+QString MoneyArt(shop::MoneyKind kind, bool second) {
+    QString path = ArtPath(sizes::PicturesOf(kind).art);
     if (second) {
         path.insert(path.size() - 4, QLatin1Char('b'));
     }
@@ -41,10 +44,12 @@ QRectF CoinSquare(const sizes::Pixels& canvas) {
     return QRectF((canvas.width - side) / 2.0, (canvas.height - side) / 2.0, side, side);
 }
 
-void PaintMoney(QPainter& painter, int kind, bool second) {
-    const sizes::Pixels canvas = second ? sizes::kMoneySecond[kind] : sizes::kMoney[kind];
-    const QRectF target =
-        kind == 0 ? QRectF(0, 0, canvas.width, canvas.height) : CoinSquare(canvas);
+void PaintMoneyArt(QPainter& painter, shop::MoneyKind kind, bool second) {
+    const sizes::MoneyPictures& pictures = sizes::PicturesOf(kind);
+    const sizes::Pixels canvas = second ? pictures.second : pictures.picture;
+    const QRectF target = kind == shop::MoneyKind::note1000
+                              ? QRectF(0, 0, canvas.width, canvas.height)
+                              : CoinSquare(canvas);
     PaintArt(painter, MoneyArt(kind, second), target);
 }
 
@@ -65,8 +70,8 @@ QByteArray ArtWithoutValue(const QString& path) {
 // covered coin no more than a strip at the left shows, and the first digit of its value there
 // would read as another coin (the "1" of a covered 100-yen coin looks like a 1-yen coin), so the
 // row would no longer read as so many coins of one kind.
-void PaintStack(QPainter& painter, int kind, int count) {
-    const sizes::Pixels canvas = sizes::kStackCanvas[kind];
+void PaintCoinRow(QPainter& painter, shop::MoneyKind kind, int count) {
+    const sizes::Pixels canvas = sizes::PicturesOf(kind).stackCanvas;
     const int length = sizes::StackLength(kind);
     const double side = canvas.height;
     const double step = length > 1 ? (canvas.width - side) / (length - 1) : 0.0;
@@ -79,40 +84,36 @@ void PaintStack(QPainter& painter, int kind, int count) {
     top.render(&painter, QRectF((count - 1) * step, 0, side, side));
 }
 
-void PaintWhole(QPainter& painter, const char* name, const sizes::Pixels& canvas) {
-    PaintArt(painter, ArtPath(name), QRectF(0, 0, canvas.width, canvas.height));
-}
-
 }  // namespace
 
 void PaintPicture(QPainter& painter, const PictureId& id) {
-    switch (id.role) {
-        case Role::Money:
-            PaintMoney(painter, id.kind, false);
-            break;
-        case Role::MoneySecond:
-            PaintMoney(painter, id.kind, true);
-            break;
-        case Role::Stack:
-            PaintStack(painter, id.kind, id.count);
-            break;
-        case Role::Goods:
-            PaintArt(painter, QStringLiteral(":/design/art/goods%1.svg").arg(id.kind),
-                     QRectF(0, 0, sizes::kGoodsPicture.width, sizes::kGoodsPicture.height));
-            break;
-        case Role::CounterScene:
-            PaintWhole(painter, "scene", sizes::kCounterScene);
-            break;
-        case Role::WalletTexture:
-            PaintWeave(painter, QSize(sizes::kWalletTexture.width, sizes::kWalletTexture.height));
-            break;
-        case Role::SpeechBalloon:
-            PaintWhole(painter, "balloon", sizes::kSpeechBalloon);
-            break;
-        case Role::WindowIcon:
-            PaintWhole(painter, "icon", sizes::kWindowIcon);
-            break;
-    }
+    FactsOf(id.role).paint(painter, id);
+}
+
+void PaintMoney(QPainter& painter, const PictureId& id) {
+    PaintMoneyArt(painter, MoneyKindOf(id), false);
+}
+
+void PaintSecondRendering(QPainter& painter, const PictureId& id) {
+    PaintMoneyArt(painter, MoneyKindOf(id), true);
+}
+
+void PaintStack(QPainter& painter, const PictureId& id) {
+    PaintCoinRow(painter, MoneyKindOf(id), id.count);
+}
+
+void PaintGoods(QPainter& painter, const PictureId& id) {
+    PaintArt(painter, QStringLiteral(":/design/art/goods%1.svg").arg(id.kind),
+             QRectF(0, 0, sizes::kGoodsPicture.width, sizes::kGoodsPicture.height));
+}
+
+void PaintWalletTexture(QPainter& painter, const PictureId&) {
+    PaintWeave(painter, QSize(sizes::kWalletTexture.width, sizes::kWalletTexture.height));
+}
+
+void PaintWholeArt(QPainter& painter, const PictureId& id) {
+    const RoleFacts& facts = FactsOf(id.role);
+    PaintArt(painter, ArtPath(facts.art), QRectF(0, 0, facts.size.width, facts.size.height));
 }
 
 }  // namespace design

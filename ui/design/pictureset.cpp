@@ -14,6 +14,7 @@
 #include <tuple>
 
 #include "ui/design/picturepainter.h"
+#include "ui/design/pictureroles.h"
 #include "ui/design/picturesizes.h"
 #include "ui/design/prerenderedpictures.h"
 
@@ -21,27 +22,34 @@ namespace design {
 namespace {
 
 bool IsMoneyKind(int kind) {
-    return kind >= 0 && kind < sizes::kMoneyKinds;
+    return kind >= 0 && kind < shop::kKindCount;
+}
+
+shop::MoneyKind MoneyKindAt(int kind) {
+    return shop::kAllKinds[static_cast<std::size_t>(kind)];
 }
 
 QSize ToSize(const sizes::Pixels& pixels) {
     return QSize(pixels.width, pixels.height);
 }
 
-bool HasSecond(int kind) {
-    return IsMoneyKind(kind) && sizes::kMoneySecond[kind].width > 0;
+bool IsRole(Role role) {
+    return static_cast<std::size_t>(role) < AllRoles().size();
 }
 
 // The one-note stack is the note picture itself, so both ids share one picture.
 PictureId Canonical(PictureId id) {
     if (id.role == Role::Stack && id.kind == 0 && id.count == 1) {
-        return PictureId{Role::Money, 0, 0};
+        return MoneyPicture(shop::MoneyKind::note1000);
     }
-    if (id.role != Role::Stack) {
+    if (!IsRole(id.role)) {
+        return id;
+    }
+    const RoleFacts& facts = FactsOf(id.role);
+    if (!facts.counted) {
         id.count = 0;
     }
-    if (id.role != Role::Money && id.role != Role::MoneySecond && id.role != Role::Stack &&
-        id.role != Role::Goods) {
+    if (facts.kind == KindMeaning::Nothing) {
         id.kind = 0;
     }
     return id;
@@ -59,21 +67,6 @@ QPixmapCache::Key& CacheKey(const PictureId& id, qreal devicePixelRatio) {
         std::erase_if(keys, [](const auto& entry) { return !entry.second.isValid(); });
     }
     return keys[{static_cast<int>(id.role), id.kind, id.count, devicePixelRatio}];
-}
-
-QString MoneyName(int kind) {
-    if (kind == 0) {
-        return QStringLiteral("note picture 1000 yen");
-    }
-    return QStringLiteral("coin picture %1 yen").arg(sizes::Yen(kind));
-}
-
-QString GoodsName(int index) {
-    static constexpr const char* kNames[sizes::kGoods] = {
-        "apple juice bottle",   "strawberry shortcake",  "chocolate cake", "eraser, blue sleeve",
-        "eraser, green sleeve", "eraser, yellow sleeve", "white socks",    "comic magazine",
-        "grape juice bottle",   "orange juice bottle"};
-    return QStringLiteral("goods picture %1 (%2)").arg(index).arg(QLatin1String(kNames[index]));
 }
 
 constexpr PictureId kIcon{Role::WindowIcon, 0, 0};
@@ -126,26 +119,27 @@ private:
 
 QSize PictureSize(PictureId id) {
     id = Canonical(id);
-    switch (id.role) {
-        case Role::Money:
-            return IsMoneyKind(id.kind) ? ToSize(sizes::kMoney[id.kind]) : QSize();
-        case Role::MoneySecond:
-            return HasSecond(id.kind) ? ToSize(sizes::kMoneySecond[id.kind]) : QSize();
-        case Role::Stack:
-            if (!IsMoneyKind(id.kind) || id.count < 1 || id.count > sizes::StackLength(id.kind)) {
+    if (!IsRole(id.role)) {
+        return QSize();
+    }
+    const RoleFacts& facts = FactsOf(id.role);
+    switch (facts.kind) {
+        case KindMeaning::Money: {
+            if (!IsMoneyKind(id.kind)) {
                 return QSize();
             }
-            return ToSize(sizes::kStackCanvas[id.kind]);
-        case Role::Goods:
-            return id.kind >= 0 && id.kind < sizes::kGoods ? ToSize(sizes::kGoodsPicture) : QSize();
-        case Role::CounterScene:
-            return ToSize(sizes::kCounterScene);
-        case Role::WalletTexture:
-            return ToSize(sizes::kWalletTexture);
-        case Role::SpeechBalloon:
-            return ToSize(sizes::kSpeechBalloon);
-        case Role::WindowIcon:
-            return ToSize(sizes::kWindowIcon);
+            const shop::MoneyKind kind = MoneyKindAt(id.kind);
+            const sizes::Pixels pixels = sizes::PicturesOf(kind).*facts.moneySize;
+            if (pixels.width <= 0 ||
+                (facts.counted && (id.count < 1 || id.count > sizes::StackLength(kind)))) {
+                return QSize();
+            }
+            return ToSize(pixels);
+        }
+        case KindMeaning::Goods:
+            return id.kind >= 0 && id.kind < sizes::kGoods ? ToSize(facts.size) : QSize();
+        case KindMeaning::Nothing:
+            return ToSize(facts.size);
     }
     return QSize();
 }
@@ -198,26 +192,27 @@ QIcon ProgramIcon() {
 
 std::vector<PictureId> AllPictures() {
     std::vector<PictureId> all;
-    for (int kind = 0; kind < sizes::kMoneyKinds; ++kind) {
+    for (const shop::MoneyKind kind : shop::kAllKinds) {
         all.push_back(MoneyPicture(kind));
     }
-    for (int kind = 0; kind < sizes::kMoneyKinds; ++kind) {
-        if (HasSecond(kind)) {
-            all.push_back(PictureId{Role::MoneySecond, kind, 0});
+    for (const shop::MoneyKind kind : shop::kAllKinds) {
+        if (sizes::PicturesOf(kind).second.width > 0) {
+            all.push_back(SecondRendering(kind));
         }
     }
-    // Kind 0 is left out: its only stack picture is the note picture, listed above.
-    for (int kind = 1; kind < sizes::kMoneyKinds; ++kind) {
+    // The note is left out: its only stack picture is the note picture, listed above.
+    for (const shop::MoneyKind kind : shop::kWalletKinds) {
         for (int count = 1; count <= sizes::StackLength(kind); ++count) {
-            all.push_back(PictureId{Role::Stack, kind, count});
+            all.push_back(StackPicture(kind, count));
         }
     }
     for (int index = 0; index < sizes::kGoods; ++index) {
-        all.push_back(PictureId{Role::Goods, index, 0});
+        all.push_back(GoodsPicture(index));
     }
-    for (const Role role :
-         {Role::CounterScene, Role::WalletTexture, Role::SpeechBalloon, Role::WindowIcon}) {
-        all.push_back(PictureId{role, 0, 0});
+    for (const RoleFacts& facts : AllRoles()) {
+        if (facts.kind == KindMeaning::Nothing) {
+            all.push_back(PictureId{facts.role, 0, 0});
+        }
     }
     return all;
 }
@@ -227,28 +222,7 @@ QString RoleName(PictureId id) {
     if (!PictureSize(id).isValid()) {
         return QStringLiteral("no picture");
     }
-    switch (id.role) {
-        case Role::Money:
-            return MoneyName(id.kind);
-        case Role::MoneySecond:
-            return MoneyName(id.kind) + QStringLiteral(", second rendering");
-        case Role::Stack:
-            return QStringLiteral("stack picture %1 yen, %2 %3")
-                .arg(sizes::Yen(id.kind))
-                .arg(id.count)
-                .arg(id.count == 1 ? QStringLiteral("coin") : QStringLiteral("coins"));
-        case Role::Goods:
-            return GoodsName(id.kind);
-        case Role::CounterScene:
-            return QStringLiteral("counter scene picture");
-        case Role::WalletTexture:
-            return QStringLiteral("wallet texture picture");
-        case Role::SpeechBalloon:
-            return QStringLiteral("speech balloon picture");
-        case Role::WindowIcon:
-            return QStringLiteral("window icon");
-    }
-    return QStringLiteral("no picture");
+    return FactsOf(id.role).name(id);
 }
 
 }  // namespace design

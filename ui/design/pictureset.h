@@ -8,14 +8,17 @@
 #include <QString>
 #include <vector>
 
+#include "shop/money.h"
+
 namespace design {
 
-// The roles of the pictures the windows show. Money kinds are numbered as the shop numbers them:
-// 0 = 1000-yen note, 1 = 500, 2 = 100, 3 = 50, 4 = 10, 5 = 5, 6 = 1 yen.
+// The roles of the pictures the windows show; each has one row of facts in pictureroles.cpp.
+// A money picture's kind is the money kind's place in shop::kAllKinds (0 = 1000-yen note ...
+// 6 = 1 yen).
 enum class Role {
-    Money,        // kind 0..6: the note or coin picture
-    MoneySecond,  // kind 1 (500), 2 (100), 3 (50) or 4 (10): the second rendering
-    Stack,        // kind 0..6 and count 1..kMoney[kind].mostPieces: count pieces side by side
+    Money,        // every kind: the note or coin picture
+    MoneySecond,  // 500, 100, 50 or 10 yen: the second rendering
+    Stack,        // every kind and count 1..its most pieces: count pieces side by side
     Goods,        // kind = goods index 0..9
     CounterScene,
     WalletTexture,
@@ -25,20 +28,20 @@ enum class Role {
 
 struct PictureId {
     Role role = Role::Money;
-    int kind = 0;   // money kind, or goods index for Role::Goods
+    int kind = 0;   // money kind (see Role), or goods index for Role::Goods
     int count = 0;  // pieces in a stack, Role::Stack only
     friend bool operator==(const PictureId&, const PictureId&) = default;
 };
 
 // The pictures by role, as the window designs and the windows name them.
-constexpr PictureId MoneyPicture(int kind) {
-    return {Role::Money, kind, 0};
+constexpr PictureId MoneyPicture(shop::MoneyKind kind) {
+    return {Role::Money, static_cast<int>(shop::indexOf(kind)), 0};
 }
-constexpr PictureId SecondRendering(int kind) {
-    return {Role::MoneySecond, kind, 0};
+constexpr PictureId SecondRendering(shop::MoneyKind kind) {
+    return {Role::MoneySecond, static_cast<int>(shop::indexOf(kind)), 0};
 }
-constexpr PictureId StackPicture(int kind, int count) {
-    return {Role::Stack, kind, count};
+constexpr PictureId StackPicture(shop::MoneyKind kind, int count) {
+    return {Role::Stack, static_cast<int>(shop::indexOf(kind)), count};
 }
 constexpr PictureId GoodsPicture(int goods) {
     return {Role::Goods, goods, 0};

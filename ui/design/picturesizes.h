@@ -5,8 +5,8 @@
 
 #include "shop/money.h"
 
-// The pixel sizes of the picture set, indexed by money kind (0 = 1000-yen note, 1 = 500, 2 = 100,
-// 3 = 50, 4 = 10, 5 = 5, 6 = 1 yen) or fixed per role.
+// The picture facts of each money kind, one row per kind, and the pixel sizes of the other
+// pictures.
 namespace design::sizes {
 
 struct Pixels {
@@ -14,27 +14,42 @@ struct Pixels {
     int height;
 };
 
-inline constexpr int kMoneyKinds = shop::kKindCount;
-inline constexpr int kGoods = 10;
+struct Twips {
+    int width;
+    int height;
+};
 
-inline constexpr std::array<Pixels, kMoneyKinds> kMoney{
-    {{150, 77}, {70, 71}, {53, 49}, {48, 49}, {55, 55}, {47, 48}, {45, 47}}};
+struct MoneyPictures {
+    const char* art;  // art/<art>.svg; the second rendering's is art/<art>b.svg
+    Pixels picture;   // the note or coin picture
+    // Only the 500-, 100-, 50- and 10-yen coins have a second rendering; {0, 0} marks the others.
+    Pixels second;
+    // One canvas per stack series; the single note's stack is the note picture itself.
+    Pixels stackCanvas;
+    // Every picture of the kind in the exchange windows is designed at this size.
+    Twips designed;
+};
 
-// Only the 500-, 100-, 50- and 10-yen coins have a second rendering; {0, 0} marks the others.
-inline constexpr std::array<Pixels, kMoneyKinds> kMoneySecond{
-    {{0, 0}, {70, 71}, {50, 46}, {48, 49}, {55, 55}, {0, 0}, {0, 0}}};
+inline constexpr std::array<MoneyPictures, shop::kKindCount> kMoneyPictures{{
+    {"note1000", {150, 77}, {0, 0}, {150, 77}, {2250, 1155}},
+    {"coin500", {70, 71}, {70, 71}, {100, 69}, {1050, 1065}},
+    {"coin100", {53, 49}, {50, 46}, {226, 47}, {795, 735}},
+    {"coin50", {48, 49}, {48, 49}, {69, 47}, {720, 735}},
+    {"coin10", {55, 55}, {55, 55}, {251, 53}, {825, 825}},
+    {"coin5", {47, 48}, {0, 0}, {69, 48}, {705, 720}},
+    {"coin1", {45, 47}, {0, 0}, {218, 47}, {675, 705}},
+}};
 
-// One canvas per stack series; the single note of kind 0 is the note picture itself.
-inline constexpr std::array<Pixels, kMoneyKinds> kStackCanvas{
-    {{150, 77}, {100, 69}, {226, 47}, {69, 47}, {251, 53}, {69, 48}, {218, 47}}};
+constexpr const MoneyPictures& PicturesOf(shop::MoneyKind kind) {
+    return kMoneyPictures[shop::indexOf(kind)];
+}
 
 // As many stack pictures per kind as the tray or the wallet can hold pieces of it.
-constexpr int StackLength(int kind) {
-    return shop::kMoney[kind].mostPieces;
+constexpr int StackLength(shop::MoneyKind kind) {
+    return shop::facts(kind).mostPieces;
 }
-constexpr int Yen(int kind) {
-    return shop::kMoney[kind].yen;
-}
+
+inline constexpr int kGoods = 10;
 
 inline constexpr Pixels kGoodsPicture{80, 80};
 inline constexpr Pixels kCounterScene{605, 508};

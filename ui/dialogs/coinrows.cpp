@@ -7,8 +7,9 @@
 namespace ui {
 namespace {
 
-design::ImageControl* Slot(const CoinGrid& coins, int kind, int slot) {
-    return slot < kMostCoinsInRow ? coins[kind][slot] : nullptr;
+design::ImageControl* Slot(const CoinGrid& coins, shop::MoneyKind kind, int slot) {
+    return slot < kMostCoinsInRow ? coins[shop::indexOf(kind)][static_cast<std::size_t>(slot)]
+                                  : nullptr;
 }
 
 }  // namespace
@@ -17,7 +18,7 @@ CoinRows::CoinRows(const CoinGrid& coins, const shop::RowSlots& rowSlots)
     : m_coins(coins), m_rowSlots(rowSlots) {}
 
 void CoinRows::show(const shop::ShownRows& shown) const {
-    for (int kind = 0; kind < shop::kKindCount; ++kind) {
+    for (const shop::MoneyKind kind : shop::kAllKinds) {
         for (int slot = 0; slot < m_rowSlots[kind]; ++slot) {
             if (design::ImageControl* image = Slot(m_coins, kind, slot)) {
                 image->setVisible(slot < shown[kind]);
@@ -27,7 +28,8 @@ void CoinRows::show(const shop::ShownRows& shown) const {
 }
 
 void CoinRows::takeShopCoinPictures() const {
-    for (const int kind : {1, 2, 4}) {
+    using enum shop::MoneyKind;
+    for (const shop::MoneyKind kind : {coin500, coin100, coin10}) {
         for (int slot = 0; slot < m_rowSlots[kind]; ++slot) {
             if (design::ImageControl* image = Slot(m_coins, kind, slot)) {
                 image->setPicture(design::MoneyPicture(kind));
@@ -37,7 +39,7 @@ void CoinRows::takeShopCoinPictures() const {
 }
 
 void CoinRows::toggleBordersOnClick() const {
-    for (int kind = 0; kind < shop::kKindCount; ++kind) {
+    for (const shop::MoneyKind kind : shop::kAllKinds) {
         for (int slot = 0; slot < m_rowSlots[kind]; ++slot) {
             if (design::ImageControl* image = Slot(m_coins, kind, slot)) {
                 QObject::connect(image, &design::ImageControl::clicked, image,

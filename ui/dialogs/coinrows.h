@@ -14,8 +14,8 @@ namespace ui {
 // The most pictures one row of coins has in any window.
 inline constexpr int kMostCoinsInRow = 5;
 
-// The coin pictures of a window, row by money kind (the 1000-yen note first), each row filled
-// from element 0; elements the window does not have stay null.
+// The coin pictures of a window, one row per money kind in the order of shop::kAllKinds, each row
+// filled from element 0; elements the window does not have stay null.
 using CoinGrid = std::array<std::array<design::ImageControl*, kMostCoinsInRow>, shop::kKindCount>;
 
 // The rows of coin pictures that the hint and explanation windows show an amount with.

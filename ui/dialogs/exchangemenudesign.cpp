@@ -9,6 +9,7 @@ namespace ui {
 namespace {
 
 using namespace design;
+using enum shop::MoneyKind;
 using enum ControlKind;
 
 constexpr Colour kWhite = Rgb(255, 255, 255);
@@ -18,22 +19,22 @@ constexpr Colour kWhite = Rgb(255, 255, 255);
 constexpr Placement kControls[] = {
     {.name = "kindButton(0)", .bind = ToElement<&ExchangeMenuControls::kindButtons, 0>,
      .kind = Button, .left = 120, .top = 240, .width = 2415, .height = 1215, .style = kGraphical,
-     .back = kWhite, .picture = MoneyPicture(0), .tabOrder = 0},
+     .back = kWhite, .picture = MoneyPicture(note1000), .tabOrder = 0},
     {.name = "kindButton(1)", .bind = ToElement<&ExchangeMenuControls::kindButtons, 1>,
      .kind = Button, .left = 2760, .top = 360, .width = 1095, .height = 1095, .style = kGraphical,
-     .back = kWhite, .picture = MoneyPicture(1), .tabOrder = 1},
+     .back = kWhite, .picture = MoneyPicture(coin500), .tabOrder = 1},
     {.name = "kindButton(2)", .bind = ToElement<&ExchangeMenuControls::kindButtons, 2>,
      .kind = Button, .left = 4080, .top = 600, .width = 855, .height = 855, .style = kGraphical,
-     .back = kWhite, .picture = MoneyPicture(2), .tabOrder = 2},
+     .back = kWhite, .picture = MoneyPicture(coin100), .tabOrder = 2},
     {.name = "kindButton(3)", .bind = ToElement<&ExchangeMenuControls::kindButtons, 3>,
      .kind = Button, .left = 720, .top = 1680, .width = 855, .height = 855, .style = kGraphical,
-     .back = kWhite, .picture = MoneyPicture(3), .tabOrder = 3},
+     .back = kWhite, .picture = MoneyPicture(coin50), .tabOrder = 3},
     {.name = "kindButton(4)", .bind = ToElement<&ExchangeMenuControls::kindButtons, 4>,
      .kind = Button, .left = 2040, .top = 1680, .width = 975, .height = 855, .style = kGraphical,
-     .back = kWhite, .picture = MoneyPicture(4), .tabOrder = 4},
+     .back = kWhite, .picture = MoneyPicture(coin10), .tabOrder = 4},
     {.name = "kindButton(5)", .bind = ToElement<&ExchangeMenuControls::kindButtons, 5>,
      .kind = Button, .left = 3480, .top = 1680, .width = 855, .height = 855, .style = kGraphical,
-     .back = kWhite, .picture = MoneyPicture(5), .tabOrder = 5},
+     .back = kWhite, .picture = MoneyPicture(coin5), .tabOrder = 5},
 };
 // clang-format on
 

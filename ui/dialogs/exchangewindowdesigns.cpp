@@ -6,6 +6,7 @@
 
 #include "controlbinding.h"
 #include "imagecontrol.h"
+#include "picturesizes.h"
 
 namespace ui {
 namespace {
@@ -14,32 +15,21 @@ using namespace design;
 
 constexpr Colour kWhite = Rgb(255, 255, 255);
 
-// Money kinds as the picture set numbers them.
-constexpr int k1000 = 0, k500 = 1, k100 = 2, k50 = 3, k10 = 4, k5 = 5, k1 = 6;
+using shop::MoneyKind;
+constexpr MoneyKind k1000 = MoneyKind::note1000, k500 = MoneyKind::coin500,
+                    k100 = MoneyKind::coin100, k50 = MoneyKind::coin50, k10 = MoneyKind::coin10,
+                    k5 = MoneyKind::coin5, k1 = MoneyKind::coin1;
 
-// Every picture of one kind is designed at the same size, that of its picture (twips).
-struct DesignedSize {
-    int width, height;
-};
-constexpr DesignedSize kPictureSize[] = {
-    {2250, 1155},  // 1000 yen
-    {1050, 1065},  // 500 yen
-    {795, 735},    // 100 yen
-    {720, 735},    // 50 yen
-    {825, 825},    // 10 yen
-    {705, 720},    // 5 yen
-    {675, 705},    // 1 yen
-};
-
-// An image of a coin or note, no frame at first.
-constexpr Placement Img(const char* name, int kind, int left, int top) {
+// An image of a coin or note, no frame at first, at the size every picture of its kind is
+// designed at.
+constexpr Placement Img(const char* name, MoneyKind kind, int left, int top) {
     return {.name = name,
             .bind = AppendTo<&ExchangeWindowControls::pictures>,
             .kind = ControlKind::Image,
             .left = left,
             .top = top,
-            .width = kPictureSize[kind].width,
-            .height = kPictureSize[kind].height,
+            .width = sizes::PicturesOf(kind).designed.width,
+            .height = sizes::PicturesOf(kind).designed.height,
             .picture = MoneyPicture(kind)};
 }
 

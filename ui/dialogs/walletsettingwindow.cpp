@@ -32,8 +32,8 @@ WalletSettingWindow::WalletSettingWindow(ShopHost& host) : QWidget(nullptr), m_h
     design::FormBuilder::applyWindow(design, this, this);
     design::FormBuilder::build(design, this, m_ui);
 
-    for (int kind = shop::kFirstWalletKind; kind <= shop::kLastKind; ++kind) {
-        connect(m_ui.coinPictures[kind], &design::PictureBoxControl::clicked, this,
+    for (const shop::MoneyKind kind : shop::kWalletKinds) {
+        connect(m_ui.coinPicture(kind), &design::PictureBoxControl::clicked, this,
                 [this, kind] { onCoinClicked(kind); });
     }
     connect(m_ui.allKindsButton, &QPushButton::clicked, this,
@@ -64,12 +64,12 @@ void WalletSettingWindow::load() {
 
 void WalletSettingWindow::showCounts() {
     const shop::WalletSetting& setting = m_host.shopModel().setting();
-    for (int kind = shop::kFirstWalletKind; kind <= shop::kLastKind; ++kind) {
-        m_ui.countBoxes[kind]->setText(QString::fromStdString(setting.text(kind)));
+    for (const shop::MoneyKind kind : shop::kWalletKinds) {
+        m_ui.countBox(kind)->setText(QString::number(setting.count(kind)));
     }
 }
 
-void WalletSettingWindow::onCoinClicked(int kind) {
+void WalletSettingWindow::onCoinClicked(shop::MoneyKind kind) {
     m_host.shopModel().setting().click(kind);
     showCounts();
 }

@@ -31,7 +31,7 @@ protected:
 
 private:
     void load();
-    void onCoinClicked(int kind);
+    void onCoinClicked(shop::MoneyKind kind);
     void onAllKindsClicked();
     void onClearClicked();
     void onSetClicked();

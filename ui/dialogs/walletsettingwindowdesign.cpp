@@ -12,6 +12,7 @@ namespace ui {
 namespace {
 
 using namespace design;
+using enum shop::MoneyKind;
 using enum ControlKind;
 
 // Listed per container in stacking order, the first on top. Element k of the coin pictures and
@@ -48,22 +49,22 @@ constexpr Placement kControls[] = {
      .fontPoints = 15.75, .style = kReadOnly | kRightAlign},
     {.name = "coinPicture(6)", .bind = ToElement<&WalletSettingWindowControls::coinPictures, 6>,
      .kind = PictureBox, .left = 2520, .top = 2880, .width = 705, .height = 735, .style = kAutoSize,
-     .back = kWindowBackground, .picture = MoneyPicture(6)},
+     .back = kWindowBackground, .picture = MoneyPicture(coin1)},
     {.name = "coinPicture(5)", .bind = ToElement<&WalletSettingWindowControls::coinPictures, 5>,
      .kind = PictureBox, .left = 2520, .top = 1440, .width = 735, .height = 750, .style = kAutoSize,
-     .back = kWindowBackground, .picture = MoneyPicture(5)},
+     .back = kWindowBackground, .picture = MoneyPicture(coin5)},
     {.name = "coinPicture(4)", .bind = ToElement<&WalletSettingWindowControls::coinPictures, 4>,
      .kind = PictureBox, .left = 120, .top = 4920, .width = 855, .height = 855, .style = kAutoSize,
-     .back = kWindowBackground, .picture = MoneyPicture(4)},
+     .back = kWindowBackground, .picture = MoneyPicture(coin10)},
     {.name = "coinPicture(3)", .bind = ToElement<&WalletSettingWindowControls::coinPictures, 3>,
      .kind = PictureBox, .left = 120, .top = 3840, .width = 750, .height = 765, .style = kAutoSize,
-     .back = kWindowBackground, .picture = MoneyPicture(3)},
+     .back = kWindowBackground, .picture = MoneyPicture(coin50)},
     {.name = "coinPicture(2)", .bind = ToElement<&WalletSettingWindowControls::coinPictures, 2>,
      .kind = PictureBox, .left = 120, .top = 2760, .width = 825, .height = 765, .style = kAutoSize,
-     .back = kWindowBackground, .picture = MoneyPicture(2)},
+     .back = kWindowBackground, .picture = MoneyPicture(coin100)},
     {.name = "coinPicture(1)", .bind = ToElement<&WalletSettingWindowControls::coinPictures, 1>,
      .kind = PictureBox, .left = 120, .top = 1200, .width = 1080, .height = 1095,
-     .style = kAutoSize, .back = kWindowBackground, .picture = MoneyPicture(1)},
+     .style = kAutoSize, .back = kWindowBackground, .picture = MoneyPicture(coin500)},
 
     // The instruction; its two lines are written when the window loads.
     {.name = "instructionLabel", .bind = To<&WalletSettingWindowControls::instructionLabel>,

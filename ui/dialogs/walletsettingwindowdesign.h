@@ -16,8 +16,8 @@ class PictureBoxControl;
 
 namespace ui {
 
-// The controls of the wallet setting window the window acts on. Element k of the arrays belongs
-// to money kind k (1 = 500 yen ... 6 = 1 yen); element 0 stays null.
+// The controls of the wallet setting window the window acts on. The arrays have one element per
+// money kind, in the order of shop::kAllKinds; the note's stays null.
 struct WalletSettingWindowControls {
     QLabel* instructionLabel = nullptr;
     std::array<design::PictureBoxControl*, shop::kKindCount> coinPictures{};
@@ -25,6 +25,12 @@ struct WalletSettingWindowControls {
     QPushButton* allKindsButton = nullptr;  // 全種
     QPushButton* clearButton = nullptr;     // クリア
     QPushButton* setButton = nullptr;       // 設定
+
+    // The controls of a coin: the one place where a kind becomes an array index.
+    design::PictureBoxControl* coinPicture(shop::MoneyKind kind) const {
+        return coinPictures[shop::indexOf(kind)];
+    }
+    QLineEdit* countBox(shop::MoneyKind kind) const { return countBoxes[shop::indexOf(kind)]; }
 };
 
 // The wallet setting window as designed.

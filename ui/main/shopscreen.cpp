@@ -44,7 +44,7 @@ namespace {
 using design::ShopText;
 
 // The picture rule of the wallet and the tray: n pieces show the stack of n, none the blank.
-std::optional<design::PictureId> StackOrBlank(int kind, int count) {
+std::optional<design::PictureId> StackOrBlank(shop::MoneyKind kind, int count) {
     if (count <= 0) {
         return std::nullopt;
     }
@@ -53,8 +53,8 @@ std::optional<design::PictureId> StackOrBlank(int kind, int count) {
 
 // The accessible text of a wallet or tray picture: "100円玉 3まい". Tooltips stay as the shop
 // writes them; this text is for children who listen to the screen instead of looking.
-QString CountDescription(int kind, int count) {
-    return QStringLiteral("%1 %2まい").arg(ShopText(shop::kMoney[kind].name)).arg(count);
+QString CountDescription(shop::MoneyKind kind, int count) {
+    return QStringLiteral("%1 %2まい").arg(ShopText(shop::facts(kind).name)).arg(count);
 }
 
 // Every change of a count refreshes the tooltips of all kinds; most stay as they were, and a new
@@ -87,7 +87,7 @@ ShopScreen::ShopScreen(shop::RandomSource& random, speech::Speaker& speaker,
     m_dialogs = new DialogWindows(*this, this);
     connectReactions();
     setUpKeyboard();
-    m_shop.setCountListener([this](shop::Side side, int kind) {
+    m_shop.setCountListener([this](shop::Side side, shop::MoneyKind kind) {
         if (side == shop::Side::Tray) {
             refreshTrayKind(kind);
         } else {
@@ -117,12 +117,12 @@ void ShopScreen::connectReactions() {
     connect(m_ui.againButton, &QPushButton::clicked, this, &ShopScreen::onAgainClicked);
     connect(m_ui.payButton, &QPushButton::clicked, this, &ShopScreen::onPayClicked);
     connect(m_ui.clearButton, &QPushButton::clicked, this, &ShopScreen::onClearClicked);
-    for (int kind = shop::kFirstWalletKind; kind <= shop::kLastKind; ++kind) {
-        connect(m_ui.walletCoins[kind], &design::ImageControl::clicked, this,
+    for (const shop::MoneyKind kind : shop::kWalletKinds) {
+        connect(m_ui.walletCoin(kind), &design::ImageControl::clicked, this,
                 [this, kind] { onWalletCoinClicked(kind); });
     }
-    for (int kind = 0; kind < shop::kKindCount; ++kind) {
-        connect(m_ui.trayCoins[kind], &design::ImageControl::clicked, this,
+    for (const shop::MoneyKind kind : shop::kAllKinds) {
+        connect(m_ui.trayCoin(kind), &design::ImageControl::clicked, this,
                 [this, kind] { onTrayCoinClicked(kind); });
     }
 
@@ -165,8 +165,8 @@ void ShopScreen::setUpKeyboard() {
         chain << button;
     }
     chain << m_ui.priceHintButton << m_ui.rechooseButton << m_ui.otherGoodsButton;
-    for (int kind = shop::kFirstWalletKind; kind <= shop::kLastKind; ++kind) {
-        chain << m_ui.walletCoins[kind];
+    for (const shop::MoneyKind kind : shop::kWalletKinds) {
+        chain << m_ui.walletCoin(kind);
     }
     chain << m_ui.walletTotalButton << m_ui.clearButton << m_ui.payButton;
     for (design::ImageControl* coin : m_ui.trayCoins) {
@@ -182,11 +182,11 @@ void ShopScreen::setUpKeyboard() {
     for (qsizetype i = 1; i < chain.size(); ++i) {
         QWidget::setTabOrder(chain[i - 1], chain[i]);
     }
-    for (int kind = 0; kind < shop::kKindCount; ++kind) {
-        m_ui.trayCoins[kind]->setAccessibleName(
+    for (const shop::MoneyKind kind : shop::kAllKinds) {
+        m_ui.trayCoin(kind)->setAccessibleName(
             QStringLiteral("だす　おかね %1").arg(CountDescription(kind, 0)));
-        if (m_ui.walletCoins[kind]) {
-            m_ui.walletCoins[kind]->setAccessibleName(CountDescription(kind, 0));
+        if (m_ui.walletCoin(kind)) {
+            m_ui.walletCoin(kind)->setAccessibleName(CountDescription(kind, 0));
         }
     }
     for (int place = 0; place < shop::kListPlaces; ++place) {
@@ -391,38 +391,40 @@ void ShopScreen::showWalletPanel(bool show) {
     m_ui.walletPanel->setVisible(show);
 }
 
-void ShopScreen::refreshTrayKind(int kind) {
+void ShopScreen::refreshTrayKind(shop::MoneyKind kind) {
     const shop::Tray& tray = m_shop.tray();
     const std::int16_t total = tray.total();
     m_ui.panelTrayTotal->setText(ShopText(shop::yenText(total)));
-    m_ui.trayCoins[kind]->setPicture(StackOrBlank(kind, tray.count(kind)));
-    m_ui.trayCoins[kind]->setAccessibleName(
+    m_ui.trayCoin(kind)->setPicture(StackOrBlank(kind, tray.count(kind)));
+    m_ui.trayCoin(kind)->setAccessibleName(
         QStringLiteral("だす　おかね %1").arg(CountDescription(kind, tray.count(kind))));
     const bool help = m_shop.state().moneyHelp;
-    for (int k = 0; k < shop::kKindCount; ++k) {
-        ShowToolTip(m_ui.trayCoins[k],
-                    help ? ShopText(shop::countTooltip(k, tray.text(k))) : QString());
+    for (const shop::MoneyKind k : shop::kAllKinds) {
+        ShowToolTip(m_ui.trayCoin(k), help ? ShopText(shop::trayCountTooltip(
+                                                 k, tray.count(k), tray.clearedSinceMove(k)))
+                                           : QString());
     }
     ShowToolTip(m_ui.trayPanel, help ? ShopText(shop::trayFrameTooltip(total)) : QString());
 }
 
-void ShopScreen::refreshWalletKind(int kind) {
+void ShopScreen::refreshWalletKind(shop::MoneyKind kind) {
     const shop::Wallet& wallet = m_shop.wallet();
-    m_ui.walletCoins[kind]->setPicture(StackOrBlank(kind, wallet.count(kind)));
-    m_ui.walletCoins[kind]->setAccessibleName(CountDescription(kind, wallet.count(kind)));
+    m_ui.walletCoin(kind)->setPicture(StackOrBlank(kind, wallet.count(kind)));
+    m_ui.walletCoin(kind)->setAccessibleName(CountDescription(kind, wallet.count(kind)));
     m_ui.walletTotalButton->setText(ShopText(
         shop::walletTotalButtonCaption(m_shop.state().showWalletTotal, m_shop.walletTotal())));
     // Only this kind's count has changed: every change of a count is announced for its kind.
-    ShowToolTip(m_ui.walletCoins[kind], ShopText(shop::countTooltip(kind, wallet.text(kind))));
+    ShowToolTip(m_ui.walletCoin(kind),
+                ShopText(shop::walletCountTooltip(kind, wallet.count(kind))));
 }
 
 void ShopScreen::refreshWalletPictures() {
-    for (int kind = shop::kFirstWalletKind; kind <= shop::kLastKind; ++kind) {
+    for (const shop::MoneyKind kind : shop::kWalletKinds) {
         refreshWalletKind(kind);
     }
 }
 
-void ShopScreen::onWalletCoinClicked(int kind) {
+void ShopScreen::onWalletCoinClicked(shop::MoneyKind kind) {
     if (m_shop.wallet().count(kind) == 0) {
         return;
     }
@@ -430,7 +432,7 @@ void ShopScreen::onWalletCoinClicked(int kind) {
     m_shop.putInTray(kind);
 }
 
-void ShopScreen::onTrayCoinClicked(int kind) {
+void ShopScreen::onTrayCoinClicked(shop::MoneyKind kind) {
     m_shop.takeFromTray(kind);
 }
 
@@ -524,7 +526,8 @@ void ShopScreen::onOtherGoodsClicked() {
 
 void ShopScreen::onWalletTotalClicked() {
     m_shop.toggleShowWalletTotal();
-    refreshWalletKind(1);
+    // Any kind's refresh writes the caption; the 500-yen coin's is as good as another.
+    refreshWalletKind(shop::MoneyKind::coin500);
 }
 
 void ShopScreen::onPriceHintClicked() {
@@ -617,7 +620,8 @@ void ShopScreen::onTaxToggled() {
 
 void ShopScreen::onMoneyHelpToggled() {
     m_shop.setMoneyHelp(m_ui.moneyHelpAction->isChecked());
-    refreshTrayKind(0);
+    // Any kind's refresh writes every tooltip of the tray.
+    refreshTrayKind(shop::MoneyKind::note1000);
 }
 
 }  // namespace ui

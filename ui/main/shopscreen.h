@@ -51,8 +51,8 @@ public:
     void showWalletPanel(bool show);
 
     // The per-kind screen refreshes run after every written count.
-    void refreshTrayKind(int kind);
-    void refreshWalletKind(int kind);
+    void refreshTrayKind(shop::MoneyKind kind);
+    void refreshWalletKind(shop::MoneyKind kind);
 
     // The factor the design is shown at: 1 at the designed size. The window chooses it from its
     // size; dialog windows open at the same factor.
@@ -91,8 +91,8 @@ private:
     void onAgainClicked();
     void onPayClicked();
     void onClearClicked();
-    void onWalletCoinClicked(int kind);
-    void onTrayCoinClicked(int kind);
+    void onWalletCoinClicked(shop::MoneyKind kind);
+    void onTrayCoinClicked(shop::MoneyKind kind);
     void onPriceStepChosen(int step);
     void onTaxToggled();
     void onMoneyHelpToggled();

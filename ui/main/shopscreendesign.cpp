@@ -17,6 +17,7 @@ namespace ui {
 namespace {
 
 using namespace design;
+using enum shop::MoneyKind;
 using enum ControlKind;
 
 // Listed per container in stacking order, the first on top; containers before their contents.
@@ -65,25 +66,25 @@ constexpr Placement kControls[] = {
     // The tray. Element k shows money kind k.
     {.name = "trayCoin(5)", .bind = ToElement<&ShopScreenControls::trayCoins, 5>, .kind = Image,
      .container = "trayPanel", .left = 3720, .top = 1200, .width = 705, .height = 720,
-     .picture = MoneyPicture(5)},
+     .picture = MoneyPicture(coin5)},
     {.name = "trayCoin(3)", .bind = ToElement<&ShopScreenControls::trayCoins, 3>, .kind = Image,
      .container = "trayPanel", .left = 3720, .top = 240, .width = 720, .height = 735,
-     .picture = MoneyPicture(3)},
+     .picture = MoneyPicture(coin50)},
     {.name = "trayCoin(1)", .bind = ToElement<&ShopScreenControls::trayCoins, 1>, .kind = Image,
      .container = "trayPanel", .left = 2160, .top = 120, .width = 1500, .height = 1035,
-     .picture = StackPicture(1, 2)},
+     .picture = StackPicture(coin500, 2)},
     {.name = "trayCoin(0)", .bind = ToElement<&ShopScreenControls::trayCoins, 0>, .kind = Image,
      .container = "trayPanel", .left = 120, .top = 240, .width = 1965, .height = 915,
-     .style = kStretch, .picture = MoneyPicture(0)},
+     .style = kStretch, .picture = MoneyPicture(note1000)},
     {.name = "trayCoin(6)", .bind = ToElement<&ShopScreenControls::trayCoins, 6>, .kind = Image,
      .container = "trayPanel", .left = 4800, .top = 1200, .width = 3270, .height = 705,
-     .picture = StackPicture(6, 10)},
+     .picture = StackPicture(coin1, 10)},
     {.name = "trayCoin(4)", .bind = ToElement<&ShopScreenControls::trayCoins, 4>, .kind = Image,
      .container = "trayPanel", .left = 4800, .top = 240, .width = 3765, .height = 795,
-     .picture = StackPicture(4, 10)},
+     .picture = StackPicture(coin10, 10)},
     {.name = "trayCoin(2)", .bind = ToElement<&ShopScreenControls::trayCoins, 2>, .kind = Image,
      .container = "trayPanel", .left = 120, .top = 1200, .width = 3390, .height = 705,
-     .picture = StackPicture(2, 10)},
+     .picture = StackPicture(coin100, 10)},
 
     // The speech balloon's sentence box.
     {.name = "sentenceBox", .bind = To<&ShopScreenControls::sentenceBox>, .kind = TextBox,
@@ -163,22 +164,22 @@ constexpr Placement kControls[] = {
     // The wallet. Element k shows money kind k; there is no 1000-yen slot.
     {.name = "walletCoin(6)", .bind = ToElement<&ShopScreenControls::walletCoins, 6>, .kind = Image,
      .container = "walletFrame", .left = 120, .top = 2880, .width = 3270, .height = 705,
-     .picture = StackPicture(6, 10)},
+     .picture = StackPicture(coin1, 10)},
     {.name = "walletCoin(5)", .bind = ToElement<&ShopScreenControls::walletCoins, 5>, .kind = Image,
      .container = "walletFrame", .left = 2640, .top = 240, .width = 705, .height = 720,
-     .picture = MoneyPicture(5)},
+     .picture = MoneyPicture(coin5)},
     {.name = "walletCoin(4)", .bind = ToElement<&ShopScreenControls::walletCoins, 4>, .kind = Image,
      .container = "walletFrame", .left = 120, .top = 1920, .width = 3765, .height = 795,
-     .picture = StackPicture(4, 10)},
+     .picture = StackPicture(coin10, 10)},
     {.name = "walletCoin(3)", .bind = ToElement<&ShopScreenControls::walletCoins, 3>, .kind = Image,
      .container = "walletFrame", .left = 1680, .top = 240, .width = 720, .height = 735,
-     .picture = MoneyPicture(3)},
+     .picture = MoneyPicture(coin50)},
     {.name = "walletCoin(2)", .bind = ToElement<&ShopScreenControls::walletCoins, 2>, .kind = Image,
      .container = "walletFrame", .left = 120, .top = 1080, .width = 3390, .height = 705,
-     .picture = StackPicture(2, 10)},
+     .picture = StackPicture(coin100, 10)},
     {.name = "walletCoin(1)", .bind = ToElement<&ShopScreenControls::walletCoins, 1>, .kind = Image,
      .container = "walletFrame", .left = 120, .top = 0, .width = 1500, .height = 1035,
-     .picture = StackPicture(1, 2)},
+     .picture = StackPicture(coin500, 2)},
 
     // The price panel.
     {.name = "closePricePanelButton", .bind = To<&ShopScreenControls::closePricePanelButton>,

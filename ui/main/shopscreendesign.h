@@ -67,6 +67,14 @@ struct ShopScreenControls {
     design::FrameControl* trayPanel = nullptr;
     std::array<design::ImageControl*, shop::kKindCount> trayCoins{};
 
+    // The money pictures by kind: the one place where a kind becomes an array index.
+    design::ImageControl* walletCoin(shop::MoneyKind kind) const {
+        return walletCoins[shop::indexOf(kind)];
+    }
+    design::ImageControl* trayCoin(shop::MoneyKind kind) const {
+        return trayCoins[shop::indexOf(kind)];
+    }
+
     // The purchase list.
     std::array<design::ImageControl*, shop::kListPlaces> listPlaces{};
 

@@ -81,7 +81,7 @@ public:
         m_bytes += sizeof member;
         for (std::size_t row = 0; row < member.size(); ++row) {
             for (std::size_t i = 0; i < member[row].size(); ++i) {
-                const bool wanted = static_cast<int>(i) < rowSlots[row];
+                const bool wanted = static_cast<int>(i) < rowSlots[shop::kAllKinds[row]];
                 if ((member[row][i] != nullptr) != wanted) {
                     m_faults
                         << QStringLiteral("%1[%2][%3]").arg(QLatin1String(name)).arg(row).arg(i);

@@ -53,7 +53,7 @@ void PrerenderedPicturesTest::otherRatiosAreDrawnFromTheArt() {
 
 void PrerenderedPicturesTest::thePictureSetHandsOutThePrerenderedPicture() {
     QPixmapCache::clear();
-    const PictureId coin = design::StackPicture(2, 3);
+    const PictureId coin = design::StackPicture(shop::MoneyKind::coin100, 3);
     const QPixmap picture = design::PictureFor(coin, 2.0);
     QCOMPARE(picture.devicePixelRatio(), 2.0);
     QCOMPARE(picture.size(), design::PictureSize(coin) * 2);

@@ -52,7 +52,7 @@ int main(int argc, char* argv[]) {
         window = dialogs.explanation();
     } else if (which == QLatin1String("setting")) {
         host.shopModel().setting().allKinds();
-        host.shopModel().setting().click(2);
+        host.shopModel().setting().click(shop::MoneyKind::coin100);
         dialogs.openWalletSetting();
         window = dialogs.walletSetting();
     } else {

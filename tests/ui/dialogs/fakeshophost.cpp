@@ -65,9 +65,10 @@ void FakeShopHost::dealWallet(const std::array<int, 6>& counts) {
     // 500 and 100 yen are drawn as a divisor choice (a = 0 divides by 1) and a count.
     m_random.add({0.25, (counts[0] + 0.5) / 2});
     m_random.add({0.25, (counts[1] + 0.5) / 11});
-    for (int k = 3; k <= 6; ++k) {
-        const int choices = shop::kMoney[k].mostPieces == 2 ? 2 : 11;
-        m_random.add({(counts[k - 1] + 0.5) / choices});
+    for (const shop::MoneyKind kind : {shop::MoneyKind::coin50, shop::MoneyKind::coin10,
+                                       shop::MoneyKind::coin5, shop::MoneyKind::coin1}) {
+        const int choices = shop::facts(kind).mostPieces == 2 ? 2 : 11;
+        m_random.add({(counts[shop::indexOf(kind) - 1] + 0.5) / choices});
     }
     m_shop.startQuestion();
 }
@@ -86,12 +87,13 @@ QString slotName(int kind, int slot) {
     return QStringLiteral("%1(%2)").arg(QLatin1String(kRows[kind])).arg(slot);
 }
 
-QString rowPattern(const QWidget& window, const std::array<int, 7>& rowSlots) {
+QString rowPattern(const QWidget& window, const shop::RowSlots& rowSlots) {
     QStringList rows;
-    for (int kind = 0; kind < 7; ++kind) {
+    for (const shop::MoneyKind kind : shop::kAllKinds) {
         QString row;
         for (int slot = 0; slot < rowSlots[kind]; ++slot) {
-            const QWidget* image = window.findChild<QWidget*>(slotName(kind, slot));
+            const QWidget* image =
+                window.findChild<QWidget*>(slotName(static_cast<int>(shop::indexOf(kind)), slot));
             row += !image                                ? QLatin1Char('?')
                    : image->isVisibleTo(image->window()) ? QLatin1Char('1')
                                                          : QLatin1Char('0');
@@ -101,9 +103,9 @@ QString rowPattern(const QWidget& window, const std::array<int, 7>& rowSlots) {
     return rows.join(QLatin1Char(' '));
 }
 
-QString rowPattern(const std::array<int, 7>& shown, const std::array<int, 7>& rowSlots) {
+QString rowPattern(const shop::ShownRows& shown, const shop::RowSlots& rowSlots) {
     QStringList rows;
-    for (int kind = 0; kind < 7; ++kind) {
+    for (const shop::MoneyKind kind : shop::kAllKinds) {
         QString row;
         for (int slot = 0; slot < rowSlots[kind]; ++slot) {
             row += slot < shown[kind] ? QLatin1Char('1') : QLatin1Char('0');

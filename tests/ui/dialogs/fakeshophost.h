@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "scriptedrandom.h"
+#include "shop/coinbreakdown.h"
 #include "shop/shop.h"
 #include "shophost.h"
 
@@ -49,8 +50,8 @@ private:
 
 // The shown state of a window's coin rows, one group per row (1000, 500, 100, 50, 10, 5, 1 yen),
 // one character per slot: "1 1 11000 0 00000 0 0000". Slots are read as visible to their window.
-QString rowPattern(const QWidget& window, const std::array<int, 7>& rowSlots);
+QString rowPattern(const QWidget& window, const shop::RowSlots& rowSlots);
 // The pattern of rows that show the given counts, each filled from slot 0.
-QString rowPattern(const std::array<int, 7>& shown, const std::array<int, 7>& rowSlots);
+QString rowPattern(const shop::ShownRows& shown, const shop::RowSlots& rowSlots);
 // The name of slot `slot` of row `kind`: "yen1000", "yen100(3)".
 QString slotName(int kind, int slot);

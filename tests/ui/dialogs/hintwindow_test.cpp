@@ -23,7 +23,7 @@
 using design::ImageControl;
 using design::PictureId;
 using design::Role;
-using Rows = std::array<int, 7>;
+using Rows = shop::ShownRows;
 
 Q_DECLARE_METATYPE(Rows)
 

@@ -102,16 +102,16 @@ ui::WalletSettingWindow& WalletSettingWindowTest::Open() {
 
 Counts WalletSettingWindowTest::Wallet() const {
     Counts counts{};
-    for (int k = 1; k <= 6; ++k) {
-        counts[k - 1] = m_host->shopModel().wallet().count(k);
+    for (std::size_t i = 0; i < shop::kWalletKinds.size(); ++i) {
+        counts[i] = m_host->shopModel().wallet().count(shop::kWalletKinds[i]);
     }
     return counts;
 }
 
 Counts WalletSettingWindowTest::StartCounts() const {
     Counts counts{};
-    for (int k = 1; k <= 6; ++k) {
-        counts[k - 1] = m_host->shopModel().money().startCount(k);
+    for (std::size_t i = 0; i < shop::kWalletKinds.size(); ++i) {
+        counts[i] = m_host->shopModel().money().startCount(shop::kWalletKinds[i]);
     }
     return counts;
 }

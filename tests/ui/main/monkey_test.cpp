@@ -81,13 +81,13 @@ struct Money {
     static Money Of(const shop::Shop& model) {
         Money m;
         for (int k = 0; k < shop::kKindCount; ++k) {
-            m.tray[k] = model.tray().count(k);
-            if (k >= shop::kFirstWalletKind) {
-                m.wallet[k] = model.wallet().count(k);
-                m.start[k] = model.money().startCount(k);
-                m.dealt = m.dealt || !model.money().startText(k).empty();
+            m.tray[k] = model.tray().count(shop::kAllKinds[k]);
+            if (shop::isWalletKind(shop::kAllKinds[k])) {
+                m.wallet[k] = model.wallet().count(shop::kAllKinds[k]);
+                m.start[k] = model.money().startCount(shop::kAllKinds[k]);
             }
         }
+        m.dealt = model.money().hasStart();
         return m;
     }
     bool TrayEmpty() const {
@@ -383,7 +383,7 @@ QString MonkeyTest::CheckMoney(const ui::ShopScreen& screen, const Money& before
                                const Money& after) {
     const ui::ShopScreenControls& controls = screen.ui();
     for (int k = 0; k < shop::kKindCount; ++k) {
-        const int limit = shop::kMoney[k].mostPieces;
+        const int limit = shop::facts(shop::kAllKinds[k]).mostPieces;
         if (after.tray[k] < 0 || after.tray[k] > limit) {
             return QStringLiteral("tray kind %1 holds %2").arg(k).arg(after.tray[k]);
         }
@@ -393,7 +393,7 @@ QString MonkeyTest::CheckMoney(const ui::ShopScreen& screen, const Money& before
                 .arg(k)
                 .arg(after.tray[k]);
         }
-        if (k < shop::kFirstWalletKind) {
+        if (!shop::isWalletKind(shop::kAllKinds[k])) {
             if (after.tray[k] != 0) {
                 return QStringLiteral("a note lies in the tray");
             }

@@ -15,11 +15,11 @@
 
 namespace {
 
-std::optional<design::PictureId> stackFor(int kind, int count) {
+std::optional<design::PictureId> stackFor(shop::MoneyKind kind, int count) {
     if (count == 0) {
         return std::nullopt;
     }
-    return design::PictureId{design::Role::Stack, kind, count};
+    return design::StackPicture(kind, count);
 }
 
 }  // namespace
@@ -84,8 +84,8 @@ void ShopScreenClicksTest::randomClicksKeepTheMoney() {
         const QString name = target->objectName();
         const bool setUp = name == "buyButton" || name == "cannotBuyButton";
         int trayPieces = 0;
-        for (int k = 0; k < shop::kKindCount; ++k) {
-            trayPieces += model.tray().count(k);
+        for (const shop::MoneyKind kind : shop::kAllKinds) {
+            trayPieces += model.tray().count(kind);
         }
         QTest::mouseClick(target, Qt::LeftButton, {}, target->rect().center());
         ++clicks;
@@ -97,22 +97,23 @@ void ShopScreenClicksTest::randomClicksKeepTheMoney() {
             (name == "payButton" && !screen.ui().goodsPanel->isVisibleTo(&screen))) {
             sumHolds = true;  // クリア and a purchase empty the tray onto the question start
         }
-        for (int k = 0; k < shop::kKindCount; ++k) {
-            const int tray = model.tray().count(k);
-            QVERIFY2(tray >= 0 && tray <= shop::kMoney[k].mostPieces, qPrintable(name));
-            QCOMPARE(screen.ui().trayCoins[k]->picture(), stackFor(k, tray));
-            if (k == 0) {
+        for (const shop::MoneyKind kind : shop::kAllKinds) {
+            const int most = shop::facts(kind).mostPieces;
+            const int tray = model.tray().count(kind);
+            QVERIFY2(tray >= 0 && tray <= most, qPrintable(name));
+            QCOMPARE(screen.ui().trayCoin(kind)->picture(), stackFor(kind, tray));
+            if (kind == shop::MoneyKind::note1000) {
                 QCOMPARE(tray, 0);
                 continue;
             }
-            const int wallet = model.wallet().count(k);
-            QVERIFY2(wallet >= 0 && wallet <= shop::kMoney[k].mostPieces, qPrintable(name));
+            const int wallet = model.wallet().count(kind);
+            QVERIFY2(wallet >= 0 && wallet <= most, qPrintable(name));
             if (questions == 0) {
                 continue;  // the wallet keeps its designed pictures until the first deal
             }
-            QCOMPARE(screen.ui().walletCoins[k]->picture(), stackFor(k, wallet));
+            QCOMPARE(screen.ui().walletCoin(kind)->picture(), stackFor(kind, wallet));
             if (sumHolds) {
-                QCOMPARE(wallet + tray, static_cast<int>(model.money().startCount(k)));
+                QCOMPARE(wallet + tray, static_cast<int>(model.money().startCount(kind)));
             }
         }
         QCOMPARE(model.walletTotal(), model.wallet().total());

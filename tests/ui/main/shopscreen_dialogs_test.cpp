@@ -30,9 +30,9 @@ void ClickButton(QWidget* button) {
 // Every count of the wallet and the tray, to compare before and after.
 std::vector<int> counts(const shop::Shop& model) {
     std::vector<int> counts;
-    for (int k = 0; k < shop::kKindCount; ++k) {
-        counts.push_back(model.wallet().count(k));
-        counts.push_back(model.tray().count(k));
+    for (const shop::MoneyKind kind : shop::kAllKinds) {
+        counts.push_back(model.wallet().count(kind));
+        counts.push_back(model.tray().count(kind));
     }
     return counts;
 }
@@ -92,7 +92,7 @@ void ShopScreenDialogsTest::explanationAfterPayingTooLittle() {
     QCOMPARE(explanation->ui().walletTotalBox->text(), QStringLiteral("999"));
     ClickButton(explanation->ui().closeButton);
     QVERIFY(f.shown("trayPanel"));  // closing brings the tray back, with its money
-    QCOMPARE(f.model().tray().count(2), 1);
+    QCOMPARE(f.model().tray().count(shop::MoneyKind::coin100), 1);
     QTRY_VERIFY(!f.screen().dialogs().explanation());
 }
 

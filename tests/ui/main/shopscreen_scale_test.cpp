@@ -166,7 +166,7 @@ void ShopScreenScaleTest::picturesAreRenderedAtTheScaledSize() {
 
     // A wallet stack picture, as large as the scaled picture and as sharp.
     QWidget* stack = f.control("walletCoin(2)");
-    const design::PictureId id = design::StackPicture(2, 4);
+    const design::PictureId id = design::StackPicture(shop::MoneyKind::coin100, 4);
     QCOMPARE(f.image("walletCoin(2)")->picture(), std::optional(id));
     QCOMPARE(stack->size(), design::PictureSize(id) * 2);
     QCOMPARE(stack->grab().toImage().convertToFormat(QImage::Format_RGB32), Rendering(id, 2.0));
@@ -188,9 +188,9 @@ void ShopScreenScaleTest::coinStackSpacingStaysEven() {
     // n is the left edge of coin n + 1.
     std::vector<int> edges;
     for (int count = 1; count < 10; ++count) {
-        edges.push_back(
-            FirstDifferentColumn(Rendering(design::StackPicture(kind, count), factor),
-                                 Rendering(design::StackPicture(kind, count + 1), factor)));
+        edges.push_back(FirstDifferentColumn(
+            Rendering(design::StackPicture(shop::kAllKinds[kind], count), factor),
+            Rendering(design::StackPicture(shop::kAllKinds[kind], count + 1), factor)));
     }
     for (std::size_t i = 2; i < edges.size(); ++i) {
         const int step = edges[i] - edges[i - 1];
@@ -291,7 +291,8 @@ void ShopScreenScaleTest::dialogsOpenAtTheShopsFactor() {
     QVERIFY(Near(convert->width(), 41, 1.5) && Near(convert->height(), 41, 1.5));
     QCOMPARE(hint->ui().amountBox->font().pixelSize(), 48);  // 24 pt is 32 px
     // Coins the window takes from the shop are drawn at the scaled size too.
-    QCOMPARE(hint->ui().coins[2][0]->size(), design::PictureSize(design::MoneyPicture(2)) * 1.5);
+    QCOMPARE(hint->ui().coins[2][0]->size(),
+             design::PictureSize(design::MoneyPicture(shop::MoneyKind::coin100)) * 1.5);
 }
 
 void ShopScreenScaleTest::tapActsLikeAClick() {
@@ -301,11 +302,11 @@ void ShopScreenScaleTest::tapActsLikeAClick() {
     QTRY_VERIFY(f.shown("goodsPanel"));
     Tap(&f.screen(), f.control("goodsButton(0)"));
     Tap(&f.screen(), f.control("walletCoin(2)"));  // a wallet picture
-    QTRY_COMPARE(f.model().tray().count(2), 1);
+    QTRY_COMPARE(f.model().tray().count(shop::MoneyKind::coin100), 1);
     Tap(&f.screen(), f.control("walletCoin(2)"));
-    QTRY_COMPARE(f.model().tray().count(2), 2);
+    QTRY_COMPARE(f.model().tray().count(shop::MoneyKind::coin100), 2);
     Tap(&f.screen(), f.control("trayCoin(2)"));  // a tray picture takes one back
-    QTRY_COMPARE(f.model().tray().count(2), 1);
+    QTRY_COMPARE(f.model().tray().count(shop::MoneyKind::coin100), 1);
     // The pictures of a dialog window, on a scaled shop.
     QVERIFY(ShowAt(f.screen(), 1.5));
     Tap(&f.screen(), f.control("hintButton"));

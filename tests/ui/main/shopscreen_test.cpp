@@ -300,7 +300,7 @@ void ShopScreenTest::notEnough() {
     QCOMPARE(f.screen().focusWidget(), f.control("explainButton"));
     QVERIFY(!f.shown("trayPanel"));
     QVERIFY(f.shown("walletFrame"));
-    QCOMPARE(f.model().tray().count(2), 1);
+    QCOMPARE(f.model().tray().count(shop::MoneyKind::coin100), 1);
     // A coin click brings the tray back with its money.
     f.putInTray({{5, 1}});
     QVERIFY(f.shown("trayPanel"));
@@ -341,8 +341,8 @@ void ShopScreenTest::acceptedWithChange() {
     QCOMPARE(f.model().state().listCount, 1);
     // The wallet is back at the question start; the change is never added.
     for (int k = 1; k <= 6; ++k) {
-        QCOMPARE(f.model().wallet().count(k), kRichWallet[k - 1]);
-        QCOMPARE(f.model().tray().count(k), 0);
+        QCOMPARE(f.model().wallet().count(shop::kAllKinds[k]), kRichWallet[k - 1]);
+        QCOMPARE(f.model().tray().count(shop::kAllKinds[k]), 0);
     }
     QVERIFY(!f.shown("goodsPanel"));
     QVERIFY(!f.shown("walletFrame"));
@@ -363,7 +363,8 @@ void ShopScreenTest::seriesEndsAfterTenPlaces() {
         int rest = price;
         for (int k = 1; k <= 6; ++k) {
             static constexpr int kYen[] = {1000, 500, 100, 50, 10, 5, 1};
-            const int take = std::min(rest / kYen[k], f.model().wallet().count(k) + 0);
+            const int take =
+                std::min(rest / kYen[k], f.model().wallet().count(shop::kAllKinds[k]) + 0);
             f.putInTray({{k, take}});
             rest -= take * kYen[k];
         }

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "ui/design/pictureroles.h"
 #include "ui/design/pictureset.h"
 
 namespace {
@@ -35,17 +36,13 @@ struct Placed {
 // Coins, second renderings, goods and each stack series keep to rows of their own; the scene
 // pictures and the icon share one.
 int Group(const PictureId& id) {
-    switch (id.role) {
-        case Role::Stack:
-            return 10 + id.kind;
-        case Role::CounterScene:
-        case Role::WalletTexture:
-        case Role::SpeechBalloon:
-        case Role::WindowIcon:
-            return 1;
-        default:
-            return 20 + static_cast<int>(id.role);
+    if (id.role == Role::Stack) {
+        return 10 + id.kind;
     }
+    if (design::FactsOf(id.role).kind == design::KindMeaning::Nothing) {
+        return 1;
+    }
+    return 20 + static_cast<int>(id.role);
 }
 
 // Pictures flow left to right in rows, a new row for each group.
