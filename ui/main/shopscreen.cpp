@@ -57,6 +57,14 @@ QString CountDescription(shop::MoneyKind kind, int count) {
     return QStringLiteral("%1 %2まい").arg(ShopText(shop::facts(kind).name)).arg(count);
 }
 
+// Every change of a count refreshes the tooltips of all kinds; most stay as they were, and a new
+// tooltip is an event to the control, so only changed ones are set.
+void ShowToolTip(QWidget* control, const QString& tip) {
+    if (control->toolTip() != tip) {
+        control->setToolTip(tip);
+    }
+}
+
 }  // namespace
 
 ShopScreen::ShopScreen(shop::RandomSource& random, speech::Speaker& speaker,
@@ -420,11 +428,11 @@ void ShopScreen::refreshTrayKind(shop::MoneyKind kind) {
         QStringLiteral("だす　おかね %1").arg(CountDescription(kind, tray.count(kind))));
     const bool help = m_shop.state().moneyHelp;
     for (const shop::MoneyKind k : shop::kAllKinds) {
-        m_ui.trayCoin(k)->setToolTip(
-            help ? ShopText(shop::trayCountTooltip(k, tray.count(k), tray.clearedSinceMove(k)))
-                 : QString());
+        ShowToolTip(m_ui.trayCoin(k), help ? ShopText(shop::trayCountTooltip(
+                                                 k, tray.count(k), tray.clearedSinceMove(k)))
+                                           : QString());
     }
-    m_ui.trayPanel->setToolTip(help ? ShopText(shop::trayFrameTooltip(total)) : QString());
+    ShowToolTip(m_ui.trayPanel, help ? ShopText(shop::trayFrameTooltip(total)) : QString());
 }
 
 void ShopScreen::refreshWalletKind(shop::MoneyKind kind) {
@@ -433,9 +441,9 @@ void ShopScreen::refreshWalletKind(shop::MoneyKind kind) {
     m_ui.walletCoin(kind)->setAccessibleName(CountDescription(kind, wallet.count(kind)));
     m_ui.walletTotalButton->setText(ShopText(
         shop::walletTotalButtonCaption(m_shop.state().showWalletTotal, m_shop.walletTotal())));
-    for (const shop::MoneyKind k : shop::kWalletKinds) {
-        m_ui.walletCoin(k)->setToolTip(ShopText(shop::walletCountTooltip(k, wallet.count(k))));
-    }
+    // Only this kind's count has changed: every change of a count is announced for its kind.
+    ShowToolTip(m_ui.walletCoin(kind),
+                ShopText(shop::walletCountTooltip(kind, wallet.count(kind))));
 }
 
 void ShopScreen::refreshWalletPictures() {
