@@ -211,7 +211,7 @@ std::vector<DesignCase> allDesigns() {
         designCase<ui::WalletSettingWindowControls>(ui::WalletSettingWindowDesign()),
         designCase<ui::ExchangeMenuControls>(ui::ExchangeMenuDesign()),
     };
-    for (int kind = 0; kind < ui::kExchangeKinds; ++kind) {
+    for (const shop::MoneyKind kind : ui::kExchangeKinds) {
         designs.push_back(designCase<ui::ExchangeWindowControls>(ui::ExchangeWindowDesign(kind)));
     }
     return designs;

@@ -96,7 +96,7 @@ void DialogPixmapCacheTest::reopenedDialogsAddNothingToTheCache() {
     host.owner()->show();
     QVERIFY(QTest::qWaitForWindowExposed(host.owner()));
     ui::DialogKeeper dialogs(host.shop(), host.owner());
-    auto cycle = [&](int kind) {
+    auto cycle = [&](shop::MoneyKind kind) {
         dialogs.openHint();
         Paint(dialogs.hint());
         {
@@ -122,13 +122,13 @@ void DialogPixmapCacheTest::reopenedDialogsAddNothingToTheCache() {
         CloseAndDelete(dialogs.walletSetting());
     };
     // The first round fills the cache with what the windows need.
-    for (int kind = 0; kind < 6; ++kind) {
+    for (const shop::MoneyKind kind : ui::kExchangeKinds) {
         cycle(kind);
     }
     const int warm = QPixmapCache::totalUsed();
     QVERIFY(warm > 0);
     for (int round = 0; round < 5; ++round) {
-        for (int kind = 0; kind < 6; ++kind) {
+        for (const shop::MoneyKind kind : ui::kExchangeKinds) {
             cycle(kind);
         }
     }

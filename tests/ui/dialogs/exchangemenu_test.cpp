@@ -8,7 +8,10 @@
 #include <QPushButton>
 #include <QTest>
 #include <QWindow>
+#include <algorithm>
+#include <array>
 #include <memory>
+#include <span>
 
 #include "clickablepicture.h"
 #include "dialogkeeper.h"
@@ -17,6 +20,7 @@
 #include "shop/shop.h"
 #include "shop/systemrandom.h"
 
+using shop::MoneyKind;
 using ui::ExchangeMenu;
 using ui::ExchangeWindow;
 
@@ -29,8 +33,13 @@ void DeleteDiscarded() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-QPushButton* Button(const ExchangeMenu& menu, int kind) {
-    return menu.ui().kindButtons[static_cast<std::size_t>(kind)];
+QPushButton* Button(const ExchangeMenu& menu, MoneyKind kind) {
+    return menu.ui().kindButton(kind);
+}
+
+// The window's name, in the order of the menu's buttons.
+const QString& FormOf(MoneyKind kind) {
+    return kForms[static_cast<qsizetype>(ui::exchangeIndexOf(kind))];
 }
 
 enum class Activation { Click, Space, Enter };
@@ -114,9 +123,9 @@ void ExchangeMenuTest::menuWindow() {
     QVERIFY(offset.manhattanLength() <= 2);
 
     // Focus on the note, and the tab order runs through the buttons as numbered.
-    QCOMPARE(menu.focusWidget(), Button(menu, 0));
-    QTRY_COMPARE(QApplication::focusWidget(), Button(menu, 0));
-    for (int kind = 1; kind < 6; ++kind) {
+    QCOMPARE(menu.focusWidget(), Button(menu, MoneyKind::note1000));
+    QTRY_COMPARE(QApplication::focusWidget(), Button(menu, MoneyKind::note1000));
+    for (const MoneyKind kind : std::span(ui::kExchangeKinds).subspan(1)) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), Button(menu, kind));
     }
@@ -124,22 +133,23 @@ void ExchangeMenuTest::menuWindow() {
 }
 
 void ExchangeMenuTest::button_data() {
-    QTest::addColumn<int>("kind");
-    for (int kind = 0; kind < 6; ++kind) {
-        QTest::addRow("kindButton(%d)", kind) << kind;
+    QTest::addColumn<MoneyKind>("kind");
+    for (const MoneyKind kind : ui::kExchangeKinds) {
+        QTest::addRow("kindButton(%zu)", ui::exchangeIndexOf(kind)) << kind;
     }
 }
 
 // No caption, a white face, and the picture of the button's money kind.
 void ExchangeMenuTest::button() {
-    QFETCH(int, kind);
+    QFETCH(MoneyKind, kind);
 
     ExchangeMenu& menu = openMenu();
     auto* button = qobject_cast<design::GraphicalButton*>(Button(menu, kind));
     QVERIFY(button);
     QVERIFY(button->text().isEmpty());
     QCOMPARE(button->palette().color(QPalette::Button), QColor(255, 255, 255));
-    QVERIFY(button->picture() == (design::PictureId{design::Role::Money, kind, 0}));
+    QVERIFY(button->picture() ==
+            (design::PictureId{design::Role::Money, static_cast<int>(shop::indexOf(kind)), 0}));
     QVERIFY(button->isVisible());
     QVERIFY(button->isEnabled());
 
@@ -149,19 +159,19 @@ void ExchangeMenuTest::button() {
 }
 
 void ExchangeMenuTest::choose_data() {
-    QTest::addColumn<int>("kind");
+    QTest::addColumn<MoneyKind>("kind");
     QTest::addColumn<Activation>("activation");
 
-    for (int kind = 0; kind < 6; ++kind) {
-        QTest::addRow("%s by click", qPrintable(kForms[kind])) << kind << Activation::Click;
-        QTest::addRow("%s by Space", qPrintable(kForms[kind])) << kind << Activation::Space;
+    for (const MoneyKind kind : ui::kExchangeKinds) {
+        QTest::addRow("%s by click", qPrintable(FormOf(kind))) << kind << Activation::Click;
+        QTest::addRow("%s by Space", qPrintable(FormOf(kind))) << kind << Activation::Space;
     }
-    QTest::addRow("100 yen by Enter") << 2 << Activation::Enter;
+    QTest::addRow("100 yen by Enter") << MoneyKind::coin100 << Activation::Enter;
 }
 
 // A choice discards the menu and opens that kind's window, and only that one.
 void ExchangeMenuTest::choose() {
-    QFETCH(int, kind);
+    QFETCH(MoneyKind, kind);
     QFETCH(Activation, activation);
 
     QPointer<ExchangeMenu> menu = &openMenu();
@@ -174,8 +184,8 @@ void ExchangeMenuTest::choose() {
         case Activation::Space:
         case Activation::Enter:
             // Tab from the first button, as a child at the keyboard would.
-            QTRY_COMPARE(QApplication::focusWidget(), Button(*menu, 0));
-            for (int step = 0; step < kind; ++step) {
+            QTRY_COMPARE(QApplication::focusWidget(), Button(*menu, MoneyKind::note1000));
+            for (std::size_t step = 0; step < ui::exchangeIndexOf(kind); ++step) {
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             }
             QCOMPARE(QApplication::focusWidget(), button);
@@ -192,7 +202,7 @@ void ExchangeMenuTest::choose() {
 
     ExchangeWindow* window = m_keeper->exchangeWindow(kind);
     QVERIFY(window);
-    QCOMPARE(window->objectName(), kForms[kind]);
+    QCOMPARE(window->objectName(), FormOf(kind));
     QVERIFY(window->isVisible());
     QCOMPARE(window->parentWidget(), m_owner.get());
     QCOMPARE(Windows().size(), 1);
@@ -201,19 +211,19 @@ void ExchangeMenuTest::choose() {
 }
 
 void ExchangeMenuTest::chooseAnOpenKind_data() {
-    QTest::addColumn<int>("kind");
+    QTest::addColumn<MoneyKind>("kind");
     QTest::addColumn<bool>("hideFirst");
-    for (int kind = 0; kind < 6; ++kind) {
-        QTest::addRow("%s open", qPrintable(kForms[kind])) << kind << false;
+    for (const MoneyKind kind : ui::kExchangeKinds) {
+        QTest::addRow("%s open", qPrintable(FormOf(kind))) << kind << false;
     }
-    for (int kind = 3; kind < 6; ++kind) {
-        QTest::addRow("%s hidden by とじる", qPrintable(kForms[kind])) << kind << true;
+    for (const MoneyKind kind : {MoneyKind::coin50, MoneyKind::coin10, MoneyKind::coin5}) {
+        QTest::addRow("%s hidden by とじる", qPrintable(FormOf(kind))) << kind << true;
     }
 }
 
 // Choosing a kind whose window exists brings that same window back with its frames.
 void ExchangeMenuTest::chooseAnOpenKind() {
-    QFETCH(int, kind);
+    QFETCH(MoneyKind, kind);
     QFETCH(bool, hideFirst);
 
     openMenu().onKindClicked(kind);
@@ -265,12 +275,13 @@ void ExchangeMenuTest::closeBoxOpensNothing() {
 
     // The next visit makes a new menu, focused on its first button again.
     ExchangeMenu& again = openMenu();
-    QCOMPARE(again.focusWidget(), Button(again, 0));
+    QCOMPARE(again.focusWidget(), Button(again, MoneyKind::note1000));
 }
 
 // Each visit to the menu opens one more window; the earlier ones stay as they are.
 void ExchangeMenuTest::severalWindowsFromSeveralVisits() {
-    for (int kind : {5, 0, 3}) {
+    const std::array opened{MoneyKind::coin5, MoneyKind::note1000, MoneyKind::coin50};
+    for (const MoneyKind kind : opened) {
         QPointer<ExchangeMenu> menu = &openMenu();
         QTest::mouseClick(menu->windowHandle(), Qt::LeftButton, {},
                           Button(*menu, kind)->geometry().center());
@@ -278,8 +289,8 @@ void ExchangeMenuTest::severalWindowsFromSeveralVisits() {
         QVERIFY(menu.isNull());
     }
     QCOMPARE(Windows().size(), 3);
-    for (int kind = 0; kind < 6; ++kind) {
-        const bool open = kind == 0 || kind == 3 || kind == 5;
+    for (const MoneyKind kind : ui::kExchangeKinds) {
+        const bool open = std::ranges::find(opened, kind) != opened.end();
         QCOMPARE(m_keeper->exchangeWindow(kind) != nullptr, open);
         if (open) {
             QVERIFY(m_keeper->exchangeWindow(kind)->isVisible());

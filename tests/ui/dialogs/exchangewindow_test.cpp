@@ -22,6 +22,7 @@
 #include "shop/systemrandom.h"
 
 using design::ClickablePicture;
+using shop::MoneyKind;
 using ui::ExchangeWindow;
 
 namespace {
@@ -103,7 +104,7 @@ private slots:
     void unknownKindOpensNothing();
 
 private:
-    ExchangeWindow& Open(int kind);
+    ExchangeWindow& Open(MoneyKind kind);
 
     std::unique_ptr<QWidget> m_owner;
     // The exchange windows read nothing of the shop; their keeper keeps the others too.
@@ -127,12 +128,12 @@ void ExchangeWindowTest::cleanup() {
     DeleteDiscarded();
 }
 
-ExchangeWindow& ExchangeWindowTest::Open(int kind) {
+ExchangeWindow& ExchangeWindowTest::Open(MoneyKind kind) {
     m_keeper->openExchangeWindow(kind);
     ExchangeWindow* window = m_keeper->exchangeWindow(kind);
     Q_ASSERT(window);
     if (!QTest::qWaitForWindowExposed(window)) {
-        qWarning("window of kind %d not exposed", kind);
+        qWarning("window of kind %d not exposed", static_cast<int>(kind));
     }
     return *window;
 }
@@ -140,29 +141,29 @@ ExchangeWindow& ExchangeWindowTest::Open(int kind) {
 // ---- The windows as designed ------------------------------------------------------------------
 
 void ExchangeWindowTest::window_data() {
-    QTest::addColumn<int>("kind");
+    QTest::addColumn<MoneyKind>("kind");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QSize>("client");
     QTest::addColumn<Qt::WindowType>("type");
 
     // All six are dialogs of the shop window, whatever their frame: they stay above it.
-    QTest::newRow("1000 yen") << 0 << "exchange1000Window"
+    QTest::newRow("1000 yen") << MoneyKind::note1000 << "exchange1000Window"
                               << "りょうがえ：１０００円" << QSize(416, 406) << Qt::Dialog;
-    QTest::newRow("500 yen") << 1 << "exchange500Window"
+    QTest::newRow("500 yen") << MoneyKind::coin500 << "exchange500Window"
                              << "りょうがえ：５００円" << QSize(303, 146) << Qt::Dialog;
-    QTest::newRow("100 yen") << 2 << "exchange100Window"
+    QTest::newRow("100 yen") << MoneyKind::coin100 << "exchange100Window"
                              << "りょうがえ：１００円" << QSize(327, 399) << Qt::Dialog;
-    QTest::newRow("50 yen") << 3 << "exchange50Window"
+    QTest::newRow("50 yen") << MoneyKind::coin50 << "exchange50Window"
                             << "りょうがえ：５０円" << QSize(330, 136) << Qt::Dialog;
-    QTest::newRow("10 yen") << 4 << "exchange10Window"
+    QTest::newRow("10 yen") << MoneyKind::coin10 << "exchange10Window"
                             << "りょうがえ：１０円" << QSize(289, 375) << Qt::Dialog;
-    QTest::newRow("5 yen") << 5 << "exchange5Window"
+    QTest::newRow("5 yen") << MoneyKind::coin5 << "exchange5Window"
                            << "りょうがえ：５円" << QSize(287, 129) << Qt::Dialog;
 }
 
 void ExchangeWindowTest::window() {
-    QFETCH(int, kind);
+    QFETCH(MoneyKind, kind);
     QFETCH(QString, name);
     QFETCH(QString, caption);
     QFETCH(QSize, client);
@@ -206,24 +207,28 @@ void ExchangeWindowTest::window() {
 }
 
 void ExchangeWindowTest::pictures_data() {
-    QTest::addColumn<int>("kind");
+    QTest::addColumn<MoneyKind>("kind");
     QTest::addColumn<QStringList>("names");
 
     QTest::newRow("exchange1000Window")
-        << 0 << QStringList{"yen1000"} + Range("yen500", 0, 2) + Range("yen100", 0, 14);
-    QTest::newRow("exchange500Window") << 1 << Elements("yen500", {1}) + Range("yen100", 10, 14);
-    QTest::newRow("exchange100Window") << 2
+        << MoneyKind::note1000
+        << QStringList{"yen1000"} + Range("yen500", 0, 2) + Range("yen100", 0, 14);
+    QTest::newRow("exchange500Window")
+        << MoneyKind::coin500 << Elements("yen500", {1}) + Range("yen100", 10, 14);
+    QTest::newRow("exchange100Window") << MoneyKind::coin100
                                        << Elements("yen100", {14}) + Range("yen50", 0, 2) +
                                               Range("yen10", 0, 9) + Range("yen10", 15, 19);
-    QTest::newRow("exchange50Window") << 3 << Elements("yen50", {0}) + Range("yen10", 0, 4);
+    QTest::newRow("exchange50Window")
+        << MoneyKind::coin50 << Elements("yen50", {0}) + Range("yen10", 0, 4);
     QTest::newRow("exchange10Window")
-        << 4 << Elements("yen10", {0}) + Range("yen5", 0, 2) + Range("yen1", 0, 14);
-    QTest::newRow("exchange5Window") << 5 << Elements("yen5", {2}) + Range("yen1", 0, 4);
+        << MoneyKind::coin10 << Elements("yen10", {0}) + Range("yen5", 0, 2) + Range("yen1", 0, 14);
+    QTest::newRow("exchange5Window")
+        << MoneyKind::coin5 << Elements("yen5", {2}) + Range("yen1", 0, 4);
 }
 
 // Each window holds exactly its breakdown's pictures, every one at its picture's size, unframed.
 void ExchangeWindowTest::pictures() {
-    QFETCH(int, kind);
+    QFETCH(MoneyKind, kind);
     QFETCH(QStringList, names);
 
     ExchangeWindow& window = Open(kind);
@@ -243,14 +248,15 @@ void ExchangeWindowTest::pictures() {
 }
 
 void ExchangeWindowTest::layoutKeepsRowsApart_data() {
-    QTest::addColumn<int>("kind");
+    QTest::addColumn<MoneyKind>("kind");
     QTest::addColumn<int>("lines");
-    for (const auto& [kind, form, lines] : {std::tuple{0, "exchange1000Window", 3},
-                                            {1, "exchange500Window", 1},
-                                            {2, "exchange100Window", 3},
-                                            {3, "exchange50Window", 1},
-                                            {4, "exchange10Window", 3},
-                                            {5, "exchange5Window", 1}}) {
+    for (const auto& [kind, form, lines] :
+         {std::tuple{MoneyKind::note1000, "exchange1000Window", 3},
+          {MoneyKind::coin500, "exchange500Window", 1},
+          {MoneyKind::coin100, "exchange100Window", 3},
+          {MoneyKind::coin50, "exchange50Window", 1},
+          {MoneyKind::coin10, "exchange10Window", 3},
+          {MoneyKind::coin5, "exchange5Window", 1}}) {
         QTest::newRow(form) << kind << lines;
     }
 }
@@ -258,7 +264,7 @@ void ExchangeWindowTest::layoutKeepsRowsApart_data() {
 // Pictures lie inside the window, overlap neither each other nor とじる, and no line crosses a
 // picture: a line lies between the rows.
 void ExchangeWindowTest::layoutKeepsRowsApart() {
-    QFETCH(int, kind);
+    QFETCH(MoneyKind, kind);
     QFETCH(int, lines);
 
     ExchangeWindow& window = Open(kind);
@@ -296,27 +302,27 @@ void ExchangeWindowTest::layoutKeepsRowsApart() {
 // ---- Frames -------------------------------------------------------------------------------------
 
 void ExchangeWindowTest::frameToggle_data() {
-    QTest::addColumn<int>("kind");
+    QTest::addColumn<MoneyKind>("kind");
     QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("second");
 
-    QTest::newRow("exchange1000Window") << 0 << "yen1000"
+    QTest::newRow("exchange1000Window") << MoneyKind::note1000 << "yen1000"
                                         << "yen100(7)";
-    QTest::newRow("exchange500Window") << 1 << "yen100(12)"
+    QTest::newRow("exchange500Window") << MoneyKind::coin500 << "yen100(12)"
                                        << "yen500(1)";
-    QTest::newRow("exchange100Window") << 2 << "yen50(0)"
+    QTest::newRow("exchange100Window") << MoneyKind::coin100 << "yen50(0)"
                                        << "yen10(17)";
-    QTest::newRow("exchange50Window") << 3 << "yen10(3)"
+    QTest::newRow("exchange50Window") << MoneyKind::coin50 << "yen10(3)"
                                       << "yen10(4)";
-    QTest::newRow("exchange10Window") << 4 << "yen1(5)"
+    QTest::newRow("exchange10Window") << MoneyKind::coin10 << "yen1(5)"
                                       << "yen5(2)";
-    QTest::newRow("exchange5Window") << 5 << "yen1(0)"
+    QTest::newRow("exchange5Window") << MoneyKind::coin5 << "yen1(0)"
                                      << "yen5(2)";
 }
 
 // Each click on a picture switches its own frame; the white space and the lines take no part.
 void ExchangeWindowTest::frameToggle() {
-    QFETCH(int, kind);
+    QFETCH(MoneyKind, kind);
     QFETCH(QString, first);
     QFETCH(QString, second);
 
@@ -358,22 +364,22 @@ void ExchangeWindowTest::frameToggle() {
 // ---- Lifecycle ----------------------------------------------------------------------------------
 
 void ExchangeWindowTest::closeButton_data() {
-    QTest::addColumn<int>("kind");
+    QTest::addColumn<MoneyKind>("kind");
     QTest::addColumn<bool>("kept");
     QTest::addColumn<QString>("picture");
 
-    QTest::newRow("1000 yen discarded") << 0 << false << "yen500(2)";
-    QTest::newRow("500 yen discarded") << 1 << false << "yen100(11)";
-    QTest::newRow("100 yen discarded") << 2 << false << "yen10(15)";
-    QTest::newRow("50 yen hidden") << 3 << true << "yen10(2)";
-    QTest::newRow("10 yen hidden") << 4 << true << "yen1(13)";
-    QTest::newRow("5 yen hidden") << 5 << true << "yen1(3)";
+    QTest::newRow("1000 yen discarded") << MoneyKind::note1000 << false << "yen500(2)";
+    QTest::newRow("500 yen discarded") << MoneyKind::coin500 << false << "yen100(11)";
+    QTest::newRow("100 yen discarded") << MoneyKind::coin100 << false << "yen10(15)";
+    QTest::newRow("50 yen hidden") << MoneyKind::coin50 << true << "yen10(2)";
+    QTest::newRow("10 yen hidden") << MoneyKind::coin10 << true << "yen1(13)";
+    QTest::newRow("5 yen hidden") << MoneyKind::coin5 << true << "yen1(3)";
 }
 
 // とじる discards the 1000-, 500- and 100-yen windows; the others are only hidden and come back
 // with their frames. Clicking とじる itself frames nothing.
 void ExchangeWindowTest::closeButton() {
-    QFETCH(int, kind);
+    QFETCH(MoneyKind, kind);
     QFETCH(bool, kept);
     QFETCH(QString, picture);
 
@@ -401,16 +407,16 @@ void ExchangeWindowTest::closeButton() {
 }
 
 void ExchangeWindowTest::closeBoxDiscards_data() {
-    QTest::addColumn<int>("kind");
-    for (int kind = 0; kind < 6; ++kind) {
-        QTest::addRow("kind %d", kind) << kind;
+    QTest::addColumn<MoneyKind>("kind");
+    for (const MoneyKind kind : ui::kExchangeKinds) {
+        QTest::addRow("kind %d", static_cast<int>(kind)) << kind;
     }
 }
 
 // The close box discards every one of the six, the kept ones included: the next opening starts
 // afresh with no frame.
 void ExchangeWindowTest::closeBoxDiscards() {
-    QFETCH(int, kind);
+    QFETCH(MoneyKind, kind);
 
     QPointer<ExchangeWindow> first = &Open(kind);
     for (ClickablePicture* picture : first->ui().pictures) {
@@ -434,7 +440,7 @@ void ExchangeWindowTest::openingAnOpenWindowKeepsIt_data() {
 
 // Opening a window that is open shows the same window, frames and all; there is never a second.
 void ExchangeWindowTest::openingAnOpenWindowKeepsIt() {
-    QFETCH(int, kind);
+    QFETCH(MoneyKind, kind);
 
     ExchangeWindow& first = Open(kind);
     const QString picture = first.ui().pictures.front()->objectName();
@@ -451,9 +457,9 @@ void ExchangeWindowTest::openingAnOpenWindowKeepsIt() {
 }
 
 void ExchangeWindowTest::closeAllDiscardsHiddenWindows() {
-    std::array<QPointer<ExchangeWindow>, 6> windows;
-    for (int kind = 0; kind < 6; ++kind) {
-        windows[static_cast<std::size_t>(kind)] = &Open(kind);
+    std::array<QPointer<ExchangeWindow>, ui::kExchangeKinds.size()> windows;
+    for (const MoneyKind kind : ui::kExchangeKinds) {
+        windows[ui::exchangeIndexOf(kind)] = &Open(kind);
     }
     ClickOn(*windows[3], QStringLiteral("closeButton"));  // the 50 yen window is kept, hidden
     QVERIFY(windows[3]->isHidden());
@@ -462,7 +468,7 @@ void ExchangeWindowTest::closeAllDiscardsHiddenWindows() {
     QVERIFY(menu);
 
     m_keeper->closeAll();
-    for (int kind = 0; kind < 6; ++kind) {
+    for (const MoneyKind kind : ui::kExchangeKinds) {
         QVERIFY(m_keeper->exchangeWindow(kind) == nullptr);
     }
     QVERIFY(m_keeper->exchangeMenu() == nullptr);
@@ -475,7 +481,9 @@ void ExchangeWindowTest::closeAllDiscardsHiddenWindows() {
 }
 
 void ExchangeWindowTest::unknownKindOpensNothing() {
-    for (int kind : {-1, 6, 7}) {
+    // The 1-yen coin breaks into nothing; the others are no money at all.
+    for (const MoneyKind kind :
+         {MoneyKind::coin1, static_cast<MoneyKind>(7), static_cast<MoneyKind>(255)}) {
         m_keeper->openExchangeWindow(kind);
         QVERIFY(m_keeper->exchangeWindow(kind) == nullptr);
     }

@@ -37,7 +37,7 @@ std::vector<int> counts(const shop::Shop& model) {
 }
 
 // りょうがえ, then a kind in the menu: the exchange window that opened, null when none did.
-ui::ExchangeWindow* openFromMenu(ShopScreenFixture& f, int kind) {
+ui::ExchangeWindow* openFromMenu(ShopScreenFixture& f, shop::MoneyKind kind) {
     f.click("exchangeButton");
     ui::ExchangeMenu* menu = f.screen().dialogs().exchangeMenu();
     if (!menu) {
@@ -144,7 +144,7 @@ void ShopScreenDialogsTest::exchangeWindowsLeaveTheMoneyAlone() {
     f.startQuestion(kJuiceCakeSocks, kRichWallet);
     f.putInTray({{1, 1}, {4, 2}});
     const std::vector<int> before = counts(f.model());
-    for (int kind = 0; kind < 6; ++kind) {
+    for (const shop::MoneyKind kind : ui::kExchangeKinds) {
         ui::ExchangeWindow* window = openFromMenu(f, kind);
         QVERIFY(window);
         for (design::ClickablePicture* picture : window->ui().pictures) {
@@ -322,22 +322,23 @@ void ShopScreenDialogsTest::exchangeWindowOpensAfterTheMenuHasClosed() {
     const ui::DialogKeeper& dialogs = f.screen().dialogs();
     ShowWatcher watcher(dialogs);
     qApp->installEventFilter(&watcher);
-    for (const int kind : {0, 3}) {
+    for (const shop::MoneyKind kind : {shop::MoneyKind::note1000, shop::MoneyKind::coin50}) {
         f.click("exchangeButton");
         ui::ExchangeMenu* menu = dialogs.exchangeMenu();
         QVERIFY(menu);
-        ClickButton(menu->ui().kindButtons[static_cast<std::size_t>(kind)]);
+        ClickButton(menu->ui().kindButton(kind));
     }
     qApp->removeEventFilter(&watcher);
     QCOMPARE(watcher.menuShownAtOpening, (std::vector<bool>{false, false}));
-    QVERIFY(dialogs.exchangeWindow(0) && dialogs.exchangeWindow(0)->isVisible());
-    QVERIFY(dialogs.exchangeWindow(3) && dialogs.exchangeWindow(3)->isVisible());
+    for (const shop::MoneyKind kind : {shop::MoneyKind::note1000, shop::MoneyKind::coin50}) {
+        QVERIFY(dialogs.exchangeWindow(kind) && dialogs.exchangeWindow(kind)->isVisible());
+    }
 }
 
 // Every exchange window is transient for the shop window, so that it stays above it.
 void ShopScreenDialogsTest::exchangeWindowsStayAboveTheShop() {
     ShopScreenFixture f;
-    for (int kind = 0; kind < 6; ++kind) {
+    for (const shop::MoneyKind kind : ui::kExchangeKinds) {
         ui::ExchangeWindow* window = openFromMenu(f, kind);
         QVERIFY(window);
         QVERIFY(window->isVisible());
@@ -369,10 +370,10 @@ void ShopScreenDialogsTest::reopeningRaisesAndActivates() {
     f.menu("walletSettingAction");
     QTRY_COMPARE(QApplication::activeWindow(), setting);
 
-    f.screen().dialogs().openExchangeWindow(4);
-    QWidget* tenYen = f.screen().dialogs().exchangeWindow(4);
+    f.screen().dialogs().openExchangeWindow(shop::MoneyKind::coin10);
+    QWidget* tenYen = f.screen().dialogs().exchangeWindow(shop::MoneyKind::coin10);
     QVERIFY(backToTheShop());
-    QCOMPARE(openFromMenu(f, 4), tenYen);
+    QCOMPARE(openFromMenu(f, shop::MoneyKind::coin10), tenYen);
     QTRY_COMPARE(QApplication::activeWindow(), tenYen);
 }
 
