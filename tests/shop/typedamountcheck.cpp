@@ -7,6 +7,7 @@
 
 #include "shop/money.h"
 #include "shop/typedamount.h"
+#include "windowslots.h"
 
 namespace shop {
 
@@ -45,8 +46,8 @@ void CheckRows(std::string_view text, const RowSlots& slots) {
 
 void checkTypedAmount(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    CheckRows(text, kHintSlots);
-    CheckRows(text, kExplanationSlots);
+    CheckRows(text, kHintWindowSlots);
+    CheckRows(text, kExplanationWindowSlots);
 }
 
 }  // namespace shop

@@ -143,7 +143,7 @@ void walk(const ui::HintWindowControls& c, Members& m) {
     m.one(c.amountBox, "amountBox");
     m.one(c.convertButton, "convertButton");
     m.one(c.closeButton, "closeButton");
-    m.grid(c.coins, "coins", shop::kHintSlots);
+    m.grid(c.coins, "coins", ui::kHintRowSlots);
 }
 
 void walk(const ui::ExplanationWindowControls& c, Members& m) {
@@ -151,7 +151,7 @@ void walk(const ui::ExplanationWindowControls& c, Members& m) {
     m.one(c.priceCaption, "priceCaption");
     m.one(c.walletTotalBox, "walletTotalBox");
     m.one(c.closeButton, "closeButton");
-    m.grid(c.coins, "coins", shop::kExplanationSlots);
+    m.grid(c.coins, "coins", ui::kExplanationRowSlots);
 }
 
 void walk(const ui::WalletSettingWindowControls& c, Members& m) {

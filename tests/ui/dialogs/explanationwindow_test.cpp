@@ -216,8 +216,8 @@ void ExplanationWindowTest::load() {
     QCOMPARE(text("priceBox"), price);
     QCOMPARE(text("walletTotalBox"), held);
     QCOMPARE(named("priceCaption")->isVisible(), paidTooLittle);
-    QCOMPARE(rowPattern(*m_window, shop::kExplanationSlots),
-             rowPattern(shown, shop::kExplanationSlots));
+    QCOMPARE(rowPattern(*m_window, ui::kExplanationRowSlots),
+             rowPattern(shown, ui::kExplanationRowSlots));
     QCOMPARE(m_explainButtonNoLongerNeeded->count(), 1);
     QCOMPARE(m_closed->count(), 0);
 }

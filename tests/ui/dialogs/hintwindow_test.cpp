@@ -66,7 +66,7 @@ private:
     QLineEdit* AmountBox() const {
         return m_window->findChild<QLineEdit*>(QStringLiteral("amountBox"));
     }
-    QString Pattern() const { return rowPattern(*m_window, shop::kHintSlots); }
+    QString Pattern() const { return rowPattern(*m_window, ui::kHintRowSlots); }
 
     std::unique_ptr<TestShop> m_host;
     QPointer<ui::HintWindow> m_window;
@@ -207,7 +207,7 @@ void HintWindowTest::loadShowsThePrice() {
     Open();
     QCOMPARE(watcher.sightings().size(), std::size_t{0});
     QCOMPARE(AmountBox()->text(), text);
-    QCOMPARE(Pattern(), rowPattern(shown, shop::kHintSlots));
+    QCOMPARE(Pattern(), rowPattern(shown, ui::kHintRowSlots));
     // After a payment that was too small the window only shows the price.
     QCOMPARE(named("convertButton")->isVisible(), !paidTooLittle);
     QCOMPARE(m_explainButtonNoLongerNeeded->count(), 1);
@@ -278,16 +278,16 @@ void HintWindowTest::convert() {
         QCOMPARE(box.modality, Qt::ApplicationModal);
     }
     QCOMPARE(AmountBox()->text(), textAfter);
-    QCOMPARE(Pattern(), rowPattern(shown, shop::kHintSlots));
+    QCOMPARE(Pattern(), rowPattern(shown, ui::kHintRowSlots));
     QVERIFY(m_window->isVisible());
 }
 
 void HintWindowTest::enterConverts() {
     Open();
-    QCOMPARE(Pattern(), rowPattern(Rows{}, shop::kHintSlots));
+    QCOMPARE(Pattern(), rowPattern(Rows{}, ui::kHintRowSlots));
     AmountBox()->setText(QStringLiteral("1995"));
     QTest::keyClick(AmountBox(), Qt::Key_Return);
-    QCOMPARE(Pattern(), rowPattern(Rows{1, 1, 4, 1, 4, 1, 0}, shop::kHintSlots));
+    QCOMPARE(Pattern(), rowPattern(Rows{1, 1, 4, 1, 4, 1, 0}, ui::kHintRowSlots));
 }
 
 void HintWindowTest::enterWithoutConvertButton() {
@@ -297,7 +297,7 @@ void HintWindowTest::enterWithoutConvertButton() {
     Open();
     AmountBox()->setText(QStringLiteral("1995"));
     QTest::keyClick(AmountBox(), Qt::Key_Return);
-    QCOMPARE(Pattern(), rowPattern(Rows{0, 0, 0, 1, 1, 0, 0}, shop::kHintSlots));
+    QCOMPARE(Pattern(), rowPattern(Rows{0, 0, 0, 1, 1, 0, 0}, ui::kHintRowSlots));
 }
 
 void HintWindowTest::limitMessageComesBeforeTheZero() {
