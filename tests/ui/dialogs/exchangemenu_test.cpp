@@ -29,16 +29,16 @@ namespace {
 const QStringList kForms = {"exchange1000Window", "exchange500Window", "exchange100Window",
                             "exchange50Window",   "exchange10Window",  "exchange5Window"};
 
-void DeleteDiscarded() {
+void deleteDiscarded() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-QPushButton* Button(const ExchangeMenu& menu, MoneyKind kind) {
+QPushButton* kindButton(const ExchangeMenu& menu, MoneyKind kind) {
     return menu.ui().kindButton(kind);
 }
 
 // The window's name, in the order of the menu's buttons.
-const QString& FormOf(MoneyKind kind) {
+const QString& formOf(MoneyKind kind) {
     return kForms[static_cast<qsizetype>(ui::exchangeIndexOf(kind))];
 }
 
@@ -91,7 +91,7 @@ void ExchangeMenuTest::init() {
 void ExchangeMenuTest::cleanup() {
     m_keeper.reset();
     m_owner.reset();
-    DeleteDiscarded();
+    deleteDiscarded();
 }
 
 ExchangeMenu& ExchangeMenuTest::openMenu() {
@@ -123,11 +123,11 @@ void ExchangeMenuTest::menuWindow() {
     QVERIFY(offset.manhattanLength() <= 2);
 
     // Focus on the note, and the tab order runs through the buttons as numbered.
-    QCOMPARE(menu.focusWidget(), Button(menu, MoneyKind::note1000));
-    QTRY_COMPARE(QApplication::focusWidget(), Button(menu, MoneyKind::note1000));
+    QCOMPARE(menu.focusWidget(), kindButton(menu, MoneyKind::note1000));
+    QTRY_COMPARE(QApplication::focusWidget(), kindButton(menu, MoneyKind::note1000));
     for (const MoneyKind kind : std::span(ui::kExchangeKinds).subspan(1)) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), Button(menu, kind));
+        QCOMPARE(QApplication::focusWidget(), kindButton(menu, kind));
     }
     QCOMPARE(menu.findChildren<QWidget*>(Qt::FindDirectChildrenOnly).size(), 6);
 }
@@ -144,7 +144,7 @@ void ExchangeMenuTest::button() {
     QFETCH(MoneyKind, kind);
 
     ExchangeMenu& menu = openMenu();
-    auto* button = qobject_cast<design::GraphicalButton*>(Button(menu, kind));
+    auto* button = qobject_cast<design::GraphicalButton*>(kindButton(menu, kind));
     QVERIFY(button);
     QVERIFY(button->text().isEmpty());
     QCOMPARE(button->palette().color(QPalette::Button), QColor(255, 255, 255));
@@ -163,8 +163,8 @@ void ExchangeMenuTest::choose_data() {
     QTest::addColumn<Activation>("activation");
 
     for (const MoneyKind kind : ui::kExchangeKinds) {
-        QTest::addRow("%s by click", qPrintable(FormOf(kind))) << kind << Activation::Click;
-        QTest::addRow("%s by Space", qPrintable(FormOf(kind))) << kind << Activation::Space;
+        QTest::addRow("%s by click", qPrintable(formOf(kind))) << kind << Activation::Click;
+        QTest::addRow("%s by Space", qPrintable(formOf(kind))) << kind << Activation::Space;
     }
     QTest::addRow("100 yen by Enter") << MoneyKind::coin100 << Activation::Enter;
 }
@@ -175,7 +175,7 @@ void ExchangeMenuTest::choose() {
     QFETCH(Activation, activation);
 
     QPointer<ExchangeMenu> menu = &openMenu();
-    QPushButton* button = Button(*menu, kind);
+    QPushButton* button = kindButton(*menu, kind);
     switch (activation) {
         case Activation::Click:
             QTest::mouseClick(menu->windowHandle(), Qt::LeftButton, {},
@@ -184,7 +184,7 @@ void ExchangeMenuTest::choose() {
         case Activation::Space:
         case Activation::Enter:
             // Tab from the first button, as a child at the keyboard would.
-            QTRY_COMPARE(QApplication::focusWidget(), Button(*menu, MoneyKind::note1000));
+            QTRY_COMPARE(QApplication::focusWidget(), kindButton(*menu, MoneyKind::note1000));
             for (std::size_t step = 0; step < ui::exchangeIndexOf(kind); ++step) {
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             }
@@ -197,12 +197,12 @@ void ExchangeMenuTest::choose() {
     // Enter presses the button with a short animation, so the choice may come a moment later.
     QTRY_VERIFY(m_keeper->exchangeMenu() == nullptr);
     QVERIFY(!menu || menu->isHidden());
-    DeleteDiscarded();
+    deleteDiscarded();
     QVERIFY(menu.isNull());
 
     ExchangeWindow* window = m_keeper->exchangeWindow(kind);
     QVERIFY(window);
-    QCOMPARE(window->objectName(), FormOf(kind));
+    QCOMPARE(window->objectName(), formOf(kind));
     QVERIFY(window->isVisible());
     QCOMPARE(window->parentWidget(), m_owner.get());
     QCOMPARE(Windows().size(), 1);
@@ -214,10 +214,10 @@ void ExchangeMenuTest::chooseAnOpenKind_data() {
     QTest::addColumn<MoneyKind>("kind");
     QTest::addColumn<bool>("hideFirst");
     for (const MoneyKind kind : ui::kExchangeKinds) {
-        QTest::addRow("%s open", qPrintable(FormOf(kind))) << kind << false;
+        QTest::addRow("%s open", qPrintable(formOf(kind))) << kind << false;
     }
     for (const MoneyKind kind : {MoneyKind::coin50, MoneyKind::coin10, MoneyKind::coin5}) {
-        QTest::addRow("%s hidden by とじる", qPrintable(FormOf(kind))) << kind << true;
+        QTest::addRow("%s hidden by とじる", qPrintable(formOf(kind))) << kind << true;
     }
 }
 
@@ -235,12 +235,12 @@ void ExchangeMenuTest::chooseAnOpenKind() {
         window->onCloseClicked();
         QVERIFY(window->isHidden());
     }
-    DeleteDiscarded();
+    deleteDiscarded();
 
     QPointer<ExchangeMenu> menu = &openMenu();
     QTest::mouseClick(menu->windowHandle(), Qt::LeftButton, {},
-                      Button(*menu, kind)->geometry().center());
-    DeleteDiscarded();
+                      kindButton(*menu, kind)->geometry().center());
+    deleteDiscarded();
 
     QVERIFY(menu.isNull());
     QVERIFY(window);
@@ -268,14 +268,14 @@ void ExchangeMenuTest::closeBoxOpensNothing() {
     QPointer<ExchangeMenu> menu = &openMenu();
     QVERIFY(menu->windowHandle()->close());
     QVERIFY(m_keeper->exchangeMenu() == nullptr);
-    DeleteDiscarded();
+    deleteDiscarded();
     QVERIFY(menu.isNull());
     QVERIFY(Windows().isEmpty());
     QVERIFY(m_owner->isVisible());
 
     // The next visit makes a new menu, focused on its first button again.
     ExchangeMenu& again = openMenu();
-    QCOMPARE(again.focusWidget(), Button(again, MoneyKind::note1000));
+    QCOMPARE(again.focusWidget(), kindButton(again, MoneyKind::note1000));
 }
 
 // Each visit to the menu opens one more window; the earlier ones stay as they are.
@@ -284,8 +284,8 @@ void ExchangeMenuTest::severalWindowsFromSeveralVisits() {
     for (const MoneyKind kind : opened) {
         QPointer<ExchangeMenu> menu = &openMenu();
         QTest::mouseClick(menu->windowHandle(), Qt::LeftButton, {},
-                          Button(*menu, kind)->geometry().center());
-        DeleteDiscarded();
+                          kindButton(*menu, kind)->geometry().center());
+        deleteDiscarded();
         QVERIFY(menu.isNull());
     }
     QCOMPARE(Windows().size(), 3);

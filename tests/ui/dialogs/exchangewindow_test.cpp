@@ -27,7 +27,7 @@ using ui::ExchangeWindow;
 
 namespace {
 
-QStringList Elements(const QString& array, std::initializer_list<int> indices) {
+QStringList elements(const QString& array, std::initializer_list<int> indices) {
     QStringList names;
     for (int index : indices) {
         names << QStringLiteral("%1(%2)").arg(array).arg(index);
@@ -35,7 +35,7 @@ QStringList Elements(const QString& array, std::initializer_list<int> indices) {
     return names;
 }
 
-QStringList Range(const QString& array, int first, int last) {
+QStringList range(const QString& array, int first, int last) {
     QStringList names;
     for (int index = first; index <= last; ++index) {
         names << QStringLiteral("%1(%2)").arg(array).arg(index);
@@ -44,17 +44,17 @@ QStringList Range(const QString& array, int first, int last) {
 }
 
 // The money kind an image array shows: Img1000 the note, Img500 … Img1 the coins.
-int KindOfArray(const QString& name) {
+int kindOfArray(const QString& name) {
     static const QStringList arrays = {"yen1000", "yen500", "yen100", "yen50",
                                        "yen10",   "yen5",   "yen1"};
     return static_cast<int>(arrays.indexOf(name.section(QLatin1Char('('), 0, 0)));
 }
 
-void DeleteDiscarded() {
+void deleteDiscarded() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-QStringList FramedNames(const ExchangeWindow& window) {
+QStringList framedNames(const ExchangeWindow& window) {
     QStringList names;
     for (ClickablePicture* picture : window.ui().pictures) {
         if (picture->isFramed()) {
@@ -66,14 +66,14 @@ QStringList FramedNames(const ExchangeWindow& window) {
 }
 
 // A real click at a point of the window, found by the window system's hit test.
-void ClickAt(ExchangeWindow& window, QPoint point) {
+void clickAt(ExchangeWindow& window, QPoint point) {
     QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, point);
 }
 
-void ClickOn(ExchangeWindow& window, const QString& control) {
+void clickOn(ExchangeWindow& window, const QString& control) {
     QWidget* widget = window.findChild<QWidget*>(control);
     QVERIFY2(widget, qPrintable(control));
-    ClickAt(window, widget->geometry().center());
+    clickAt(window, widget->geometry().center());
 }
 
 }  // namespace
@@ -104,7 +104,7 @@ private slots:
     void unknownKindOpensNothing();
 
 private:
-    ExchangeWindow& Open(MoneyKind kind);
+    ExchangeWindow& open(MoneyKind kind);
 
     std::unique_ptr<QWidget> m_owner;
     // The exchange windows read nothing of the shop; their keeper keeps the others too.
@@ -125,10 +125,10 @@ void ExchangeWindowTest::init() {
 void ExchangeWindowTest::cleanup() {
     m_keeper.reset();
     m_owner.reset();
-    DeleteDiscarded();
+    deleteDiscarded();
 }
 
-ExchangeWindow& ExchangeWindowTest::Open(MoneyKind kind) {
+ExchangeWindow& ExchangeWindowTest::open(MoneyKind kind) {
     m_keeper->openExchangeWindow(kind);
     ExchangeWindow* window = m_keeper->exchangeWindow(kind);
     Q_ASSERT(window);
@@ -169,7 +169,7 @@ void ExchangeWindowTest::window() {
     QFETCH(QSize, client);
     QFETCH(Qt::WindowType, type);
 
-    ExchangeWindow& window = Open(kind);
+    ExchangeWindow& window = open(kind);
     QCOMPARE(window.objectName(), name);
     QCOMPARE(window.windowTitle(), caption);
     QCOMPARE(window.size(), client);
@@ -212,18 +212,18 @@ void ExchangeWindowTest::pictures_data() {
 
     QTest::newRow("exchange1000Window")
         << MoneyKind::note1000
-        << QStringList{"yen1000"} + Range("yen500", 0, 2) + Range("yen100", 0, 14);
+        << QStringList{"yen1000"} + range("yen500", 0, 2) + range("yen100", 0, 14);
     QTest::newRow("exchange500Window")
-        << MoneyKind::coin500 << Elements("yen500", {1}) + Range("yen100", 10, 14);
+        << MoneyKind::coin500 << elements("yen500", {1}) + range("yen100", 10, 14);
     QTest::newRow("exchange100Window") << MoneyKind::coin100
-                                       << Elements("yen100", {14}) + Range("yen50", 0, 2) +
-                                              Range("yen10", 0, 9) + Range("yen10", 15, 19);
+                                       << elements("yen100", {14}) + range("yen50", 0, 2) +
+                                              range("yen10", 0, 9) + range("yen10", 15, 19);
     QTest::newRow("exchange50Window")
-        << MoneyKind::coin50 << Elements("yen50", {0}) + Range("yen10", 0, 4);
+        << MoneyKind::coin50 << elements("yen50", {0}) + range("yen10", 0, 4);
     QTest::newRow("exchange10Window")
-        << MoneyKind::coin10 << Elements("yen10", {0}) + Range("yen5", 0, 2) + Range("yen1", 0, 14);
+        << MoneyKind::coin10 << elements("yen10", {0}) + range("yen5", 0, 2) + range("yen1", 0, 14);
     QTest::newRow("exchange5Window")
-        << MoneyKind::coin5 << Elements("yen5", {2}) + Range("yen1", 0, 4);
+        << MoneyKind::coin5 << elements("yen5", {2}) + range("yen1", 0, 4);
 }
 
 // Each window holds exactly its breakdown's pictures, every one at its picture's size, unframed.
@@ -231,12 +231,12 @@ void ExchangeWindowTest::pictures() {
     QFETCH(MoneyKind, kind);
     QFETCH(QStringList, names);
 
-    ExchangeWindow& window = Open(kind);
+    ExchangeWindow& window = open(kind);
     QStringList shown;
     for (ClickablePicture* picture : window.ui().pictures) {
         const QString name = picture->objectName();
         shown << name;
-        const design::PictureId money{design::Role::Money, KindOfArray(name), 0};
+        const design::PictureId money{design::Role::Money, kindOfArray(name), 0};
         QVERIFY2(picture->picture() == money, qPrintable(name));
         QCOMPARE(picture->size(), design::PictureSize(money));
         QVERIFY2(!picture->isFramed(), qPrintable(name));
@@ -267,7 +267,7 @@ void ExchangeWindowTest::layoutKeepsRowsApart() {
     QFETCH(MoneyKind, kind);
     QFETCH(int, lines);
 
-    ExchangeWindow& window = Open(kind);
+    ExchangeWindow& window = open(kind);
     const QRect client = window.rect();
     const QRect close = window.findChild<QWidget*>(QStringLiteral("closeButton"))->geometry();
     const std::vector<ClickablePicture*> pictures = window.ui().pictures;
@@ -326,17 +326,17 @@ void ExchangeWindowTest::frameToggle() {
     QFETCH(QString, first);
     QFETCH(QString, second);
 
-    ExchangeWindow& window = Open(kind);
-    QVERIFY(FramedNames(window).isEmpty());
+    ExchangeWindow& window = open(kind);
+    QVERIFY(framedNames(window).isEmpty());
 
-    ClickOn(window, first);
-    QCOMPARE(FramedNames(window), QStringList{first});
-    ClickOn(window, second);
+    clickOn(window, first);
+    QCOMPARE(framedNames(window), QStringList{first});
+    clickOn(window, second);
     QStringList both{first, second};
     both.sort();
-    QCOMPARE(FramedNames(window), both);
-    ClickOn(window, first);
-    QCOMPARE(FramedNames(window), QStringList{second});
+    QCOMPARE(framedNames(window), both);
+    clickOn(window, first);
+    QCOMPARE(framedNames(window), QStringList{second});
 
     // The white space between the pictures and the lines themselves.
     QList<QPoint> emptySpots{{2, 2}, {window.width() - 3, window.height() - 3}};
@@ -348,13 +348,13 @@ void ExchangeWindowTest::frameToggle() {
     for (const QPoint& spot : emptySpots) {
         QVERIFY2(!qobject_cast<ClickablePicture*>(window.childAt(spot)),
                  qPrintable(QStringLiteral("%1,%2").arg(spot.x()).arg(spot.y())));
-        ClickAt(window, spot);
+        clickAt(window, spot);
     }
-    QCOMPARE(FramedNames(window), QStringList{second});
+    QCOMPARE(framedNames(window), QStringList{second});
 
     // A picture framed and unframed again is as it was; the keyboard cannot reach the pictures.
-    ClickOn(window, second);
-    QVERIFY(FramedNames(window).isEmpty());
+    clickOn(window, second);
+    QVERIFY(framedNames(window).isEmpty());
     for (ClickablePicture* picture : window.ui().pictures) {
         QCOMPARE(picture->focusPolicy(), Qt::NoFocus);
     }
@@ -383,22 +383,22 @@ void ExchangeWindowTest::closeButton() {
     QFETCH(bool, kept);
     QFETCH(QString, picture);
 
-    QPointer<ExchangeWindow> first = &Open(kind);
-    ClickOn(*first, picture);
-    QCOMPARE(FramedNames(*first), QStringList{picture});
+    QPointer<ExchangeWindow> first = &open(kind);
+    clickOn(*first, picture);
+    QCOMPARE(framedNames(*first), QStringList{picture});
 
-    ClickOn(*first, QStringLiteral("closeButton"));
+    clickOn(*first, QStringLiteral("closeButton"));
     // A discarded window may already be gone: the click's event processing deletes it.
     QVERIFY(!first || first->isHidden());
     QCOMPARE(m_keeper->exchangeWindow(kind) != nullptr, kept);
-    DeleteDiscarded();
+    deleteDiscarded();
     QCOMPARE(first.isNull(), !kept);
     QVERIFY(m_owner->isVisible());
 
-    ExchangeWindow& second = Open(kind);
+    ExchangeWindow& second = open(kind);
     QVERIFY(second.isVisible());
     QCOMPARE(&second == first.data(), kept);
-    QCOMPARE(FramedNames(second), kept ? QStringList{picture} : QStringList{});
+    QCOMPARE(framedNames(second), kept ? QStringList{picture} : QStringList{});
 
     // By keyboard: とじる has the focus and Space presses it.
     QTest::keyClick(second.focusWidget(), Qt::Key_Space);
@@ -418,19 +418,19 @@ void ExchangeWindowTest::closeBoxDiscards_data() {
 void ExchangeWindowTest::closeBoxDiscards() {
     QFETCH(MoneyKind, kind);
 
-    QPointer<ExchangeWindow> first = &Open(kind);
+    QPointer<ExchangeWindow> first = &open(kind);
     for (ClickablePicture* picture : first->ui().pictures) {
-        ClickOn(*first, picture->objectName());
+        clickOn(*first, picture->objectName());
     }
-    QCOMPARE(FramedNames(*first).size(), static_cast<qsizetype>(first->ui().pictures.size()));
+    QCOMPARE(framedNames(*first).size(), static_cast<qsizetype>(first->ui().pictures.size()));
 
     QVERIFY(first->windowHandle()->close());
     QVERIFY(m_keeper->exchangeWindow(kind) == nullptr);
-    DeleteDiscarded();
+    deleteDiscarded();
     QVERIFY(first.isNull());
 
-    ExchangeWindow& second = Open(kind);
-    QVERIFY(FramedNames(second).isEmpty());
+    ExchangeWindow& second = open(kind);
+    QVERIFY(framedNames(second).isEmpty());
     QCOMPARE(second.focusWidget(), second.findChild<QWidget*>(QStringLiteral("closeButton")));
 }
 
@@ -442,16 +442,16 @@ void ExchangeWindowTest::openingAnOpenWindowKeepsIt_data() {
 void ExchangeWindowTest::openingAnOpenWindowKeepsIt() {
     QFETCH(MoneyKind, kind);
 
-    ExchangeWindow& first = Open(kind);
+    ExchangeWindow& first = open(kind);
     const QString picture = first.ui().pictures.front()->objectName();
-    ClickOn(first, picture);
+    clickOn(first, picture);
     const QPoint moved = first.pos() + QPoint(30, 20);
     first.move(moved);
 
-    ExchangeWindow& again = Open(kind);
+    ExchangeWindow& again = open(kind);
     QCOMPARE(&again, &first);
     QCOMPARE(again.pos(), moved);
-    QCOMPARE(FramedNames(again), QStringList{picture});
+    QCOMPARE(framedNames(again), QStringList{picture});
     QTRY_COMPARE(QApplication::activeWindow(), &again);
     QCOMPARE(m_owner->findChildren<ExchangeWindow*>(Qt::FindDirectChildrenOnly).size(), 1);
 }
@@ -459,9 +459,9 @@ void ExchangeWindowTest::openingAnOpenWindowKeepsIt() {
 void ExchangeWindowTest::closeAllDiscardsHiddenWindows() {
     std::array<QPointer<ExchangeWindow>, ui::kExchangeKinds.size()> windows;
     for (const MoneyKind kind : ui::kExchangeKinds) {
-        windows[ui::exchangeIndexOf(kind)] = &Open(kind);
+        windows[ui::exchangeIndexOf(kind)] = &open(kind);
     }
-    ClickOn(*windows[3], QStringLiteral("closeButton"));  // the 50 yen window is kept, hidden
+    clickOn(*windows[3], QStringLiteral("closeButton"));  // the 50 yen window is kept, hidden
     QVERIFY(windows[3]->isHidden());
     m_keeper->openExchangeMenu();
     QPointer<ui::ExchangeMenu> menu = m_keeper->exchangeMenu();
@@ -472,7 +472,7 @@ void ExchangeWindowTest::closeAllDiscardsHiddenWindows() {
         QVERIFY(m_keeper->exchangeWindow(kind) == nullptr);
     }
     QVERIFY(m_keeper->exchangeMenu() == nullptr);
-    DeleteDiscarded();
+    deleteDiscarded();
     for (const auto& window : windows) {
         QVERIFY(window.isNull());
     }

@@ -21,7 +21,7 @@ namespace {
 const std::vector<int> kRichWallet{1, 4, 1, 4, 1, 4};  // 999 yen
 const std::vector<int> kJuiceCakeSocks{0, 1, 6};       // 105, 126 and 945 yen
 
-void ClickButton(QWidget* button) {
+void clickButton(QWidget* button) {
     QVERIFY(button);
     QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
 }
@@ -101,7 +101,7 @@ void ShopScreenDialogsTest::explanationAfterPayingTooLittle() {
     QVERIFY(!f.shown("explainButton"));  // opening the window takes the button away
     QCOMPARE(explanation->ui().priceBox->text(), QStringLiteral("126"));
     QCOMPARE(explanation->ui().walletTotalBox->text(), QStringLiteral("999"));
-    ClickButton(explanation->ui().closeButton);
+    clickButton(explanation->ui().closeButton);
     QVERIFY(f.shown("trayPanel"));  // closing brings the tray back, with its money
     QCOMPARE(f.model().tray().count(shop::MoneyKind::coin100), 1);
     QTRY_VERIFY(!f.screen().dialogs().explanation());
@@ -163,8 +163,8 @@ void ShopScreenDialogsTest::walletSettingFromTheMenu() {
     QVERIFY(setting);
     QVERIFY(setting->isVisible());
     QVERIFY(!setting->parentWidget());  // no owner: it may fall behind the shop
-    ClickButton(setting->ui().allKindsButton);
-    ClickButton(setting->ui().setButton);
+    clickButton(setting->ui().allKindsButton);
+    clickButton(setting->ui().setButton);
     QVERIFY(!setting->isVisible());
     QCOMPARE(f.model().walletTotal(), 999);
     // Every later question deals the set wallet, without a random draw for it.
@@ -206,13 +206,13 @@ void ShopScreenDialogsTest::walletSettingDealsWhatWasLastSet() {
     f.menu("walletSettingAction");
     ui::WalletSettingWindow* setting = f.screen().dialogs().walletSetting();
     QVERIFY(setting);
-    ClickButton(setting->ui().allKindsButton);
-    ClickButton(setting->ui().setButton);
+    clickButton(setting->ui().allKindsButton);
+    clickButton(setting->ui().setButton);
     QVERIFY(!setting->isVisible());
     f.menu("walletSettingAction");
     QCOMPARE(f.screen().dialogs().walletSetting(), setting);
     QVERIFY(setting->isVisible());
-    ClickButton(setting->ui().clearButton);
+    clickButton(setting->ui().clearButton);
     if (closeBox) {
         QVERIFY(!setting->close());  // the close box only hides it
         QVERIFY(!setting->isVisible());
@@ -241,8 +241,8 @@ void ShopScreenDialogsTest::walletSettingAllZeroShowsCannotBuy() {
     QVERIFY(!f.shown("cannotBuyButton"));
     f.menu("walletSettingAction");
     ui::WalletSettingWindow* setting = f.screen().dialogs().walletSetting();
-    ClickButton(setting->ui().clearButton);
-    ClickButton(setting->ui().setButton);
+    clickButton(setting->ui().clearButton);
+    clickButton(setting->ui().setButton);
     QVERIFY(f.shown("cannotBuyButton"));
     QCOMPARE(f.model().walletTotal(), 0);
     // The child takes the way out: a random wallet again.
@@ -260,8 +260,8 @@ void ShopScreenDialogsTest::explanationShowsTheWalletHeldAfterSet() {
     f.click("payButton");  // too little
     f.menu("walletSettingAction");
     ui::WalletSettingWindow* setting = f.screen().dialogs().walletSetting();
-    ClickButton(setting->ui().allKindsButton);
-    ClickButton(setting->ui().setButton);
+    clickButton(setting->ui().allKindsButton);
+    clickButton(setting->ui().setButton);
     QCOMPARE(f.model().walletTotal(), 999);
     f.click("explainButton");
     ui::ExplanationWindow* explanation = f.screen().dialogs().explanation();
@@ -326,7 +326,7 @@ void ShopScreenDialogsTest::exchangeWindowOpensAfterTheMenuHasClosed() {
         f.click("exchangeButton");
         ui::ExchangeMenu* menu = dialogs.exchangeMenu();
         QVERIFY(menu);
-        ClickButton(menu->ui().kindButton(kind));
+        clickButton(menu->ui().kindButton(kind));
     }
     qApp->removeEventFilter(&watcher);
     QCOMPARE(watcher.menuShownAtOpening, (std::vector<bool>{false, false}));
