@@ -68,7 +68,7 @@ private slots:
 
 private:
     ExchangeMenu& openMenu();
-    QList<ExchangeWindow*> Windows() const {
+    QList<ExchangeWindow*> exchangeWindows() const {
         return m_owner->findChildren<ExchangeWindow*>(Qt::FindDirectChildrenOnly);
     }
 
@@ -205,7 +205,7 @@ void ExchangeMenuTest::choose() {
     QCOMPARE(window->objectName(), formOf(kind));
     QVERIFY(window->isVisible());
     QCOMPARE(window->parentWidget(), m_owner.get());
-    QCOMPARE(Windows().size(), 1);
+    QCOMPARE(exchangeWindows().size(), 1);
     QTRY_COMPARE(QApplication::activeWindow(), window);
     QVERIFY(m_owner->isVisible());
 }
@@ -247,7 +247,7 @@ void ExchangeMenuTest::chooseAnOpenKind() {
     QCOMPARE(m_keeper->exchangeWindow(kind), window.data());
     QVERIFY(window->isVisible());
     QVERIFY(picture->isFramed());
-    QCOMPARE(Windows().size(), 1);
+    QCOMPARE(exchangeWindows().size(), 1);
     QTRY_COMPARE(QApplication::activeWindow(), window.data());
 }
 
@@ -270,7 +270,7 @@ void ExchangeMenuTest::closeBoxOpensNothing() {
     QVERIFY(m_keeper->exchangeMenu() == nullptr);
     deleteDiscarded();
     QVERIFY(menu.isNull());
-    QVERIFY(Windows().isEmpty());
+    QVERIFY(exchangeWindows().isEmpty());
     QVERIFY(m_owner->isVisible());
 
     // The next visit makes a new menu, focused on its first button again.
@@ -288,7 +288,7 @@ void ExchangeMenuTest::severalWindowsFromSeveralVisits() {
         deleteDiscarded();
         QVERIFY(menu.isNull());
     }
-    QCOMPARE(Windows().size(), 3);
+    QCOMPARE(exchangeWindows().size(), 3);
     for (const MoneyKind kind : ui::kExchangeKinds) {
         const bool open = std::ranges::find(opened, kind) != opened.end();
         QCOMPARE(m_keeper->exchangeWindow(kind) != nullptr, open);

@@ -76,7 +76,7 @@ private:
     QString count(int k) const {
         return m_window->findChild<QLineEdit*>(QStringLiteral("countBox(%1)").arg(k))->text();
     }
-    Counts Wallet() const;
+    Counts walletCounts() const;
     Counts startCounts() const;
 
     std::unique_ptr<TestShop> m_host;
@@ -109,7 +109,7 @@ ui::WalletSettingWindow& WalletSettingWindowTest::open() {
     return *m_window;
 }
 
-Counts WalletSettingWindowTest::Wallet() const {
+Counts WalletSettingWindowTest::walletCounts() const {
     Counts counts{};
     for (std::size_t i = 0; i < shop::kWalletKinds.size(); ++i) {
         counts[i] = m_host->shop().wallet().count(shop::kWalletKinds[i]);
@@ -251,7 +251,7 @@ void WalletSettingWindowTest::countsStayInTheWindowUntilSet() {
     click(QStringLiteral("allKindsButton"));
     click(QStringLiteral("clearButton"));
     clickCoin(6, 3);
-    QCOMPARE(Wallet(), (Counts{0, 2, 0, 3, 0, 0}));
+    QCOMPARE(walletCounts(), (Counts{0, 2, 0, 3, 0, 0}));
     QCOMPARE(m_host->shop().state().dealFromSetting, false);
 }
 
@@ -267,7 +267,7 @@ void WalletSettingWindowTest::allKindsThenSet() {
     QCOMPARE(watcher.sightings().size(), std::size_t{0});
     QCOMPARE(m_host->shop().state().dealFromSetting, true);
     QVERIFY(m_window->isHidden());
-    QCOMPARE(Wallet(), (Counts{1, 4, 1, 4, 1, 4}));
+    QCOMPARE(walletCounts(), (Counts{1, 4, 1, 4, 1, 4}));
     QCOMPARE(startCounts(), (Counts{1, 4, 1, 4, 1, 4}));
     QCOMPARE(m_host->shop().walletTotal(), 999);
     QCOMPARE(m_walletEmptied->count(), 0);
@@ -289,7 +289,7 @@ void WalletSettingWindowTest::clearThenSet() {
     QCOMPARE(m_host->shop().state().dealFromSetting, false);
     QCOMPARE(m_walletEmptied->count(), 1);
     QVERIFY(m_window->isHidden());
-    QCOMPARE(Wallet(), (Counts{}));
+    QCOMPARE(walletCounts(), (Counts{}));
 }
 
 void WalletSettingWindowTest::warning_data() {
@@ -316,7 +316,7 @@ void WalletSettingWindowTest::warning() {
     QCOMPARE(box.modality, Qt::ApplicationModal);
     QCOMPARE(m_window->isVisible(), staysOpen);
     // The setting is in force whatever the answer.
-    QCOMPARE(Wallet(), (Counts{0, 0, 1, 0, 0, 0}));
+    QCOMPARE(walletCounts(), (Counts{0, 0, 1, 0, 0, 0}));
     QCOMPARE(m_host->shop().state().dealFromSetting, true);
     QCOMPARE(m_helpRequested->count(), 0);
 }
@@ -384,7 +384,7 @@ void WalletSettingWindowTest::closeBoxHidesAndDropsChangesNotSet() {
     QCOMPARE(count(1), QStringLiteral("1"));
     QCOMPARE(count(2), QStringLiteral("4"));
     m_host->shop().startQuestion();
-    QCOMPARE(Wallet(), (Counts{1, 4, 1, 4, 1, 4}));
+    QCOMPARE(walletCounts(), (Counts{1, 4, 1, 4, 1, 4}));
     m_window = nullptr;  // the keeper deletes it
 }
 

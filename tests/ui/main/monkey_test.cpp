@@ -154,7 +154,7 @@ void MonkeyTest::everyWindowKeepsTheMoney_data() {
     QTest::newRow("seed 20261213") << quint64{20261213};
 }
 
-QList<QWidget*> OpenWindows() {
+QList<QWidget*> openWindows() {
     QList<QWidget*> windows;
     for (QWidget* window : QApplication::topLevelWidgets()) {
         if (window->isVisible() && !qobject_cast<QMenu*>(window)) {
@@ -330,7 +330,7 @@ QString MonkeyTest::closeWindow(const QList<QWidget*>& windows, const QWidget* s
 }
 
 QString MonkeyTest::act(ui::ShopScreen& screen) {
-    const QList<QWidget*> windows = OpenWindows();
+    const QList<QWidget*> windows = openWindows();
     if (windows.isEmpty()) {
         return QStringLiteral("no window");
     }
@@ -482,7 +482,7 @@ void MonkeyTest::everyWindowKeepsTheMoney() {
                                                 ? QStringLiteral("%1 widgets alive").arg(widgets)
                                                 : fault)));
         }
-        for (QWidget* window : OpenWindows()) {
+        for (QWidget* window : openWindows()) {
             windowKinds.insert(QString::fromLatin1(window->metaObject()->className()));
         }
         while (m_log.size() > 30) {

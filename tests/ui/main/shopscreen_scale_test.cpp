@@ -57,7 +57,7 @@ QString describe(const QRect& r) {
 }
 
 // A picture rendered for a device ratio, as a plain image to compare pixels with.
-QImage Rendering(design::PictureId id, double ratio) {
+QImage rendering(design::PictureId id, double ratio) {
     QImage image = design::PictureFor(id, ratio).toImage().convertToFormat(QImage::Format_RGB32);
     image.setDevicePixelRatio(1.0);
     return image;
@@ -169,10 +169,10 @@ void ShopScreenScaleTest::picturesAreRenderedAtTheScaledSize() {
     // pixels, not the designed picture stretched.
     const QImage scene = f.control("counterScene")->grab(QRect(0, 0, 600, 280)).toImage();
     const QImage expected =
-        Rendering(design::PictureId{design::Role::CounterScene}, 2.0).copy(0, 0, 600, 280);
+        rendering(design::PictureId{design::Role::CounterScene}, 2.0).copy(0, 0, 600, 280);
     QCOMPARE(scene.convertToFormat(QImage::Format_RGB32), expected);
     const QImage stretched =
-        Rendering(design::PictureId{design::Role::CounterScene}, 1.0)
+        rendering(design::PictureId{design::Role::CounterScene}, 1.0)
             .scaled(1210, 1016, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
             .copy(0, 0, 600, 280);
     QVERIFY(scene.convertToFormat(QImage::Format_RGB32) != stretched);
@@ -182,7 +182,7 @@ void ShopScreenScaleTest::picturesAreRenderedAtTheScaledSize() {
     const design::PictureId id = design::StackPicture(shop::MoneyKind::coin100, 4);
     QCOMPARE(f.image("walletCoin(2)")->picture(), std::optional(id));
     QCOMPARE(stack->size(), design::PictureSize(id) * 2);
-    QCOMPARE(stack->grab().toImage().convertToFormat(QImage::Format_RGB32), Rendering(id, 2.0));
+    QCOMPARE(stack->grab().toImage().convertToFormat(QImage::Format_RGB32), rendering(id, 2.0));
 }
 
 void ShopScreenScaleTest::coinStackSpacingStaysEven_data() {
@@ -202,8 +202,8 @@ void ShopScreenScaleTest::coinStackSpacingStaysEven() {
     std::vector<int> edges;
     for (int count = 1; count < 10; ++count) {
         edges.push_back(firstDifferentColumn(
-            Rendering(design::StackPicture(shop::kAllKinds[kind], count), factor),
-            Rendering(design::StackPicture(shop::kAllKinds[kind], count + 1), factor)));
+            rendering(design::StackPicture(shop::kAllKinds[kind], count), factor),
+            rendering(design::StackPicture(shop::kAllKinds[kind], count + 1), factor)));
     }
     for (std::size_t i = 2; i < edges.size(); ++i) {
         const int step = edges[i] - edges[i - 1];

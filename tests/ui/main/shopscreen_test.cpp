@@ -29,7 +29,7 @@ struct ScreenState {
     friend bool operator==(const ScreenState&, const ScreenState&) = default;
 };
 
-ScreenState Read(const ShopScreenFixture& f) {
+ScreenState readScreen(const ShopScreenFixture& f) {
     // Whether a hidden button is enabled does not matter: the child cannot reach it.
     const bool goodsArea = f.shown("goodsPanel");
     const bool wallet = f.shown("walletFrame") && f.shown("walletPanel");
@@ -250,7 +250,7 @@ void ShopScreenTest::stateTable() {
             f.click("payButton");
         }
     }
-    const ScreenState actual = Read(f);
+    const ScreenState actual = readScreen(f);
     if (!(actual == expected)) {
         QFAIL(qPrintable(
             QStringLiteral("was %1, expected %2").arg(describe(actual), describe(expected))));
