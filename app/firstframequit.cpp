@@ -41,6 +41,14 @@ bool FirstFrameQuit::eventFilter(QObject* watched, QEvent* event) {
                         stderr, "first frame after %lld ns of processor time\n",
                         static_cast<long long>(cpu.tv_sec) * 1'000'000'000LL + cpu.tv_nsec);
                 }
+                // The moment of the finished frame, so that the wall time ends here and not
+                // with whatever the program still does on its way out.
+                timespec now{};
+                if (clock_gettime(CLOCK_REALTIME, &now) == 0) {
+                    std::fprintf(
+                        stderr, "first frame at %lld ns since the epoch\n",
+                        static_cast<long long>(now.tv_sec) * 1'000'000'000LL + now.tv_nsec);
+                }
                 QCoreApplication::quit();
             },
             Qt::QueuedConnection);

@@ -80,20 +80,22 @@ else
 fi
 export RUSKAPO_EXIT_AFTER_FIRST_FRAME=1
 
-# One run: wall nanoseconds, max RSS in KiB and processor nanoseconds to the first frame (as the
-# program writes it), appended as "label ns kib cpu" to $work/runs.
+# One run: wall nanoseconds from the start to the first frame and processor nanoseconds to it (both
+# as the program writes them) and max RSS in KiB, appended as "label ns kib cpu" to $work/runs.
 run() {
-  local label=$1 program=$2 t0 t1 rc cpu
+  local label=$1 program=$2 t0 rc cpu frame
   t0=$(date +%s%N)
   timeout 30 /usr/bin/time -f %M -o "$work/rss" "$program" ${full:+--fullscreen} >/dev/null 2>"$work/err"
   rc=$?
-  t1=$(date +%s%N)
   if [ $rc != 0 ]; then
     echo "$label run failed with status $rc:" >&2; cat "$work/err" >&2; exit 2
   fi
   cpu=$(sed -n 's/^first frame after \([0-9]*\) ns.*/\1/p' "$work/err" | tail -n1)
-  [ -n "$cpu" ] || { echo "$label did not report its first frame:" >&2; cat "$work/err" >&2; exit 2; }
-  echo "$label $((t1 - t0)) $(tail -n1 "$work/rss") $cpu" >>"$work/runs"
+  frame=$(sed -n 's/^first frame at \([0-9]*\) ns.*/\1/p' "$work/err" | tail -n1)
+  [ -n "$cpu" ] && [ -n "$frame" ] || { echo "$label did not report its first frame:" >&2; cat "$work/err" >&2; exit 2; }
+  # The wall time ends with the frame, not with the program's way out (the shop closes its link
+  # to the speech service then).
+  echo "$label $((frame - t0)) $(tail -n1 "$work/rss") $cpu" >>"$work/runs"
 }
 
 run warm "$bare"; run warm "$shop"
