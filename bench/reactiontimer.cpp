@@ -7,6 +7,14 @@
 #include <QWidget>
 #include <ctime>
 
+// Under callgrind, RUSKAPO_PROFILE_REACTION=name collects the instructions of that reaction alone.
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#define RUSKAPO_TOGGLE_COLLECT() CALLGRIND_TOGGLE_COLLECT
+#else
+#define RUSKAPO_TOGGLE_COLLECT() static_cast<void>(0)
+#endif
+
 namespace bench {
 namespace {
 
@@ -21,7 +29,7 @@ qint64 ThreadCpuNs() {
 
 }  // namespace
 
-ReactionTimer::ReactionTimer() {
+ReactionTimer::ReactionTimer() : m_profiled(qEnvironmentVariable("RUSKAPO_PROFILE_REACTION")) {
     QCoreApplication::instance()->installEventFilter(this);
     m_clock.start();
 }
@@ -49,6 +57,10 @@ double ReactionTimer::Time(const QString& reaction, const std::function<void()>&
     QCoreApplication::processEvents();
     m_paintedWindows.clear();
     const int paintsBefore = m_paints;
+    const bool profiled = !m_profiled.isEmpty() && reaction == m_profiled;
+    if (profiled) {
+        RUSKAPO_TOGGLE_COLLECT();
+    }
     const qint64 cpuStart = ThreadCpuNs();
     const qint64 start = m_clock.nsecsElapsed();
     input();
@@ -69,6 +81,9 @@ double ReactionTimer::Time(const QString& reaction, const std::function<void()>&
         if ((!busy && !waiting) || m_clock.nsecsElapsed() - start > kLongestWaitNs) {
             break;
         }
+    }
+    if (profiled) {
+        RUSKAPO_TOGGLE_COLLECT();
     }
     const double ms = static_cast<double>(end - start) / 1e6;
     m_samples[reaction].push_back(ms);

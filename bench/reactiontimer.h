@@ -48,6 +48,7 @@ private:
     int m_paints = 0;
     int m_updateRequests = 0;
     QSet<const QWidget*> m_paintedWindows;  // windows painted in the reaction being timed
+    QString m_profiled;  // the reaction whose instructions callgrind collects, if any
 };
 
 }  // namespace bench

@@ -2,6 +2,7 @@
 #include "framecontrol.h"
 
 #include <QFontMetrics>
+#include <QPaintEvent>
 #include <QPainter>
 
 namespace design {
@@ -15,7 +16,7 @@ void FrameControl::setCaption(const QString& caption) {
     update();
 }
 
-void FrameControl::paintEvent(QPaintEvent*) {
+void FrameControl::paintEvent(QPaintEvent* event) {
     if (!m_bordered) {
         return;
     }
@@ -23,17 +24,27 @@ void FrameControl::paintEvent(QPaintEvent*) {
     const QFontMetrics metrics(font());
     const int lineY = metrics.height() / 2;
     const QRect box = rect().adjusted(0, lineY, -2, -2);
-    // An etched line: a shadow line with a highlight line one pixel below and right of it.
-    painter.setPen(palette().color(QPalette::Mid));
-    painter.drawRect(box);
-    painter.setPen(palette().color(QPalette::Light));
-    painter.drawRect(box.translated(1, 1));
+    // An etched line: a shadow line with a highlight line one pixel below and right of it. Drawn
+    // as filled one-pixel strips, the same pixels as a one-pixel pen's outline, without the
+    // stroker that a pen's outline goes through on every repaint of anything inside the frame.
+    const auto outline = [&painter](const QRect& r, const QColor& colour) {
+        painter.fillRect(QRect(r.left(), r.top(), r.width() + 1, 1), colour);
+        painter.fillRect(QRect(r.left(), r.bottom() + 1, r.width() + 1, 1), colour);
+        painter.fillRect(QRect(r.left(), r.top(), 1, r.height() + 1), colour);
+        painter.fillRect(QRect(r.right() + 1, r.top(), 1, r.height() + 1), colour);
+    };
+    outline(box, palette().color(QPalette::Mid));
+    outline(box.translated(1, 1), palette().color(QPalette::Light));
     if (!m_caption.isEmpty()) {
         const int textWidth = metrics.horizontalAdvance(m_caption);
         const QRect textRect(8, 0, textWidth + 4, metrics.height());
-        painter.fillRect(textRect, palette().color(QPalette::Window));
-        painter.setPen(palette().color(QPalette::WindowText));
-        painter.drawText(textRect, Qt::AlignCenter, m_caption);
+        // A control inside the frame repaints the frame behind it; the caption is laid out and
+        // drawn only when the repaint reaches it.
+        if (event->region().intersects(textRect)) {
+            painter.fillRect(textRect, palette().color(QPalette::Window));
+            painter.setPen(palette().color(QPalette::WindowText));
+            painter.drawText(textRect, Qt::AlignCenter, m_caption);
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "graphicalbutton.h"
 
+#include <QEvent>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPixmapCache>
@@ -118,6 +119,7 @@ GraphicalButton::GraphicalButton(QWidget* parent) : QPushButton(parent) {}
 
 void GraphicalButton::setPicture(std::optional<PictureId> picture) {
     m_picture = picture;
+    paintOpaque();
     update();
 }
 
@@ -128,7 +130,24 @@ void GraphicalButton::setScale(double factor) {
 
 void GraphicalButton::setGraphical(bool graphical) {
     m_graphical = graphical;
+    paintOpaque();
     update();
+}
+
+bool GraphicalButton::event(QEvent* event) {
+    const bool handled = QPushButton::event(event);
+    // Polishing lets the style make a button see-through again, as its own buttons are.
+    if (event->type() == QEvent::Polish) {
+        paintOpaque();
+    }
+    return handled;
+}
+
+void GraphicalButton::paintOpaque() {
+    // A graphical face covers every pixel of the button, so whatever lies under it need not be
+    // painted first: pressing a button over the speech balloon no longer repaints the balloon and
+    // the sentence under it twice a click.
+    setAttribute(Qt::WA_OpaquePaintEvent, m_graphical || m_picture.has_value());
 }
 
 void GraphicalButton::keyPressEvent(QKeyEvent* event) {
@@ -218,17 +237,25 @@ void GraphicalButton::paintPicture(QPainter& painter, const QRect& area, bool do
     painter.drawPixmap(QRectF(corner, shown), pixmap, QRectF(pixmap.rect()));
 }
 
-void GraphicalButton::paintEvent(QPaintEvent* event) {
-    if (!m_graphical && !m_picture) {
-        QPushButton::paintEvent(event);
-        if (hasFocus()) {
-            QPainter painter(this);
-            DrawFocusMark(painter, *this, 1);
-        }
-        return;
+const QPixmap& GraphicalButton::face(bool down) {
+    const FaceLook look{
+        size(), devicePixelRatioF(), text(), font(), palette().cacheKey(), m_picture, m_scale};
+    if (!(look == m_look)) {
+        m_look = look;
+        m_faces = {};
     }
-    QPainter painter(this);
-    const bool down = isDown() || isChecked();
+    QPixmap& face = m_faces[(down ? 1 : 0) + (isEnabled() ? 0 : 2)];
+    if (face.isNull()) {
+        // The face is opaque: every pixel is painted, so the pixmap needs no clearing.
+        face = QPixmap(look.size * look.ratio);
+        face.setDevicePixelRatio(look.ratio);
+        QPainter painter(&face);
+        paintWhole(painter, down);
+    }
+    return face;
+}
+
+void GraphicalButton::paintWhole(QPainter& painter, bool down) const {
     paintFace(painter, down);
 
     const QPoint sink = down ? QPoint(1, 1) : QPoint(0, 0);
@@ -246,6 +273,19 @@ void GraphicalButton::paintEvent(QPaintEvent* event) {
                                    : QColor(128, 128, 128));
         painter.drawText(captionRect.translated(sink), Qt::AlignCenter, text());
     }
+}
+
+void GraphicalButton::paintEvent(QPaintEvent* event) {
+    if (!m_graphical && !m_picture) {
+        QPushButton::paintEvent(event);
+        if (hasFocus()) {
+            QPainter painter(this);
+            DrawFocusMark(painter, *this, 1);
+        }
+        return;
+    }
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, face(isDown() || isChecked()));
     if (hasFocus()) {
         DrawFocusMark(painter, *this, kBorder);
     }

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QFont>
+#include <QPixmap>
 #include <QPushButton>
+#include <array>
 #include <optional>
 
 #include "pictureset.h"
@@ -35,6 +38,7 @@ public:
     QPixmap shownPicture() const;
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
@@ -43,9 +47,30 @@ private:
     void paintPicture(QPainter& painter, const QRect& area, bool down) const;
     QPixmap fittedPicture(const PictureId& id, const QRect& area, double factor) const;
 
+    void paintOpaque();
+    void paintWhole(QPainter& painter, bool down) const;
+    const QPixmap& face(bool down);
+
+    // What a painted face shows besides its state: a face painted for other values is stale.
+    struct FaceLook {
+        QSize size;
+        qreal ratio = 0.0;
+        QString text;
+        QFont font;
+        qint64 palette = 0;
+        std::optional<PictureId> picture;
+        double scale = 0.0;
+        friend bool operator==(const FaceLook&, const FaceLook&) = default;
+    };
+
     std::optional<PictureId> m_picture;
     bool m_graphical = false;
     double m_scale = 1.0;
+    // The face as last painted, by state (up or down, enabled or not), for the look in m_look.
+    // Text drawn afresh costs most of a repaint; pressing, releasing and redrawing a button over
+    // a change beside it show one of these.
+    FaceLook m_look;
+    std::array<QPixmap, 4> m_faces;
 };
 
 }  // namespace design

@@ -10,6 +10,8 @@
 #include <QStyleOption>
 #include <QtMath>
 #include <algorithm>
+#include <map>
+#include <tuple>
 
 #include "ui/design/picturepainter.h"
 #include "ui/design/pictureroles.h"
@@ -53,12 +55,18 @@ PictureId Canonical(PictureId id) {
     return id;
 }
 
-QString CacheKey(const PictureId& id, qreal devicePixelRatio) {
-    return QStringLiteral("design/%1/%2/%3@%4")
-        .arg(static_cast<int>(id.role))
-        .arg(id.kind)
-        .arg(id.count)
-        .arg(devicePixelRatio);
+// Where each picture is in the pixmap cache, by picture and pixel ratio. Pictures are asked for
+// on every repaint; a key the cache handed out is found without building a string. A key the
+// cache has since dropped the picture of finds nothing, and the picture is made again.
+QPixmapCache::Key& CacheKey(const PictureId& id, qreal devicePixelRatio) {
+    static std::map<std::tuple<int, int, int, qreal>, QPixmapCache::Key> keys;
+    // A window resized by dragging asks for pictures at ratios never seen again: the keys of
+    // pictures the cache has dropped go, so that the list stays as short as the cache.
+    constexpr std::size_t kPruneAt = 4096;
+    if (keys.size() >= kPruneAt) {
+        std::erase_if(keys, [](const auto& entry) { return !entry.second.isValid(); });
+    }
+    return keys[{static_cast<int>(id.role), id.kind, id.count, devicePixelRatio}];
 }
 
 constexpr PictureId kIcon{Role::WindowIcon, 0, 0};
@@ -142,7 +150,7 @@ QPixmap PictureFor(PictureId id, qreal devicePixelRatio) {
     if (!logical.isValid() || !(devicePixelRatio > 0.0) || devicePixelRatio > 16.0) {
         return QPixmap();
     }
-    const QString key = CacheKey(id, devicePixelRatio);
+    QPixmapCache::Key& key = CacheKey(id, devicePixelRatio);
     QPixmap picture;
     if (QPixmapCache::find(key, &picture)) {
         return picture;
@@ -153,7 +161,7 @@ QPixmap PictureFor(PictureId id, qreal devicePixelRatio) {
         canvas = RenderPicture(id, devicePixelRatio);
     }
     picture = QPixmap::fromImage(std::move(canvas));
-    QPixmapCache::insert(key, picture);
+    key = QPixmapCache::insert(picture);
     return picture;
 }
 

@@ -1,0 +1,183 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The shop window repaints only what a click changes, controls skip what lies outside the part
+// being repainted, and buttons show faces they painted before. Whatever a click leaves on the
+// screen must be what painting the whole window afresh shows: after every step of a question the
+// window's backing store, built up from those partial repaints, is compared pixel for pixel with a
+// full repaint of the window.
+#include <QApplication>
+#include <QFont>
+#include <QImage>
+#include <QPixmap>
+#include <QScreen>
+#include <QTest>
+#include <functional>
+
+#include "designfont.h"
+#include "graphicalbutton.h"
+#include "shopscreenfixture.h"
+
+namespace {
+
+// What the window shows now, as the repaints so far left it in its backing store.
+QImage OnScreen(QWidget& window) {
+    return window.screen()
+        ->grabWindow(window.winId())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+// The same window painted whole.
+QImage PaintedWhole(QWidget& window) {
+    return window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// The first pixel where two pictures differ, for the failure message.
+QString FirstDifference(const QImage& shown, const QImage& whole) {
+    if (shown.size() != whole.size()) {
+        return QStringLiteral("sizes %1x%2 and %3x%4")
+            .arg(shown.width())
+            .arg(shown.height())
+            .arg(whole.width())
+            .arg(whole.height());
+    }
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x) {
+            if (shown.pixel(x, y) != whole.pixel(x, y)) {
+                return QStringLiteral("first at %1,%2: %3 on screen, %4 painted whole")
+                    .arg(x)
+                    .arg(y)
+                    .arg(shown.pixel(x, y), 8, 16, QLatin1Char('0'))
+                    .arg(whole.pixel(x, y), 8, 16, QLatin1Char('0'));
+            }
+        }
+    }
+    return {};
+}
+
+}  // namespace
+
+class ShopScreenRepaintTest final : public QObject {
+    Q_OBJECT
+private slots:
+    void everyStepLeavesTheWholePicture();
+    void aButtonShowsWhatItIsNow_data();
+    void aButtonShowsWhatItIsNow();
+    void graphicalButtonsHideWhatIsUnderThem();
+};
+
+void ShopScreenRepaintTest::everyStepLeavesTheWholePicture() {
+    ShopScreenFixture f;
+    // A question whose goods cost 105, 126 and 945 yen, with a wallet that pays any of them.
+    f.scriptQuestion({0, 1, 6}, {0.0, 0.0, 0.0}, {1, 4, 1, 4, 1, 4});
+    const std::vector<std::pair<QString, std::function<void()>>> steps{
+        {"welcome", [] {}},
+        {"か　う", [&f] { f.click("buyButton"); }},
+        {"choose goods", [&f] { f.click("goodsButton(0)"); }},
+        {"a coin out", [&f] { f.click("walletCoin(2)"); }},
+        {"a second coin out", [&f] { f.click("walletCoin(6)"); }},
+        {"a coin back", [&f] { f.click("trayCoin(6)"); }},
+        {"pay too little", [&f] { f.click("payButton"); }},
+        {"wallet total shown", [&f] { f.click("walletTotalButton"); }},
+        {"money help on", [&f] { f.menu("moneyHelpAction"); }},
+        {"coins out again",
+         [&f] {
+             f.putInTray({{2, 1}, {5, 1}});
+         }},
+        {"pay again", [&f] { f.click("payButton"); }},
+        {"clear the tray", [&f] { f.click("clearButton"); }},
+        {"choose again", [&f] { f.click("rechooseButton"); }},
+        {"other goods", [&f] { f.click("goodsButton(1)"); }},
+        {"coins for the juice",
+         [&f] {
+             f.putInTray({{2, 1}, {4, 2}, {5, 1}, {6, 1}});
+         }},
+        {"pay", [&f] { f.click("payButton"); }},
+    };
+    for (const auto& [name, step] : steps) {
+        step();
+        // Every repaint the step asked for is done.
+        QApplication::sendPostedEvents();
+        QApplication::processEvents();
+        QApplication::sendPostedEvents();
+        const QImage shown = OnScreen(f.screen());
+        const QImage whole = PaintedWhole(f.screen());
+        QVERIFY2(shown == whole, qPrintable(QStringLiteral("after %1 the screen differs from a "
+                                                           "full repaint: %2")
+                                                .arg(name, FirstDifference(shown, whole))));
+    }
+}
+
+namespace {
+
+using Change = std::function<void(design::GraphicalButton&)>;
+
+// A graphical goods button as the shop shows it.
+void SetUpButton(design::GraphicalButton& button) {
+    button.setGraphical(true);
+    button.setPicture(design::GoodsPicture(0));
+    button.setText(QStringLiteral("ジュース"));
+    button.setFont(design::DesignFont(9, false));
+    QPalette palette = button.palette();
+    palette.setColor(QPalette::Button, QColor(255, 255, 255));
+    button.setPalette(palette);
+    button.resize(97, 89);
+}
+
+QImage Face(design::GraphicalButton& button) {
+    return button.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+}  // namespace
+
+// A button keeps the faces it painted; after any change it must show what a button made in the
+// new state shows, not a face painted before.
+void ShopScreenRepaintTest::aButtonShowsWhatItIsNow_data() {
+    QTest::addColumn<Change>("change");
+    QTest::newRow("caption") << Change([](auto& b) { b.setText(QStringLiteral("ケーキ")); });
+    QTest::newRow("picture") << Change([](auto& b) { b.setPicture(design::GoodsPicture(1)); });
+    QTest::newRow("no picture") << Change([](auto& b) { b.setPicture(std::nullopt); });
+    QTest::newRow("disabled") << Change([](auto& b) { b.setEnabled(false); });
+    QTest::newRow("pressed") << Change([](auto& b) { b.setDown(true); });
+    QTest::newRow("size") << Change([](auto& b) { b.resize(81, 49); });
+    QTest::newRow("scale") << Change([](auto& b) { b.setScale(0.5); });
+    QTest::newRow("font") << Change([](auto& b) { b.setFont(design::DesignFont(12, true)); });
+    QTest::newRow("colour") << Change([](auto& b) {
+        QPalette palette = b.palette();
+        palette.setColor(QPalette::Button, QColor(192, 255, 192));
+        b.setPalette(palette);
+    });
+}
+
+void ShopScreenRepaintTest::aButtonShowsWhatItIsNow() {
+    QFETCH(Change, change);
+    design::GraphicalButton button(nullptr);
+    SetUpButton(button);
+    const QImage before = Face(button);
+    change(button);
+    design::GraphicalButton fresh(nullptr);
+    SetUpButton(fresh);
+    change(fresh);
+    const QImage after = Face(button);
+    QVERIFY(after != before);
+    QCOMPARE(after, Face(fresh));
+}
+
+// A graphical face covers the whole button, so nothing under it is painted first; the style's
+// polish, which makes its own buttons see-through, must not undo that. Other buttons, with the
+// style's rounded corners, stay see-through.
+void ShopScreenRepaintTest::graphicalButtonsHideWhatIsUnderThem() {
+    QWidget window;
+    auto* graphical = new design::GraphicalButton(&window);
+    graphical->setGraphical(true);
+    auto* plain = new design::GraphicalButton(&window);
+    plain->move(0, 40);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(graphical->testAttribute(Qt::WA_OpaquePaintEvent));
+    QVERIFY(!plain->testAttribute(Qt::WA_OpaquePaintEvent));
+    graphical->setGraphical(false);
+    QVERIFY(!graphical->testAttribute(Qt::WA_OpaquePaintEvent));
+}
+
+QTEST_MAIN(ShopScreenRepaintTest)
+#include "shopscreen_repaint_test.moc"
