@@ -22,9 +22,10 @@ bool PictureSharpener::sharpen(PictureId id, qreal devicePixelRatio) {
     if (std::find(m_rendered.begin(), m_rendered.end(), picture) != m_rendered.end()) {
         return false;
     }
-    if (std::find(m_waiting.begin(), m_waiting.end(), picture) == m_waiting.end()) {
-        m_waiting.push_back(picture);
-    }
+    // A window resized by dragging passes through many ratios: only the latest of a picture is
+    // still wanted. One still shown at an earlier ratio elsewhere asks again when repainted.
+    std::erase_if(m_waiting, [&](const auto& waiting) { return waiting.first == id; });
+    m_waiting.push_back(picture);
     m_turn.start();
     return true;
 }

@@ -24,9 +24,12 @@ namespace {
 // A window showing one picture at a factor, as the controls draw them.
 class PictureWindow final : public QWidget {
 public:
-    PictureWindow(PictureId id, double factor) : m_id(id), m_factor(factor) {
+    PictureWindow(PictureId id, double factor) : m_id(id) { setFactor(factor); }
+
+    void setFactor(double factor) {
+        m_factor = factor;
         // As large as the rendering, which covers whole pixels, so that all of it is shown.
-        const QSize designed = design::PictureSize(id);
+        const QSize designed = design::PictureSize(m_id);
         setFixedSize(qCeil(designed.width() * factor), qCeil(designed.height() * factor));
     }
 
@@ -38,7 +41,7 @@ protected:
 
 private:
     PictureId m_id;
-    double m_factor;
+    double m_factor = 1.0;
 };
 
 // What the window system shows of a window, as a plain image.
@@ -78,6 +81,7 @@ private slots:
     void standInGivesWayToTheArt_data();
     void standInGivesWayToTheArt();
     void carriedRatioIsSharpAtOnce();
+    void onlyTheLatestRatioIsRendered();
 };
 
 void ScaledPictureTest::standInGivesWayToTheArt_data() {
@@ -125,6 +129,21 @@ void ScaledPictureTest::carriedRatioIsSharpAtOnce() {
         QCOMPARE(OnScreen(window), Art(id, ratio));
         QVERIFY(design::PictureSharpener::instance().isIdle());
     }
+}
+
+void ScaledPictureTest::onlyTheLatestRatioIsRendered() {
+    // A window dragged larger: painted at one ratio and then at the next before the program
+    // was idle. Rendering the passed ratio would only delay the sharp picture.
+    const PictureId id{design::Role::CounterScene, 0, 0};
+    PictureWindow window(id, 1.25);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.setFactor(1.5);
+    window.repaint();
+    QVERIFY(QTest::qWaitFor([] { return design::PictureSharpener::instance().isIdle(); }, 2000));
+    QVERIFY(design::PictureIsCached(id, 1.5));
+    QVERIFY(!design::PictureIsCached(id, 1.25));
+    QTRY_COMPARE_WITH_TIMEOUT(OnScreen(window), Art(id, 1.5), 2000);
 }
 
 QTEST_MAIN(ScaledPictureTest)
