@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
@@ -104,6 +105,7 @@ private slots:
     void cannotBuyAtTheLevel_data();
     void cannotBuyAtTheLevel();
     void keyboardNeverReachesTheCoveredRedraw();
+    void keyboardSkipsMoneyThatIsNotThere();
     void purchaseAtListPositionTen();
     void setUpAfterPayingTooLittle();
     void tooMuchWithChangeOfFifty();
@@ -673,6 +675,40 @@ void ShopScreenTest::keyboardNeverReachesTheCoveredRedraw() {
     f.click("payButton");
     QCOMPARE(f.caption("sentenceBox"), QStringLiteral("ありがとうございました。"));
     QCOMPARE(f.caption("bubbleAmount"), QStringLiteral("0円"));
+}
+
+// Tab stops only on money the child has: an empty wallet kind or tray place shows nothing, and a
+// press there would do nothing either.
+void ShopScreenTest::keyboardSkipsMoneyThatIsNotThere() {
+    ShopScreenFixture f;
+    f.screen().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&f.screen()));
+    f.startQuestion(kJuiceCakeSocks, {1, 4, 0, 4, 1, 0});  // no 50-yen and no 1-yen coin
+    f.click("goodsButton(0)");
+    f.putInTray({{2, 1}});
+    const auto reached = [&] {
+        QSet<QWidget*> seen;
+        for (int step = 0; step < 60; ++step) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            seen.insert(QApplication::focusWidget());
+        }
+        return seen;
+    };
+    QSet<QWidget*> seen = reached();
+    for (const char* empty : {"walletCoin(3)", "walletCoin(6)", "trayCoin(0)", "trayCoin(1)",
+                              "trayCoin(3)", "trayCoin(6)"}) {
+        QVERIFY2(!seen.contains(f.control(empty)), empty);
+    }
+    for (const char* held : {"walletCoin(1)", "walletCoin(2)", "walletCoin(5)", "trayCoin(2)"}) {
+        QVERIFY2(seen.contains(f.control(held)), held);
+    }
+    // Money taken back leaves its tray place to Tab; money put out makes its place reachable.
+    f.click("trayCoin(2)");
+    f.putInTray({{5, 1}});
+    seen = reached();
+    QVERIFY(!seen.contains(f.control("trayCoin(2)")));
+    QVERIFY(!seen.contains(f.control("walletCoin(5)")));
+    QVERIFY(seen.contains(f.control("trayCoin(5)")));
 }
 
 // Nine purchases, a payment too small, and a purchase: the list count has reached 10, so the
