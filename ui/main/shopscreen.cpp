@@ -188,13 +188,20 @@ void ShopScreen::setUpKeyboard() {
     chain << m_ui.closePricePanelButton << m_ui.exchangeButton << m_ui.hintButton;
     for (QWidget* control : chain) {
         if (qobject_cast<design::ClickablePicture*>(control)) {
-            // Tab reaches the pictures once they hold money (ShowMoneyCount); a mouse click leaves
-            // the focus where it was (on しはらう).
-            control->setFocusPolicy(Qt::NoFocus);
+            // Tab reaches the pictures; a mouse click leaves the focus where it was (on しはらう).
+            control->setFocusPolicy(Qt::TabFocus);
         }
     }
     for (qsizetype i = 1; i < chain.size(); ++i) {
         QWidget::setTabOrder(chain[i - 1], chain[i]);
+    }
+    // The order is set; from now on a picture takes the Tab focus only while it holds money
+    // (ShowMoneyCount), and at start-up none does. (The toolkit leaves a widget without focus
+    // out of the order while it is being set.)
+    for (QWidget* control : chain) {
+        if (qobject_cast<design::ClickablePicture*>(control)) {
+            control->setFocusPolicy(Qt::NoFocus);
+        }
     }
     for (const shop::MoneyKind kind : shop::kAllKinds) {
         m_ui.trayCoin(kind)->setAccessibleName(

@@ -686,15 +686,30 @@ void ShopScreenTest::keyboardSkipsMoneyThatIsNotThere() {
     f.startQuestion(kJuiceCakeSocks, {1, 4, 0, 4, 1, 0});  // no 50-yen and no 1-yen coin
     f.click("goodsButton(0)");
     f.putInTray({{2, 1}});
+    // The controls in the order Tab first reaches them, from the focus on しはらう.
+    QList<QWidget*> order;
     const auto reached = [&] {
         QSet<QWidget*> seen;
+        order.clear();
         for (int step = 0; step < 60; ++step) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            if (!seen.contains(QApplication::focusWidget())) {
+                order << QApplication::focusWidget();
+            }
             seen.insert(QApplication::focusWidget());
         }
         return seen;
     };
+    QCOMPARE(QApplication::focusWidget(), f.control("payButton"));
     QSet<QWidget*> seen = reached();
+    // The pictures keep their places in the order: the tray after しはらう, the wallet by kind.
+    const auto place = [&](const char* name) { return order.indexOf(f.control(name)); };
+    QVERIFY(place("trayCoin(2)") < place("exchangeButton"));
+    QVERIFY(place("goodsButton(0)") < place("walletCoin(1)"));
+    QVERIFY(place("walletCoin(1)") < place("walletCoin(2)"));
+    QVERIFY(place("walletCoin(2)") < place("walletCoin(4)"));
+    QVERIFY(place("walletCoin(4)") < place("walletCoin(5)"));
+    QVERIFY(place("walletCoin(5)") < place("walletTotalButton"));
     for (const char* empty : {"walletCoin(3)", "walletCoin(6)", "trayCoin(0)", "trayCoin(1)",
                               "trayCoin(3)", "trayCoin(6)"}) {
         QVERIFY2(!seen.contains(f.control(empty)), empty);
