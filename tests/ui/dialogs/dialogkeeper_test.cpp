@@ -271,10 +271,10 @@ void DialogKeeperTest::escapeClosesEachWindowLikeItsCloseBox() {
     QPointer<ui::ExchangeMenu> menu = m_dialogs->exchangeMenu();
     pressEscape(menu, menu->ui().kindButtons[0]);
     QVERIFY(!menu || !menu->isVisible());
-    QCOMPARE(m_dialogs->exchangeWindow(0), nullptr);
+    QCOMPARE(m_dialogs->exchangeWindow(shop::MoneyKind::note1000), nullptr);
 
-    m_dialogs->openExchangeWindow(0);
-    QPointer<ui::ExchangeWindow> exchange = m_dialogs->exchangeWindow(0);
+    m_dialogs->openExchangeWindow(shop::MoneyKind::note1000);
+    QPointer<ui::ExchangeWindow> exchange = m_dialogs->exchangeWindow(shop::MoneyKind::note1000);
     pressEscape(exchange, exchange->ui().closeButton);
     QVERIFY(!exchange || !exchange->isVisible());
 
