@@ -511,11 +511,8 @@ void ShopScreen::onBuyClicked() {
     m_dialogs->unloadExplanation();
     onRechooseClicked();
     m_ui.trayPanel->hide();
-    m_ui.goodsPanel->show();
-    showWalletPanel(true);
     m_ui.rechooseButton->hide();
     m_ui.otherGoodsButton->hide();
-    m_ui.goodsButtons[0]->setFocus();
     sayAndSpeak(shop::kChooseGoodsShown, shop::kChooseGoodsSpoken);
     const shop::QuestionSignals offered = m_shop.startQuestion();
     showGoodsSlots();
@@ -524,6 +521,11 @@ void ShopScreen::onBuyClicked() {
         m_ui.rechooseButton->show();
     }
     m_ui.cannotBuyButton->setVisible(offered.cannotBuy);
+    // The panels come up with the new question already in them: filled while hidden, each goods
+    // and coin asks for no repaint of its own, and showing a panel repaints it once as a whole.
+    m_ui.goodsPanel->show();
+    showWalletPanel(true);
+    m_ui.goodsButtons[0]->setFocus();
 }
 
 void ShopScreen::onGoodsClicked(int slot) {
@@ -612,12 +614,20 @@ void ShopScreen::onPayClicked() {
 }
 
 void ShopScreen::showPurchase(const shop::Payment& payment) {
-    sayAndSpeak(shop::kThanksShown);
+    if (payment.seriesOver) {
+        // The closing sentence replaces the thanks before anything is painted: the box lays out
+        // only the sentence that stays, and the child still hears both.
+        m_speaker.speakText(shop::kThanksShown);
+    } else {
+        sayAndSpeak(shop::kThanksShown);
+    }
+    // Focus goes straight to か　う: hiding the panel with the focused pay button first would
+    // send it looking along the whole focus chain for a place to land.
+    m_ui.buyButton->show();
+    m_ui.buyButton->setFocus();
     m_ui.goodsPanel->hide();
     showWalletPanel(false);
     m_dialogs->unloadHint();
-    m_ui.buyButton->show();
-    m_ui.buyButton->setFocus();
     const shop::ListPlacement& placement = payment.placement;
     if (placement.hasPicture) {
         const shop::Goods& goods = shop::kGoods[placement.goods];
