@@ -36,10 +36,9 @@
 #include <cstdio>
 
 #include "designfont.h"
-#include "dialogwindows.h"
+#include "dialogkeeper.h"
 #include "exchangemenu.h"
 #include "exchangewindow.h"
-#include "exchangewindows.h"
 #include "explanationwindow.h"
 #include "hintwindow.h"
 #include "pictureset.h"
@@ -111,8 +110,8 @@ void AnswerNextBox() {
     });
 }
 
-void CycleHint(ui::DialogWindows& dialogs, bool limitBox);
-void CycleExchange(ui::DialogWindows& dialogs, int kind);
+void CycleHint(ui::DialogKeeper& dialogs, bool limitBox);
+void CycleExchange(ui::DialogKeeper& dialogs, int kind);
 
 struct Chosen {
     bool hint = true;
@@ -123,7 +122,7 @@ struct Chosen {
 };
 
 void OneCycle(ui::ShopScreen& shop, int cycle, const Chosen& chosen) {
-    ui::DialogWindows& dialogs = shop.dialogs();
+    ui::DialogKeeper& dialogs = shop.dialogs();
     if (chosen.hint) {
         CycleHint(dialogs, chosen.limitBox);
     }
@@ -142,7 +141,7 @@ void OneCycle(ui::ShopScreen& shop, int cycle, const Chosen& chosen) {
     }
 }
 
-void CycleHint(ui::DialogWindows& dialogs, bool limitBox) {
+void CycleHint(ui::DialogKeeper& dialogs, bool limitBox) {
     dialogs.openHint();
     ShowAndPaint(dialogs.hint());
     ui::HintWindow* hint = dialogs.hint();
@@ -157,15 +156,15 @@ void CycleHint(ui::DialogWindows& dialogs, bool limitBox) {
     CloseAndSettle(dialogs.hint());
 }
 
-void CycleExchange(ui::DialogWindows& dialogs, int kind) {
+void CycleExchange(ui::DialogKeeper& dialogs, int kind) {
     dialogs.openExchangeMenu();
-    ShowAndPaint(dialogs.exchange().menu());
-    if (ui::ExchangeMenu* menu = dialogs.exchange().menu()) {
+    ShowAndPaint(dialogs.exchangeMenu());
+    if (ui::ExchangeMenu* menu = dialogs.exchangeMenu()) {
         menu->onKindClicked(kind);
     }
     QCoreApplication::processEvents();
-    ShowAndPaint(dialogs.exchange().window(kind));
-    CloseAndSettle(dialogs.exchange().window(kind));
+    ShowAndPaint(dialogs.exchangeWindow(kind));
+    CloseAndSettle(dialogs.exchangeWindow(kind));
 }
 
 }  // namespace

@@ -21,10 +21,9 @@
 
 #include "barewindow.h"
 #include "designfont.h"
-#include "dialogwindows.h"
+#include "dialogkeeper.h"
 #include "exchangemenu.h"
 #include "exchangewindow.h"
-#include "exchangewindows.h"
 #include "explanationwindow.h"
 #include "hintwindow.h"
 #include "reactiontimer.h"
@@ -192,7 +191,7 @@ private:
 
     bool Short(const QString& reaction) const { return m_timer.count(reaction) < m_target; }
 
-    ui::DialogWindows& dialogs() { return m_shop.screen().dialogs(); }
+    ui::DialogKeeper& dialogs() { return m_shop.screen().dialogs(); }
 
     void PlainButton() {
         m_timer.Time(kPlain, [this] {
@@ -237,28 +236,28 @@ private:
 
     // Opens and closes each dialog window while it is short of samples.
     void OpenAndCloseDialogs() {
-        ui::DialogWindows& dialogs = m_shop.screen().dialogs();
+        ui::DialogKeeper& dialogs = m_shop.screen().dialogs();
         if (Short(QStringLiteral("open hint"))) {
             click(QStringLiteral("open hint"), QStringLiteral("hintButton"),
                   [&dialogs] { return dialogs.hint(); });
             ui::HintWindow* hint = dialogs.hint();
             m_timer.Time(QStringLiteral("close hint"), [hint] { hint->close(); });
         }
-        ui::ExchangeWindows& exchange = dialogs.exchange();
         if (Short(QStringLiteral("open exchange menu")) ||
             Short(QStringLiteral("open exchange window"))) {
             click(QStringLiteral("open exchange menu"), QStringLiteral("exchangeButton"),
-                  [&exchange] { return exchange.menu(); });
+                  [&dialogs] { return dialogs.exchangeMenu(); });
             // Choosing a kind closes the menu and opens that kind's exchange window.
             const int kind = static_cast<int>(m_round % 6);
-            QWidget* choice = exchange.menu()->ui().kindButtons[static_cast<std::size_t>(kind)];
+            QWidget* choice =
+                dialogs.exchangeMenu()->ui().kindButtons[static_cast<std::size_t>(kind)];
             m_timer.Time(
                 QStringLiteral("open exchange window"),
                 [choice] {
                     QTest::mouseClick(choice, Qt::LeftButton, {}, choice->rect().center());
                 },
-                [&exchange, kind] { return exchange.window(kind); });
-            ui::ExchangeWindow* window = exchange.window(kind);
+                [&dialogs, kind] { return dialogs.exchangeWindow(kind); });
+            ui::ExchangeWindow* window = dialogs.exchangeWindow(kind);
             m_timer.Time(QStringLiteral("close exchange window"), [window] { window->close(); });
         }
         if (Short(QStringLiteral("open wallet setting"))) {

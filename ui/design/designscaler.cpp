@@ -13,12 +13,11 @@
 #include <algorithm>
 #include <utility>
 
+#include "clickablepicture.h"
 #include "designfont.h"
 #include "framecontrol.h"
 #include "graphicalbutton.h"
-#include "imagecontrol.h"
 #include "linecontrol.h"
-#include "pictureboxcontrol.h"
 #include "twips.h"
 
 namespace design {
@@ -162,10 +161,8 @@ void DesignScaler::apply(double factor) {
             control->setFont(DesignFont(p.fontPoints, (p.style & kBold) != 0, factor));
         }
         // Pictures take their own scaled size where they size their control.
-        if (auto* image = qobject_cast<ImageControl*>(control)) {
-            image->setScale(factor);
-        } else if (auto* box = qobject_cast<PictureBoxControl*>(control)) {
-            box->setScale(factor);
+        if (auto* picture = qobject_cast<ClickablePicture*>(control)) {
+            picture->setScale(factor);
         } else if (auto* button = qobject_cast<GraphicalButton*>(control)) {
             button->setScale(factor);
         }

@@ -15,13 +15,12 @@
 #include <utility>
 #include <vector>
 
+#include "clickablepicture.h"
 #include "designfont.h"
 #include "designscaler.h"
 #include "framecontrol.h"
 #include "graphicalbutton.h"
-#include "imagecontrol.h"
 #include "linecontrol.h"
-#include "pictureboxcontrol.h"
 #include "twips.h"
 
 namespace design {
@@ -112,13 +111,19 @@ QWidget* MakeFrame(const Placement& p, QWidget* parent) {
 }
 
 QWidget* MakePictureBox(const Placement& p, QWidget* parent) {
-    auto* box = new PictureBoxControl(parent, !Has(p, kNoBorder), Has(p, kAutoSize));
+    using Sizing = ClickablePicture::Sizing;
+    auto* box = new ClickablePicture(
+        parent, {.sizing = Has(p, kAutoSize) ? Sizing::toPicture : Sizing::asDesigned,
+                 .bordered = !Has(p, kNoBorder),
+                 .opaque = true});
     SetColour(box, QPalette::Window, p.back);
     return box;
 }
 
 QWidget* MakeImage(const Placement& p, QWidget* parent) {
-    auto* image = new ImageControl(parent, Has(p, kStretch));
+    using Sizing = ClickablePicture::Sizing;
+    auto* image = new ClickablePicture(
+        parent, {.sizing = Has(p, kStretch) ? Sizing::stretched : Sizing::toPicture});
     image->setFramed(Has(p, kBorder));
     return image;
 }
@@ -148,10 +153,8 @@ QWidget* MakeControl(const Placement& p, QWidget* parent) {
 }
 
 void ApplyPicture(const Placement& p, QWidget* control) {
-    if (auto* image = qobject_cast<ImageControl*>(control)) {
-        image->setPicture(p.picture);
-    } else if (auto* box = qobject_cast<PictureBoxControl*>(control)) {
-        box->setPicture(p.picture);
+    if (auto* picture = qobject_cast<ClickablePicture*>(control)) {
+        picture->setPicture(p.picture);
     } else if (auto* button = qobject_cast<GraphicalButton*>(control)) {
         button->setPicture(p.picture);
     }

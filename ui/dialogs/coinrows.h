@@ -6,7 +6,7 @@
 #include "shop/coinbreakdown.h"
 
 namespace design {
-class ImageControl;
+class ClickablePicture;
 }
 
 namespace ui {
@@ -16,7 +16,8 @@ inline constexpr int kMostCoinsInRow = 5;
 
 // The coin pictures of a window, one row per money kind in the order of shop::kAllKinds, each row
 // filled from element 0; elements the window does not have stay null.
-using CoinGrid = std::array<std::array<design::ImageControl*, kMostCoinsInRow>, shop::kKindCount>;
+using CoinGrid =
+    std::array<std::array<design::ClickablePicture*, kMostCoinsInRow>, shop::kKindCount>;
 
 // The rows of coin pictures that the hint and explanation windows show an amount with.
 // rowSlots[k] is how many pictures row k has in the window at hand.

@@ -1,18 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QWidget>
-
+#include "designedwindow.h"
 #include "exchangemenudesign.h"
-
-class QCloseEvent;
 
 namespace ui {
 
 // The exchange menu : six picture buttons, one for each kind of money that breaks into
 // smaller money. It only navigates: choosing a kind discards the menu and asks for that kind's
 // exchange window; it knows nothing of the shop.
-class ExchangeMenu final : public QWidget {
+class ExchangeMenu final : public DesignedWindow {
     Q_OBJECT
 public:
     // The menu is owned by the shop window and shown without blocking it.
@@ -25,13 +22,8 @@ public:
     void onKindClicked(int kind);
 
 signals:
-    // Emitted after the menu has been closed for good.
+    // Emitted after the menu has been closed for good (closed() comes first).
     void kindChosen(int kind);
-    // The menu is closing (a choice or its close box) and will be deleted.
-    void discarded();
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
 
 private:
     ExchangeMenuControls m_ui;

@@ -1,22 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "exchangewindow.h"
 
-#include <QCloseEvent>
 #include <QPushButton>
 
-#include "formbuilder.h"
-#include "imagecontrol.h"
+#include "clickablepicture.h"
 
 namespace ui {
 
 ExchangeWindow::ExchangeWindow(const design::WindowDesign& design, Closing closing, QWidget* owner)
-    : QWidget(owner), m_closing(closing) {
-    design::FormBuilder::applyWindow(design, this, this);
-    design::FormBuilder::build(design, this, m_ui);
-    setAttribute(Qt::WA_DeleteOnClose);
+    : DesignedWindow(owner, {}, Lifetime::endsOnClose), m_closing(closing) {
+    applyDesign(design, m_ui);
 
-    for (design::ImageControl* picture : m_ui.pictures) {
-        connect(picture, &design::ImageControl::clicked, this,
+    for (design::ClickablePicture* picture : m_ui.pictures) {
+        connect(picture, &design::ClickablePicture::clicked, this,
                 [this, picture] { onPictureClicked(*picture); });
     }
     connect(m_ui.closeButton, &QPushButton::clicked, this, &ExchangeWindow::onCloseClicked);
@@ -34,15 +30,8 @@ void ExchangeWindow::onCloseClicked() {
     }
 }
 
-void ExchangeWindow::onPictureClicked(design::ImageControl& picture) {
+void ExchangeWindow::onPictureClicked(design::ClickablePicture& picture) {
     picture.setFramed(!picture.isFramed());
-}
-
-void ExchangeWindow::closeEvent(QCloseEvent* event) {
-    QWidget::closeEvent(event);
-    if (event->isAccepted()) {
-        emit discarded();
-    }
 }
 
 }  // namespace ui

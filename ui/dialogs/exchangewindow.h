@@ -1,16 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QWidget>
-#include <vector>
-
+#include "designedwindow.h"
 #include "exchangewindowdesigns.h"
 
-class QCloseEvent;
-
 namespace design {
-class ImageControl;
-struct WindowDesign;
+class ClickablePicture;
 }  // namespace design
 
 namespace ui {
@@ -22,7 +17,7 @@ namespace ui {
 // All six are dialogs of the shop window: under X11 they are transient for it, stay above it and
 // are left out of the taskbar. Without a taskbar a window that fell behind the shop would be lost
 // to the child.
-class ExchangeWindow final : public QWidget {
+class ExchangeWindow final : public DesignedWindow {
     Q_OBJECT
 public:
     // What とじる does. The close box always discards the window.
@@ -38,14 +33,7 @@ public:
     const ExchangeWindowControls& ui() const { return m_ui; }
     void onCloseClicked();
     // Every picture of the window behaves alike.
-    void onPictureClicked(design::ImageControl& picture);
-
-signals:
-    // The window is closing for good and will be deleted.
-    void discarded();
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
+    void onPictureClicked(design::ClickablePicture& picture);
 
 private:
     Closing m_closing;

@@ -4,8 +4,8 @@
 #include <QPushButton>
 #include <cassert>
 
+#include "clickablepicture.h"
 #include "controlbinding.h"
-#include "imagecontrol.h"
 #include "picturesizes.h"
 
 namespace ui {

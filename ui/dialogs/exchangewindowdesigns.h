@@ -9,7 +9,7 @@
 class QPushButton;
 
 namespace design {
-class ImageControl;
+class ClickablePicture;
 }
 
 namespace ui {
@@ -17,7 +17,7 @@ namespace ui {
 // The controls of an exchange window: its close button and every picture, in table order.
 struct ExchangeWindowControls {
     QPushButton* closeButton = nullptr;  // とじる
-    std::vector<design::ImageControl*> pictures;
+    std::vector<design::ClickablePicture*> pictures;
 };
 
 // The exchange window of a money kind that breaks into smaller money (0 = 1000 yen ... 5 = 5

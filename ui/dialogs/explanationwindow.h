@@ -1,43 +1,41 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QWidget>
-
+#include "designedwindow.h"
 #include "explanationwindowdesign.h"
 
-class QCloseEvent;
-class QLineEdit;
-class QPushButton;
+namespace shop {
+class Shop;
+}
 
 namespace ui {
 
-class ShopHost;
-
 // The explanation window (かいせつ): one right way to pay the current price, shown as coin
 // pictures beside the price and the money held at the start of the question. Owned by the shop
-// window, modeless, and unloaded on closing; every way of closing brings the tray back.
-class ExplanationWindow final : public QWidget {
+// window, modeless, and unloaded on closing; however it closes, the shop window gives the child
+// the tray back (closed()).
+class ExplanationWindow final : public DesignedWindow {
     Q_OBJECT
 public:
     // Loads the window: creates it from its design over the shop window and runs its load steps.
-    explicit ExplanationWindow(ShopHost& host);
+    // The shop is only read.
+    ExplanationWindow(const shop::Shop& shop, QWidget* owner);
 
     const ExplanationWindowControls& ui() const { return m_ui; }
 
 signals:
-    // The window is being unloaded; it is deleted once control returns to the event loop.
-    void unloaded();
+    // The explanation is on screen: the button that opens it has done its part for the question.
+    void explainButtonNoLongerNeeded();
 
 protected:
-    void closeEvent(QCloseEvent* event) override;
+    void opened() override;
 
 private:
     void load();
     void showCoinBreakdown();
     void onCloseClicked();
-    void onHelpKey();
 
-    ShopHost& m_host;
+    const shop::Shop& m_shop;
     ExplanationWindowControls m_ui;
 };
 

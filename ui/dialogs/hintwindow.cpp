@@ -1,18 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "hintwindow.h"
 
-#include <QCloseEvent>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 
 #include "coinrows.h"
-#include "formbuilder.h"
 #include "shop/shop.h"
 #include "shop/shoptexts.h"
 #include "shop/typedamount.h"
-#include "shophost.h"
 #include "shoptext.h"
 
 namespace ui {
@@ -22,11 +19,9 @@ using design::ShopText;
 
 }  // namespace
 
-HintWindow::HintWindow(ShopHost& host) : QWidget(host.ownerWindow(), Qt::Dialog), m_host(host) {
-    setAttribute(Qt::WA_DeleteOnClose);
-    const design::WindowDesign& design = HintWindowDesign();
-    design::FormBuilder::applyWindow(design, this, this);
-    design::FormBuilder::build(design, this, m_ui);
+HintWindow::HintWindow(const shop::Shop& shop, QWidget* owner)
+    : DesignedWindow(owner, Qt::Dialog, Lifetime::endsOnClose), m_shop(shop) {
+    applyDesign(HintWindowDesign(), m_ui);
 
     connect(m_ui.convertButton, &QPushButton::clicked, this, &HintWindow::onConvertClicked);
     connect(m_ui.closeButton, &QPushButton::clicked, this, &HintWindow::onCloseClicked);
@@ -42,9 +37,8 @@ HintWindow::HintWindow(ShopHost& host) : QWidget(host.ownerWindow(), Qt::Dialog)
 }
 
 void HintWindow::load() {
-    const shop::ShopState& state = m_host.shopModel().state();
+    const shop::ShopState& state = m_shop.state();
     m_ui.convertButton->setVisible(!state.paidTooLittle);
-    m_host.hideExplainButton();
     CoinRows(m_ui.coins, shop::kHintSlots).takeShopCoinPictures();
     m_ui.amountBox->setText(QString::number(state.price));
     onConvertClicked();
@@ -82,9 +76,8 @@ void HintWindow::onCloseClicked() {
     close();
 }
 
-void HintWindow::closeEvent(QCloseEvent* event) {
-    event->accept();
-    emit unloaded();
+void HintWindow::opened() {
+    emit explainButtonNoLongerNeeded();
 }
 
 }  // namespace ui

@@ -1,34 +1,33 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QWidget>
-
+#include "designedwindow.h"
 #include "hintwindowdesign.h"
 
-class QCloseEvent;
+namespace shop {
+class Shop;
+}
 
 namespace ui {
-
-class ShopHost;
 
 // The hint window (ヒント): shows an amount as notes and coins, at first the current price.
 // Until a payment of the question has been too small the child may type any amount up to 2000
 // yen and convert it (変換). Owned by the shop window, modeless, and unloaded on closing.
-class HintWindow final : public QWidget {
+class HintWindow final : public DesignedWindow {
     Q_OBJECT
 public:
     // Loads the window: creates it from its design over the shop window and runs its load steps,
-    // the first conversion included.
-    explicit HintWindow(ShopHost& host);
+    // the first conversion included. The shop is only read.
+    HintWindow(const shop::Shop& shop, QWidget* owner);
 
     const HintWindowControls& ui() const { return m_ui; }
 
 signals:
-    // The window is being unloaded; it is deleted once control returns to the event loop.
-    void unloaded();
+    // With the hint on screen the explanation is no longer offered for this question.
+    void explainButtonNoLongerNeeded();
 
 protected:
-    void closeEvent(QCloseEvent* event) override;
+    void opened() override;
 
 private:
     void load();
@@ -36,7 +35,7 @@ private:
     void onCloseClicked();
     void showLimitMessage();
 
-    ShopHost& m_host;
+    const shop::Shop& m_shop;
     HintWindowControls m_ui;
 };
 

@@ -4,8 +4,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "clickablepicture.h"
 #include "controlbinding.h"
-#include "imagecontrol.h"
 
 namespace ui {
 namespace {

@@ -12,12 +12,10 @@
 #include <QPushButton>
 #include <algorithm>
 
-#include "formbuilder.h"
-#include "pictureboxcontrol.h"
+#include "clickablepicture.h"
 #include "shop/shop.h"
 #include "shop/shoptexts.h"
 #include "shop/walletsetting.h"
-#include "shophost.h"
 #include "shoptext.h"
 
 namespace ui {
@@ -27,13 +25,12 @@ using design::ShopText;
 
 }  // namespace
 
-WalletSettingWindow::WalletSettingWindow(ShopHost& host) : QWidget(nullptr), m_host(host) {
-    const design::WindowDesign& design = WalletSettingWindowDesign();
-    design::FormBuilder::applyWindow(design, this, this);
-    design::FormBuilder::build(design, this, m_ui);
+WalletSettingWindow::WalletSettingWindow(shop::Shop& shop)
+    : DesignedWindow(nullptr, {}, Lifetime::lastsTheRun), m_shop(shop) {
+    applyDesign(WalletSettingWindowDesign(), m_ui);
 
     for (const shop::MoneyKind kind : shop::kWalletKinds) {
-        connect(m_ui.coinPicture(kind), &design::PictureBoxControl::clicked, this,
+        connect(m_ui.coinPicture(kind), &design::ClickablePicture::clicked, this,
                 [this, kind] { onCoinClicked(kind); });
     }
     connect(m_ui.allKindsButton, &QPushButton::clicked, this,
@@ -63,33 +60,33 @@ void WalletSettingWindow::load() {
 }
 
 void WalletSettingWindow::showCounts() {
-    const shop::WalletSetting& setting = m_host.shopModel().setting();
+    const shop::WalletSetting& setting = m_shop.setting();
     for (const shop::MoneyKind kind : shop::kWalletKinds) {
         m_ui.countBox(kind)->setText(QString::number(setting.count(kind)));
     }
 }
 
 void WalletSettingWindow::onCoinClicked(shop::MoneyKind kind) {
-    m_host.shopModel().setting().click(kind);
+    m_shop.setting().click(kind);
     showCounts();
 }
 
 void WalletSettingWindow::onAllKindsClicked() {
-    m_host.shopModel().setting().allKinds();
+    m_shop.setting().allKinds();
     showCounts();
 }
 
 void WalletSettingWindow::onClearClicked() {
-    m_host.shopModel().setting().clear();
+    m_shop.setting().clear();
     showCounts();
 }
 
 void WalletSettingWindow::onSetClicked() {
     // The wallet, the question-start counts and the flag take the setting before any warning, so
     // the setting is in force whatever the answer.
-    const shop::SettingOutcome outcome = m_host.shopModel().applyWalletSetting();
+    const shop::SettingOutcome outcome = m_shop.applyWalletSetting();
     if (outcome.showCannotBuy) {
-        m_host.showCannotBuyButton();
+        emit walletEmptied();
     }
     if (outcome.warnCheapest && !keepSettingDespiteWarning()) {
         return;
@@ -100,7 +97,7 @@ void WalletSettingWindow::onSetClicked() {
 bool WalletSettingWindow::keepSettingDespiteWarning() {
     const QPointer<WalletSettingWindow> self(this);
     const QString text =
-        QString::fromStdString(shop::cheapestWarning(m_host.shopModel().state().cheapestPrice));
+        QString::fromStdString(shop::cheapestWarning(m_shop.state().cheapestPrice));
     for (;;) {
         auto* box =
             new QMessageBox(QMessageBox::NoIcon, ShopText(shop::kCheapestWarningTitle), text,
@@ -114,7 +111,7 @@ bool WalletSettingWindow::keepSettingDespiteWarning() {
         QAbstractButton* help = box->button(QMessageBox::Help);
         QObject::disconnect(help, &QAbstractButton::clicked, nullptr, nullptr);
         connect(help, &QAbstractButton::clicked, this,
-                [this] { m_host.openHelpTopic(kWarningHelpTopic); });
+                [this] { emit helpRequested(kWarningHelpTopic); });
 
         const int answer = box->exec();
         if (!self) {
@@ -129,10 +126,9 @@ bool WalletSettingWindow::keepSettingDespiteWarning() {
 
 void WalletSettingWindow::closeEvent(QCloseEvent* event) {
     // Closing without 設定 drops the changes: the window opens again on the counts in force.
-    m_host.shopModel().discardSettingChanges();
+    m_shop.discardSettingChanges();
     showCounts();
-    event->ignore();
-    hide();
+    DesignedWindow::closeEvent(event);
 }
 
 }  // namespace ui

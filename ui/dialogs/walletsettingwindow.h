@@ -1,29 +1,34 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QWidget>
-
+#include "designedwindow.h"
 #include "walletsettingwindowdesign.h"
 
-class QCloseEvent;
+namespace shop {
+class Shop;
+}
 
 namespace ui {
-
-class ShopHost;
 
 // The wallet setting window (所持金設定): one count per money kind from 500 yen down to 1
 // yen, raised by clicks on the kind's picture; 設定 puts the counts into the wallet and makes every
 // later question deal them. It has no owner and is only ever hidden, so the counts last the run.
-class WalletSettingWindow final : public QWidget {
+// Its Help button asks for a topic with helpRequested().
+class WalletSettingWindow final : public DesignedWindow {
     Q_OBJECT
 public:
-    // Loads the window from its design, showing the shop's current counts.
-    explicit WalletSettingWindow(ShopHost& host);
+    // Loads the window from its design, showing the shop's current counts. The window edits the
+    // shop's wallet setting and applies it.
+    explicit WalletSettingWindow(shop::Shop& shop);
 
     const WalletSettingWindowControls& ui() const { return m_ui; }
 
     // The help topic of the cheapest-price warning's Help button.
     static constexpr int kWarningHelpTopic = 60;
+
+signals:
+    // 設定 put no money at all into the wallet: the shop can only offer かえない.
+    void walletEmptied();
 
 protected:
     // The close box hides the window like its buttons do, and drops the changes not yet set.
@@ -38,7 +43,7 @@ private:
     bool keepSettingDespiteWarning();  // false on Cancel
     void showCounts();
 
-    ShopHost& m_host;
+    shop::Shop& m_shop;
     WalletSettingWindowControls m_ui;
 };
 

@@ -5,8 +5,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "clickablepicture.h"
 #include "controlbinding.h"
-#include "pictureboxcontrol.h"
 
 namespace ui {
 namespace {

@@ -11,7 +11,7 @@ class QLineEdit;
 class QPushButton;
 
 namespace design {
-class PictureBoxControl;
+class ClickablePicture;
 }
 
 namespace ui {
@@ -20,14 +20,14 @@ namespace ui {
 // money kind, in the order of shop::kAllKinds; the note's stays null.
 struct WalletSettingWindowControls {
     QLabel* instructionLabel = nullptr;
-    std::array<design::PictureBoxControl*, shop::kKindCount> coinPictures{};
+    std::array<design::ClickablePicture*, shop::kKindCount> coinPictures{};
     std::array<QLineEdit*, shop::kKindCount> countBoxes{};
     QPushButton* allKindsButton = nullptr;  // 全種
     QPushButton* clearButton = nullptr;     // クリア
     QPushButton* setButton = nullptr;       // 設定
 
     // The controls of a coin: the one place where a kind becomes an array index.
-    design::PictureBoxControl* coinPicture(shop::MoneyKind kind) const {
+    design::ClickablePicture* coinPicture(shop::MoneyKind kind) const {
         return coinPictures[shop::indexOf(kind)];
     }
     QLineEdit* countBox(shop::MoneyKind kind) const { return countBoxes[shop::indexOf(kind)]; }

@@ -22,15 +22,14 @@
 #include <utility>
 #include <vector>
 
+#include "clickablepicture.h"
 #include "designscaler.h"
-#include "dialogwindows.h"
+#include "dialogkeeper.h"
 #include "formbuilder.h"
 #include "framecontrol.h"
 #include "graphicalbutton.h"
-#include "imagecontrol.h"
 #include "letterbox.h"
 #include "linecontrol.h"
-#include "pictureboxcontrol.h"
 #include "picturewarmer.h"
 #include "shop/goods.h"
 #include "shop/shoptexts.h"
@@ -86,7 +85,7 @@ ShopScreen::ShopScreen(shop::RandomSource& random, speech::Speaker& speaker,
     design::FormBuilder::buildMenu(ShopScreenMenu(), menuBar(), m_ui);
     m_letterbox->setMenuBar(menuBar());
     connect(m_letterbox, &Letterbox::rescaled, this, &ShopScreen::stretchLines);
-    m_dialogs = new DialogWindows(*this, this);
+    m_dialogs = new DialogKeeper(m_shop, this, this);
     connectReactions();
     setUpKeyboard();
     m_shop.setCountListener([this](shop::Side side, shop::MoneyKind kind) {
@@ -120,19 +119,24 @@ void ShopScreen::connectReactions() {
     connect(m_ui.payButton, &QPushButton::clicked, this, &ShopScreen::onPayClicked);
     connect(m_ui.clearButton, &QPushButton::clicked, this, &ShopScreen::onClearClicked);
     for (const shop::MoneyKind kind : shop::kWalletKinds) {
-        connect(m_ui.walletCoin(kind), &design::ImageControl::clicked, this,
+        connect(m_ui.walletCoin(kind), &design::ClickablePicture::clicked, this,
                 [this, kind] { onWalletCoinClicked(kind); });
     }
     for (const shop::MoneyKind kind : shop::kAllKinds) {
-        connect(m_ui.trayCoin(kind), &design::ImageControl::clicked, this,
+        connect(m_ui.trayCoin(kind), &design::ClickablePicture::clicked, this,
                 [this, kind] { onTrayCoinClicked(kind); });
     }
 
-    // The dialog windows.
-    connect(m_ui.hintButton, &QPushButton::clicked, m_dialogs, &DialogWindows::openHint);
-    connect(m_ui.exchangeButton, &QPushButton::clicked, m_dialogs,
-            &DialogWindows::openExchangeMenu);
-    connect(m_ui.explainButton, &QPushButton::clicked, m_dialogs, &DialogWindows::openExplanation);
+    // The dialog windows, and what they tell the shop window.
+    connect(m_ui.hintButton, &QPushButton::clicked, m_dialogs, &DialogKeeper::openHint);
+    connect(m_ui.exchangeButton, &QPushButton::clicked, m_dialogs, &DialogKeeper::openExchangeMenu);
+    connect(m_ui.explainButton, &QPushButton::clicked, m_dialogs, &DialogKeeper::openExplanation);
+    connect(m_dialogs, &DialogKeeper::explainButtonNoLongerNeeded, m_ui.explainButton,
+            &QWidget::hide);
+    // However the explanation closes, the child gets the tray back to choose the money again.
+    connect(m_dialogs, &DialogKeeper::explanationClosed, m_ui.trayPanel, &QWidget::show);
+    connect(m_dialogs, &DialogKeeper::walletEmptied, m_ui.cannotBuyButton, &QWidget::show);
+    connect(m_dialogs, &DialogKeeper::helpRequested, this, &ShopScreen::openHelpTopic);
 
     // The menus.
     connect(m_ui.step10Action, &QAction::triggered, this, [this] { onPriceStepChosen(10); });
@@ -140,7 +144,7 @@ void ShopScreen::connectReactions() {
     connect(m_ui.taxAction, &QAction::triggered, this, &ShopScreen::onTaxToggled);
     connect(m_ui.moneyHelpAction, &QAction::triggered, this, &ShopScreen::onMoneyHelpToggled);
     connect(m_ui.walletSettingAction, &QAction::triggered, m_dialogs,
-            &DialogWindows::openWalletSetting);
+            &DialogKeeper::openWalletSetting);
     // The help entry opens the guide at its contents; start-up switches it on when there is one.
     connect(m_ui.helpAction, &QAction::triggered, this, [this] { openHelpTopic(0); });
 
@@ -171,12 +175,12 @@ void ShopScreen::setUpKeyboard() {
         chain << m_ui.walletCoin(kind);
     }
     chain << m_ui.walletTotalButton << m_ui.clearButton << m_ui.payButton;
-    for (design::ImageControl* coin : m_ui.trayCoins) {
+    for (design::ClickablePicture* coin : m_ui.trayCoins) {
         chain << coin;
     }
     chain << m_ui.closePricePanelButton << m_ui.exchangeButton << m_ui.hintButton;
     for (QWidget* control : chain) {
-        if (qobject_cast<design::ImageControl*>(control)) {
+        if (qobject_cast<design::ClickablePicture*>(control)) {
             // Tab reaches the pictures; a mouse click leaves the focus where it was (on しはらう).
             control->setFocusPolicy(Qt::TabFocus);
         }
@@ -209,7 +213,7 @@ void ShopScreen::startUp(const QString& helpFolder) {
     showWalletPanel(false);
     m_ui.goodsPanel->hide();
     sayAndSpeak(shop::kWelcome);
-    for (design::ImageControl* coin : m_ui.trayCoins) {
+    for (design::ClickablePicture* coin : m_ui.trayCoins) {
         coin->setPicture(std::nullopt);
     }
 }
@@ -386,17 +390,7 @@ void ShopScreen::sayAndSpeak(std::string_view shown, std::string_view spoken) {
 }
 
 // ---------------------------------------------------------------------------------------------
-// ShopHost
-
-void ShopScreen::hideExplainButton() {
-    m_ui.explainButton->hide();
-}
-void ShopScreen::showTrayFrame() {
-    m_ui.trayPanel->show();
-}
-void ShopScreen::showCannotBuyButton() {
-    m_ui.cannotBuyButton->show();
-}
+// Help
 
 void ShopScreen::openHelpTopic(int topic) {
     if (!QFileInfo::exists(m_helpFile)) {
@@ -507,8 +501,8 @@ void ShopScreen::onBuyClicked() {
     m_ui.againButton->hide();
     m_ui.explainButton->hide();
     m_ui.buyButton->hide();
-    m_dialogs->unloadHint();
-    m_dialogs->unloadExplanation();
+    m_dialogs->closeHint();
+    m_dialogs->closeExplanation();
     onRechooseClicked();
     m_ui.trayPanel->hide();
     m_ui.rechooseButton->hide();
@@ -579,7 +573,7 @@ void ShopScreen::onAgainClicked() {
     m_ui.bubbleAmount->setText(ShopText(shop::kBubbleZeroFullWidth));
     m_shop.restartSeries();
     for (int position = 0; position < shop::kListPlaces; ++position) {
-        design::ImageControl* place = m_ui.listPlaces[position];
+        design::ClickablePicture* place = m_ui.listPlaces[position];
         place->setPicture(std::nullopt);
         place->setToolTip(QString());
         place->setAccessibleName(QStringLiteral("リスト %1").arg(position + 1));
@@ -627,11 +621,11 @@ void ShopScreen::showPurchase(const shop::Payment& payment) {
     m_ui.buyButton->setFocus();
     m_ui.goodsPanel->hide();
     showWalletPanel(false);
-    m_dialogs->unloadHint();
+    m_dialogs->closeHint();
     const shop::ListPlacement& placement = payment.placement;
     if (placement.hasPicture) {
         const shop::Goods& goods = shop::kGoods[placement.goods];
-        design::ImageControl* place = m_ui.listPlaces[placement.position];
+        design::ClickablePicture* place = m_ui.listPlaces[placement.position];
         place->setPicture(design::GoodsPicture(placement.goods));
         place->setToolTip(ShopText(goods.phrase));
         place->setAccessibleName(

@@ -6,7 +6,6 @@
 #include <string_view>
 
 #include "shop/shop.h"
-#include "shophost.h"
 #include "shopscreendesign.h"
 
 class QShortcut;
@@ -21,12 +20,12 @@ class Speaker;
 
 namespace ui {
 
-class DialogWindows;
+class DialogKeeper;
 class Letterbox;
 
 // The shop window. It owns the shop for the whole run; each reaction to a click carries out
 // its list of steps in order, asking the shop for every rule and showing the result.
-class ShopScreen final : public QMainWindow, public ShopHost {
+class ShopScreen final : public QMainWindow {
     Q_OBJECT
 public:
     // helpFolder holds the guide for parents and teachers (index.html and a page per help topic);
@@ -36,16 +35,11 @@ public:
 
     const shop::Shop& model() const { return m_shop; }
     const ShopScreenControls& ui() const { return m_ui; }
-    DialogWindows& dialogs() const { return *m_dialogs; }
+    DialogKeeper& dialogs() const { return *m_dialogs; }
     QString helpFile() const { return m_helpFile; }
 
-    // ShopHost.
-    QWidget* ownerWindow() override { return this; }
-    shop::Shop& shopModel() override { return m_shop; }
-    void hideExplainButton() override;
-    void showTrayFrame() override;
-    void showCannotBuyButton() override;
-    void openHelpTopic(int topic) override;
+    // Opens the help file at a topic; nothing happens without a help file.
+    void openHelpTopic(int topic);
 
     // Shows or hides the wallet and the panel with its three buttons as one.
     void showWalletPanel(bool show);
@@ -111,7 +105,7 @@ private:
     speech::Speaker& m_speaker;
     QString m_helpFile;
     ShopScreenControls m_ui;
-    DialogWindows* m_dialogs = nullptr;
+    DialogKeeper* m_dialogs = nullptr;
     bool m_centred = false;
     bool m_fittedToFrame = false;
     Letterbox* m_letterbox = nullptr;

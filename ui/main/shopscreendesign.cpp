@@ -6,12 +6,11 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include "clickablepicture.h"
 #include "controlbinding.h"
 #include "framecontrol.h"
 #include "graphicalbutton.h"
-#include "imagecontrol.h"
 #include "linecontrol.h"
-#include "pictureboxcontrol.h"
 
 namespace ui {
 namespace {

@@ -16,9 +16,8 @@ class QPushButton;
 namespace design {
 class FrameControl;
 class GraphicalButton;
-class ImageControl;
+class ClickablePicture;
 class LineControl;
-class PictureBoxControl;
 }  // namespace design
 
 namespace ui {
@@ -57,26 +56,26 @@ struct ShopScreenControls {
 
     // The wallet and its buttons.
     design::FrameControl* walletFrame = nullptr;
-    design::PictureBoxControl* walletPanel = nullptr;
-    std::array<design::ImageControl*, shop::kKindCount> walletCoins{};
+    design::ClickablePicture* walletPanel = nullptr;
+    std::array<design::ClickablePicture*, shop::kKindCount> walletCoins{};
     QPushButton* walletTotalButton = nullptr;  // もっているお金
     QPushButton* clearButton = nullptr;        // クリア
     QPushButton* payButton = nullptr;          // しはらう
 
     // The tray: the money put out to pay.
     design::FrameControl* trayPanel = nullptr;
-    std::array<design::ImageControl*, shop::kKindCount> trayCoins{};
+    std::array<design::ClickablePicture*, shop::kKindCount> trayCoins{};
 
     // The money pictures by kind: the one place where a kind becomes an array index.
-    design::ImageControl* walletCoin(shop::MoneyKind kind) const {
+    design::ClickablePicture* walletCoin(shop::MoneyKind kind) const {
         return walletCoins[shop::indexOf(kind)];
     }
-    design::ImageControl* trayCoin(shop::MoneyKind kind) const {
+    design::ClickablePicture* trayCoin(shop::MoneyKind kind) const {
         return trayCoins[shop::indexOf(kind)];
     }
 
     // The purchase list.
-    std::array<design::ImageControl*, shop::kListPlaces> listPlaces{};
+    std::array<design::ClickablePicture*, shop::kListPlaces> listPlaces{};
 
     // The two lines beneath the menu bar.
     design::LineControl* menuShadowLine = nullptr;

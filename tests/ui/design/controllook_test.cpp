@@ -12,11 +12,10 @@
 #include <cmath>
 #include <memory>
 
+#include "clickablepicture.h"
 #include "designfont.h"
 #include "formbuilder.h"
 #include "graphicalbutton.h"
-#include "imagecontrol.h"
-#include "pictureboxcontrol.h"
 #include "pictureset.h"
 #include "shopscreendesign.h"
 
@@ -258,7 +257,8 @@ void ControlLookTest::focusIsMarkedOnEveryControl() {
         button->setPicture(design::GoodsPicture(0));
         button->setText(QStringLiteral("ジュース"));
     }
-    if (auto* image = qobject_cast<design::ImageControl*>(control); image && !image->hasPicture()) {
+    if (auto* image = qobject_cast<design::ClickablePicture*>(control);
+        image && !image->hasPicture()) {
         image->setPicture(design::GoodsPicture(7));
     }
     if (control->focusPolicy() == Qt::NoFocus) {

@@ -10,15 +10,14 @@
 #include <QTest>
 #include <memory>
 
-#include "dialogwindows.h"
+#include "dialogkeeper.h"
 #include "exchangemenu.h"
 #include "exchangewindow.h"
-#include "exchangewindows.h"
 #include "explanationwindow.h"
-#include "fakeshophost.h"
 #include "hintwindow.h"
 #include "modalwatcher.h"
 #include "shopstyle.h"
+#include "testshop.h"
 #include "walletsettingwindow.h"
 
 namespace {
@@ -92,11 +91,11 @@ void DialogPixmapCacheTest::oneIconOfEachKind() {
 }
 
 void DialogPixmapCacheTest::reopenedDialogsAddNothingToTheCache() {
-    FakeShopHost host;
+    TestShop host;
     host.dealWallet({1, 2, 1, 2, 1, 2});
-    host.ownerWindow()->show();
-    QVERIFY(QTest::qWaitForWindowExposed(host.ownerWindow()));
-    ui::DialogWindows dialogs(host);
+    host.owner()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(host.owner()));
+    ui::DialogKeeper dialogs(host.shop(), host.owner());
     auto cycle = [&](int kind) {
         dialogs.openHint();
         Paint(dialogs.hint());
@@ -106,18 +105,18 @@ void DialogPixmapCacheTest::reopenedDialogsAddNothingToTheCache() {
             auto* amount = dialogs.hint()->findChild<QLineEdit*>();
             amount->setText(QStringLiteral("99999"));
             QTest::keyClick(amount, Qt::Key_Return);
-            QCOMPARE(watcher.Sightings().size(), std::size_t{1});
+            QCOMPARE(watcher.sightings().size(), std::size_t{1});
         }
         CloseAndDelete(dialogs.hint());
         dialogs.openExplanation();
         Paint(dialogs.explanation());
         CloseAndDelete(dialogs.explanation());
         dialogs.openExchangeMenu();
-        Paint(dialogs.exchange().menu());
-        dialogs.exchange().menu()->onKindClicked(kind);
+        Paint(dialogs.exchangeMenu());
+        dialogs.exchangeMenu()->onKindClicked(kind);
         CloseAndDelete(nullptr);
-        Paint(dialogs.exchange().window(kind));
-        CloseAndDelete(dialogs.exchange().window(kind));
+        Paint(dialogs.exchangeWindow(kind));
+        CloseAndDelete(dialogs.exchangeWindow(kind));
         dialogs.openWalletSetting();
         Paint(dialogs.walletSetting());
         CloseAndDelete(dialogs.walletSetting());

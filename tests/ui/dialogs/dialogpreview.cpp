@@ -12,11 +12,11 @@
 #include <cstdio>
 
 #include "designfont.h"
-#include "dialogwindows.h"
+#include "dialogkeeper.h"
 #include "explanationwindow.h"
-#include "fakeshophost.h"
 #include "hintwindow.h"
 #include "pictureset.h"
+#include "testshop.h"
 #include "walletsettingwindow.h"
 
 int main(int argc, char* argv[]) {
@@ -36,7 +36,7 @@ int main(int argc, char* argv[]) {
     const QString which = args.value(0, QStringLiteral("hint"));
     const int price = args.value(1, QStringLiteral("1899")).toInt();
 
-    FakeShopHost host;
+    TestShop host;
     host.dealWallet({1, 3, 1, 2, 0, 7});
     if (price > 0 && !host.setPrice(price)) {
         std::fprintf(stderr, "no goods costs %d\n", price);
@@ -45,14 +45,14 @@ int main(int argc, char* argv[]) {
     if (paidTooLittle) {
         host.payTooLittle();
     }
-    ui::DialogWindows dialogs(host);
+    ui::DialogKeeper dialogs(host.shop(), host.owner());
     QWidget* window = nullptr;
     if (which == QLatin1String("explanation")) {
         dialogs.openExplanation();
         window = dialogs.explanation();
     } else if (which == QLatin1String("setting")) {
-        host.shopModel().setting().allKinds();
-        host.shopModel().setting().click(shop::MoneyKind::coin100);
+        host.shop().setting().allKinds();
+        host.shop().setting().click(shop::MoneyKind::coin100);
         dialogs.openWalletSetting();
         window = dialogs.walletSetting();
     } else {

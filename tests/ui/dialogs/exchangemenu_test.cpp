@@ -10,10 +10,12 @@
 #include <QWindow>
 #include <memory>
 
+#include "clickablepicture.h"
+#include "dialogkeeper.h"
 #include "exchangewindow.h"
-#include "exchangewindows.h"
 #include "graphicalbutton.h"
-#include "imagecontrol.h"
+#include "shop/shop.h"
+#include "shop/systemrandom.h"
 
 using ui::ExchangeMenu;
 using ui::ExchangeWindow;
@@ -62,7 +64,10 @@ private:
     }
 
     std::unique_ptr<QWidget> m_owner;
-    std::unique_ptr<ui::ExchangeWindows> m_keeper;
+    // The exchange windows read nothing of the shop; their keeper keeps the others too.
+    shop::SystemRandom m_random;
+    shop::Shop m_shop{m_random};
+    std::unique_ptr<ui::DialogKeeper> m_keeper;
 };
 
 void ExchangeMenuTest::init() {
@@ -71,7 +76,7 @@ void ExchangeMenuTest::init() {
     m_owner->setGeometry(200, 100, 800, 600);
     m_owner->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_owner.get()));
-    m_keeper = std::make_unique<ui::ExchangeWindows>(m_owner.get());
+    m_keeper = std::make_unique<ui::DialogKeeper>(m_shop, m_owner.get());
 }
 
 void ExchangeMenuTest::cleanup() {
@@ -81,8 +86,8 @@ void ExchangeMenuTest::cleanup() {
 }
 
 ExchangeMenu& ExchangeMenuTest::openMenu() {
-    m_keeper->openMenu();
-    ExchangeMenu* menu = m_keeper->menu();
+    m_keeper->openExchangeMenu();
+    ExchangeMenu* menu = m_keeper->exchangeMenu();
     Q_ASSERT(menu);
     if (!QTest::qWaitForWindowExposed(menu)) {
         qWarning("menu not exposed");
@@ -180,12 +185,12 @@ void ExchangeMenuTest::choose() {
     }
 
     // Enter presses the button with a short animation, so the choice may come a moment later.
-    QTRY_VERIFY(m_keeper->menu() == nullptr);
+    QTRY_VERIFY(m_keeper->exchangeMenu() == nullptr);
     QVERIFY(!menu || menu->isHidden());
     DeleteDiscarded();
     QVERIFY(menu.isNull());
 
-    ExchangeWindow* window = m_keeper->window(kind);
+    ExchangeWindow* window = m_keeper->exchangeWindow(kind);
     QVERIFY(window);
     QCOMPARE(window->objectName(), kForms[kind]);
     QVERIFY(window->isVisible());
@@ -212,9 +217,9 @@ void ExchangeMenuTest::chooseAnOpenKind() {
     QFETCH(bool, hideFirst);
 
     openMenu().onKindClicked(kind);
-    QPointer<ExchangeWindow> window = m_keeper->window(kind);
+    QPointer<ExchangeWindow> window = m_keeper->exchangeWindow(kind);
     QVERIFY(window);
-    design::ImageControl* picture = window->ui().pictures.back();
+    design::ClickablePicture* picture = window->ui().pictures.back();
     window->onPictureClicked(*picture);
     if (hideFirst) {
         window->onCloseClicked();
@@ -229,7 +234,7 @@ void ExchangeMenuTest::chooseAnOpenKind() {
 
     QVERIFY(menu.isNull());
     QVERIFY(window);
-    QCOMPARE(m_keeper->window(kind), window.data());
+    QCOMPARE(m_keeper->exchangeWindow(kind), window.data());
     QVERIFY(window->isVisible());
     QVERIFY(picture->isFramed());
     QCOMPARE(Windows().size(), 1);
@@ -252,7 +257,7 @@ void ExchangeMenuTest::openMenuTwiceKeepsOneMenu() {
 void ExchangeMenuTest::closeBoxOpensNothing() {
     QPointer<ExchangeMenu> menu = &openMenu();
     QVERIFY(menu->windowHandle()->close());
-    QVERIFY(m_keeper->menu() == nullptr);
+    QVERIFY(m_keeper->exchangeMenu() == nullptr);
     DeleteDiscarded();
     QVERIFY(menu.isNull());
     QVERIFY(Windows().isEmpty());
@@ -275,9 +280,9 @@ void ExchangeMenuTest::severalWindowsFromSeveralVisits() {
     QCOMPARE(Windows().size(), 3);
     for (int kind = 0; kind < 6; ++kind) {
         const bool open = kind == 0 || kind == 3 || kind == 5;
-        QCOMPARE(m_keeper->window(kind) != nullptr, open);
+        QCOMPARE(m_keeper->exchangeWindow(kind) != nullptr, open);
         if (open) {
-            QVERIFY(m_keeper->window(kind)->isVisible());
+            QVERIFY(m_keeper->exchangeWindow(kind)->isVisible());
         }
     }
 }

@@ -13,13 +13,15 @@
 #include <QWindow>
 #include <memory>
 
+#include "clickablepicture.h"
+#include "dialogkeeper.h"
 #include "exchangemenu.h"
-#include "exchangewindows.h"
-#include "imagecontrol.h"
 #include "linecontrol.h"
 #include "pictureset.h"
+#include "shop/shop.h"
+#include "shop/systemrandom.h"
 
-using design::ImageControl;
+using design::ClickablePicture;
 using ui::ExchangeWindow;
 
 namespace {
@@ -53,7 +55,7 @@ void DeleteDiscarded() {
 
 QStringList FramedNames(const ExchangeWindow& window) {
     QStringList names;
-    for (ImageControl* picture : window.ui().pictures) {
+    for (ClickablePicture* picture : window.ui().pictures) {
         if (picture->isFramed()) {
             names << picture->objectName();
         }
@@ -104,7 +106,10 @@ private:
     ExchangeWindow& Open(int kind);
 
     std::unique_ptr<QWidget> m_owner;
-    std::unique_ptr<ui::ExchangeWindows> m_keeper;
+    // The exchange windows read nothing of the shop; their keeper keeps the others too.
+    shop::SystemRandom m_random;
+    shop::Shop m_shop{m_random};
+    std::unique_ptr<ui::DialogKeeper> m_keeper;
 };
 
 void ExchangeWindowTest::init() {
@@ -113,7 +118,7 @@ void ExchangeWindowTest::init() {
     m_owner->setGeometry(120, 80, 800, 600);
     m_owner->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_owner.get()));
-    m_keeper = std::make_unique<ui::ExchangeWindows>(m_owner.get());
+    m_keeper = std::make_unique<ui::DialogKeeper>(m_shop, m_owner.get());
 }
 
 void ExchangeWindowTest::cleanup() {
@@ -123,8 +128,8 @@ void ExchangeWindowTest::cleanup() {
 }
 
 ExchangeWindow& ExchangeWindowTest::Open(int kind) {
-    m_keeper->openWindow(kind);
-    ExchangeWindow* window = m_keeper->window(kind);
+    m_keeper->openExchangeWindow(kind);
+    ExchangeWindow* window = m_keeper->exchangeWindow(kind);
     Q_ASSERT(window);
     if (!QTest::qWaitForWindowExposed(window)) {
         qWarning("window of kind %d not exposed", kind);
@@ -223,7 +228,7 @@ void ExchangeWindowTest::pictures() {
 
     ExchangeWindow& window = Open(kind);
     QStringList shown;
-    for (ImageControl* picture : window.ui().pictures) {
+    for (ClickablePicture* picture : window.ui().pictures) {
         const QString name = picture->objectName();
         shown << name;
         const design::PictureId money{design::Role::Money, KindOfArray(name), 0};
@@ -259,7 +264,7 @@ void ExchangeWindowTest::layoutKeepsRowsApart() {
     ExchangeWindow& window = Open(kind);
     const QRect client = window.rect();
     const QRect close = window.findChild<QWidget*>(QStringLiteral("closeButton"))->geometry();
-    const std::vector<ImageControl*> pictures = window.ui().pictures;
+    const std::vector<ClickablePicture*> pictures = window.ui().pictures;
     QList<design::LineControl*> lineControls;
     for (QWidget* control : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         if (auto* line = qobject_cast<design::LineControl*>(control)) {
@@ -268,12 +273,12 @@ void ExchangeWindowTest::layoutKeepsRowsApart() {
     }
     QCOMPARE(lineControls.size(), lines);
 
-    for (ImageControl* picture : pictures) {
+    for (ClickablePicture* picture : pictures) {
         const QRect rect = picture->geometry();
         const QString name = picture->objectName();
         QVERIFY2(client.contains(rect), qPrintable(name));
         QVERIFY2(!rect.intersects(close), qPrintable(name));
-        for (ImageControl* other : pictures) {
+        for (ClickablePicture* other : pictures) {
             QVERIFY2(other == picture || !rect.intersects(other->geometry()),
                      qPrintable(name + QLatin1Char('/') + other->objectName()));
         }
@@ -335,7 +340,7 @@ void ExchangeWindowTest::frameToggle() {
         }
     }
     for (const QPoint& spot : emptySpots) {
-        QVERIFY2(!qobject_cast<ImageControl*>(window.childAt(spot)),
+        QVERIFY2(!qobject_cast<ClickablePicture*>(window.childAt(spot)),
                  qPrintable(QStringLiteral("%1,%2").arg(spot.x()).arg(spot.y())));
         ClickAt(window, spot);
     }
@@ -344,7 +349,7 @@ void ExchangeWindowTest::frameToggle() {
     // A picture framed and unframed again is as it was; the keyboard cannot reach the pictures.
     ClickOn(window, second);
     QVERIFY(FramedNames(window).isEmpty());
-    for (ImageControl* picture : window.ui().pictures) {
+    for (ClickablePicture* picture : window.ui().pictures) {
         QCOMPARE(picture->focusPolicy(), Qt::NoFocus);
     }
     QVERIFY(window.isVisible());
@@ -379,7 +384,7 @@ void ExchangeWindowTest::closeButton() {
     ClickOn(*first, QStringLiteral("closeButton"));
     // A discarded window may already be gone: the click's event processing deletes it.
     QVERIFY(!first || first->isHidden());
-    QCOMPARE(m_keeper->window(kind) != nullptr, kept);
+    QCOMPARE(m_keeper->exchangeWindow(kind) != nullptr, kept);
     DeleteDiscarded();
     QCOMPARE(first.isNull(), !kept);
     QVERIFY(m_owner->isVisible());
@@ -392,7 +397,7 @@ void ExchangeWindowTest::closeButton() {
     // By keyboard: とじる has the focus and Space presses it.
     QTest::keyClick(second.focusWidget(), Qt::Key_Space);
     QVERIFY(second.isHidden());
-    QCOMPARE(m_keeper->window(kind) != nullptr, kept);
+    QCOMPARE(m_keeper->exchangeWindow(kind) != nullptr, kept);
 }
 
 void ExchangeWindowTest::closeBoxDiscards_data() {
@@ -408,13 +413,13 @@ void ExchangeWindowTest::closeBoxDiscards() {
     QFETCH(int, kind);
 
     QPointer<ExchangeWindow> first = &Open(kind);
-    for (ImageControl* picture : first->ui().pictures) {
+    for (ClickablePicture* picture : first->ui().pictures) {
         ClickOn(*first, picture->objectName());
     }
     QCOMPARE(FramedNames(*first).size(), static_cast<qsizetype>(first->ui().pictures.size()));
 
     QVERIFY(first->windowHandle()->close());
-    QVERIFY(m_keeper->window(kind) == nullptr);
+    QVERIFY(m_keeper->exchangeWindow(kind) == nullptr);
     DeleteDiscarded();
     QVERIFY(first.isNull());
 
@@ -452,15 +457,15 @@ void ExchangeWindowTest::closeAllDiscardsHiddenWindows() {
     }
     ClickOn(*windows[3], QStringLiteral("closeButton"));  // the 50 yen window is kept, hidden
     QVERIFY(windows[3]->isHidden());
-    m_keeper->openMenu();
-    QPointer<ui::ExchangeMenu> menu = m_keeper->menu();
+    m_keeper->openExchangeMenu();
+    QPointer<ui::ExchangeMenu> menu = m_keeper->exchangeMenu();
     QVERIFY(menu);
 
     m_keeper->closeAll();
     for (int kind = 0; kind < 6; ++kind) {
-        QVERIFY(m_keeper->window(kind) == nullptr);
+        QVERIFY(m_keeper->exchangeWindow(kind) == nullptr);
     }
-    QVERIFY(m_keeper->menu() == nullptr);
+    QVERIFY(m_keeper->exchangeMenu() == nullptr);
     DeleteDiscarded();
     for (const auto& window : windows) {
         QVERIFY(window.isNull());
@@ -471,8 +476,8 @@ void ExchangeWindowTest::closeAllDiscardsHiddenWindows() {
 
 void ExchangeWindowTest::unknownKindOpensNothing() {
     for (int kind : {-1, 6, 7}) {
-        m_keeper->openWindow(kind);
-        QVERIFY(m_keeper->window(kind) == nullptr);
+        m_keeper->openExchangeWindow(kind);
+        QVERIFY(m_keeper->exchangeWindow(kind) == nullptr);
     }
     QVERIFY(m_owner->findChildren<ExchangeWindow*>().isEmpty());
 }

@@ -14,14 +14,14 @@
 #include <array>
 #include <memory>
 
-#include "dialogwindows.h"
-#include "fakeshophost.h"
-#include "imagecontrol.h"
+#include "clickablepicture.h"
+#include "dialogkeeper.h"
 #include "modalwatcher.h"
 #include "pictureset.h"
 #include "shop/coinbreakdown.h"
+#include "testshop.h"
 
-using design::ImageControl;
+using design::ClickablePicture;
 using design::PictureId;
 using design::Role;
 using Rows = shop::ShownRows;
@@ -67,21 +67,33 @@ private:
         return m_window->findChild<QLineEdit*>(QString::fromLatin1(name))->text();
     }
 
-    std::unique_ptr<FakeShopHost> m_host;
+    std::unique_ptr<TestShop> m_host;
     QPointer<ui::ExplanationWindow> m_window;
+    std::unique_ptr<QSignalSpy> m_explainButtonNoLongerNeeded;
+    std::unique_ptr<QSignalSpy> m_closed;  // the shop window gives the tray back
+    std::unique_ptr<QSignalSpy> m_helpRequested;
 };
 
 void ExplanationWindowTest::init() {
-    m_host = std::make_unique<FakeShopHost>();
+    m_host = std::make_unique<TestShop>();
 }
 
 void ExplanationWindowTest::cleanup() {
+    m_explainButtonNoLongerNeeded.reset();
+    m_closed.reset();
+    m_helpRequested.reset();
     m_host.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 ui::ExplanationWindow& ExplanationWindowTest::Open() {
-    m_window = new ui::ExplanationWindow(*m_host);
+    m_window = new ui::ExplanationWindow(m_host->shop(), m_host->owner());
+    // The window tells the shop window once it is on screen, after its keeper has connected it.
+    m_explainButtonNoLongerNeeded = std::make_unique<QSignalSpy>(
+        m_window.data(), &ui::ExplanationWindow::explainButtonNoLongerNeeded);
+    m_closed = std::make_unique<QSignalSpy>(m_window.data(), &ui::ExplanationWindow::closed);
+    m_helpRequested =
+        std::make_unique<QSignalSpy>(m_window.data(), &ui::ExplanationWindow::helpRequested);
     m_window->show();
     if (!QTest::qWaitForWindowExposed(m_window)) {
         qWarning("the explanation window was not exposed");
@@ -95,7 +107,7 @@ void ExplanationWindowTest::window() {
     QCOMPARE(explanation.windowTitle(), QStringLiteral("かいせつ"));
     QCOMPARE(explanation.size(), QSize(355, 485));
     QCOMPARE(explanation.minimumSize(), explanation.maximumSize());
-    QCOMPARE(explanation.parentWidget(), m_host->ownerWindow());
+    QCOMPARE(explanation.parentWidget(), m_host->owner());
     QCOMPARE(explanation.windowType(), Qt::Dialog);
     QVERIFY(!(explanation.windowFlags() & Qt::WindowMinimizeButtonHint));
     QVERIFY(!(explanation.windowFlags() & Qt::WindowMaximizeButtonHint));
@@ -144,7 +156,7 @@ void ExplanationWindowTest::controls() {
         QVERIFY(!box->hasFrame());
         QCOMPARE(box->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
     }
-    if (auto* image = qobject_cast<ImageControl*>(control)) {
+    if (auto* image = qobject_cast<ClickablePicture*>(control)) {
         QVERIFY(!image->isFramed());
     }
 }
@@ -206,14 +218,14 @@ void ExplanationWindowTest::load() {
     QCOMPARE(named("priceCaption")->isVisible(), paidTooLittle);
     QCOMPARE(rowPattern(*m_window, shop::kExplanationSlots),
              rowPattern(shown, shop::kExplanationSlots));
-    QCOMPARE(m_host->hideExplainButtonCalls, 1);
-    QCOMPARE(m_host->showTrayFrameCalls, 0);
+    QCOMPARE(m_explainButtonNoLongerNeeded->count(), 1);
+    QCOMPARE(m_closed->count(), 0);
 }
 
 void ExplanationWindowTest::loadTakesTheShopPictures() {
     Open();
     const auto picture = [&](const QString& name) {
-        return m_window->findChild<ImageControl*>(name)->picture();
+        return m_window->findChild<ClickablePicture*>(name)->picture();
     };
     for (int i = 0; i < 5; ++i) {
         QVERIFY(picture(slotName(2, i)) == (PictureId{Role::Money, 2}));
@@ -239,9 +251,9 @@ void ExplanationWindowTest::borderToggles() {
     QFETCH(QString, name);
     QVERIFY(m_host->setPrice(1899));
     Open();
-    auto* image = m_window->findChild<ImageControl*>(name);
+    auto* image = m_window->findChild<ClickablePicture*>(name);
     QVERIFY(image && image->isVisible());
-    auto* other = m_window->findChild<ImageControl*>(QStringLiteral("yen100(0)"));
+    auto* other = m_window->findChild<ClickablePicture*>(QStringLiteral("yen100(0)"));
     QTest::mouseClick(image, Qt::LeftButton, {}, QPoint(5, 5));
     QVERIFY(image->isFramed());
     QCOMPARE(other->isFramed(), other == image);
@@ -252,10 +264,8 @@ void ExplanationWindowTest::borderToggles() {
 
 void ExplanationWindowTest::closeButtonBringsTheTrayBack() {
     Open();
-    QSignalSpy unloaded(m_window.data(), &ui::ExplanationWindow::unloaded);
     QTest::mouseClick(named("closeButton"), Qt::LeftButton);
-    QCOMPARE(unloaded.count(), 1);
-    QVERIFY(m_host->showTrayFrameCalls >= 1);
+    QCOMPARE(m_closed->count(), 1);
     QVERIFY(m_window->isHidden());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(m_window.isNull());
@@ -264,24 +274,25 @@ void ExplanationWindowTest::closeButtonBringsTheTrayBack() {
 void ExplanationWindowTest::closeBoxBringsTheTrayBack() {
     Open();
     QVERIFY(m_window->close());
-    QCOMPARE(m_host->showTrayFrameCalls, 1);
+    QCOMPARE(m_closed->count(), 1);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(m_window.isNull());
 }
 
 void ExplanationWindowTest::questionSetUpUnloads() {
-    ui::DialogWindows dialogs(*m_host);
+    ui::DialogKeeper dialogs(m_host->shop(), m_host->owner());
+    QSignalSpy explanationClosed(&dialogs, &ui::DialogKeeper::explanationClosed);
     dialogs.openExplanation();
     QPointer<ui::ExplanationWindow> window = dialogs.explanation();
     QVERIFY(window && window->isVisible());
-    dialogs.unloadExplanation();
-    QCOMPARE(m_host->showTrayFrameCalls, 1);
+    dialogs.closeExplanation();
+    QCOMPARE(explanationClosed.count(), 1);
     QCOMPARE(dialogs.explanation(), nullptr);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(window.isNull());
     // Nothing is left to unload.
-    dialogs.unloadExplanation();
-    QCOMPARE(m_host->showTrayFrameCalls, 1);
+    dialogs.closeExplanation();
+    QCOMPARE(explanationClosed.count(), 1);
 }
 
 void ExplanationWindowTest::helpKeyOnCloseButton() {
@@ -291,7 +302,8 @@ void ExplanationWindowTest::helpKeyOnCloseButton() {
     closeButton->setFocus();
     QTRY_COMPARE(QApplication::focusWidget(), closeButton);
     QTest::keyClick(closeButton, Qt::Key_F1);
-    QCOMPARE(m_host->helpTopics, std::vector<int>{50});
+    QCOMPARE(m_helpRequested->count(), 1);
+    QCOMPARE(m_helpRequested->at(0).at(0).toInt(), 50);
 }
 
 QTEST_MAIN(ExplanationWindowTest)

@@ -14,13 +14,13 @@
 #include <array>
 #include <memory>
 
-#include "fakeshophost.h"
-#include "imagecontrol.h"
+#include "clickablepicture.h"
 #include "modalwatcher.h"
 #include "pictureset.h"
 #include "shop/coinbreakdown.h"
+#include "testshop.h"
 
-using design::ImageControl;
+using design::ClickablePicture;
 using design::PictureId;
 using design::Role;
 using Rows = shop::ShownRows;
@@ -68,21 +68,26 @@ private:
     }
     QString Pattern() const { return rowPattern(*m_window, shop::kHintSlots); }
 
-    std::unique_ptr<FakeShopHost> m_host;
+    std::unique_ptr<TestShop> m_host;
     QPointer<ui::HintWindow> m_window;
+    std::unique_ptr<QSignalSpy> m_explainButtonNoLongerNeeded;
 };
 
 void HintWindowTest::init() {
-    m_host = std::make_unique<FakeShopHost>();
+    m_host = std::make_unique<TestShop>();
 }
 
 void HintWindowTest::cleanup() {
+    m_explainButtonNoLongerNeeded.reset();
     m_host.reset();  // takes its windows along
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 ui::HintWindow& HintWindowTest::Open() {
-    m_window = new ui::HintWindow(*m_host);
+    m_window = new ui::HintWindow(m_host->shop(), m_host->owner());
+    // The window tells the shop window once it is on screen, after its keeper has connected it.
+    m_explainButtonNoLongerNeeded =
+        std::make_unique<QSignalSpy>(m_window.data(), &ui::HintWindow::explainButtonNoLongerNeeded);
     m_window->show();
     if (!QTest::qWaitForWindowExposed(m_window)) {
         qWarning("the hint window was not exposed");
@@ -96,7 +101,7 @@ void HintWindowTest::window() {
     QCOMPARE(hint.windowTitle(), QStringLiteral("ヒント"));
     QCOMPARE(hint.size(), QSize(340, 362));
     QCOMPARE(hint.minimumSize(), hint.maximumSize());
-    QCOMPARE(hint.parentWidget(), m_host->ownerWindow());
+    QCOMPARE(hint.parentWidget(), m_host->owner());
     QCOMPARE(hint.windowType(), Qt::Dialog);
     QVERIFY(!(hint.windowFlags() & Qt::WindowMinimizeButtonHint));
     QVERIFY(!(hint.windowFlags() & Qt::WindowMaximizeButtonHint));
@@ -139,7 +144,7 @@ void HintWindowTest::controls() {
         QCOMPARE(control->font().pixelSize(), fontPixels);
         QVERIFY(!control->font().bold());
     }
-    if (auto* image = qobject_cast<ImageControl*>(control)) {
+    if (auto* image = qobject_cast<ClickablePicture*>(control)) {
         QVERIFY(!image->isFramed());
     }
 }
@@ -200,19 +205,18 @@ void HintWindowTest::loadShowsThePrice() {
     }
     ModalWatcher watcher;
     Open();
-    QCOMPARE(watcher.Sightings().size(), std::size_t{0});
+    QCOMPARE(watcher.sightings().size(), std::size_t{0});
     QCOMPARE(AmountBox()->text(), text);
     QCOMPARE(Pattern(), rowPattern(shown, shop::kHintSlots));
     // After a payment that was too small the window only shows the price.
     QCOMPARE(named("convertButton")->isVisible(), !paidTooLittle);
-    QCOMPARE(m_host->hideExplainButtonCalls, 1);
-    QCOMPARE(m_host->showTrayFrameCalls, 0);
+    QCOMPARE(m_explainButtonNoLongerNeeded->count(), 1);
 }
 
 void HintWindowTest::loadTakesTheShopPictures() {
     Open();
     const auto picture = [&](const QString& name) {
-        return m_window->findChild<ImageControl*>(name)->picture();
+        return m_window->findChild<ClickablePicture*>(name)->picture();
     };
     for (int i = 0; i < 5; ++i) {
         QVERIFY(picture(slotName(2, i)) == (PictureId{Role::Money, 2}));
@@ -265,9 +269,9 @@ void HintWindowTest::convert() {
     AmountBox()->setText(typed);
     QTest::mouseClick(named("convertButton"), Qt::LeftButton);
 
-    QCOMPARE(watcher.Sightings().size(), std::size_t{message ? 1u : 0u});
+    QCOMPARE(watcher.sightings().size(), std::size_t{message ? 1u : 0u});
     if (message) {
-        const ModalWatcher::Sighting& box = watcher.Sightings().front();
+        const ModalWatcher::Sighting& box = watcher.sightings().front();
         QCOMPARE(box.text, kLimitMessage);
         QCOMPARE(box.title, QStringLiteral("ナムリテ"));
         QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
@@ -302,8 +306,8 @@ void HintWindowTest::limitMessageComesBeforeTheZero() {
     watcher.setProbe([this] { return AmountBox()->text(); });
     AmountBox()->setText(QStringLiteral("3000"));
     QTest::mouseClick(named("convertButton"), Qt::LeftButton);
-    QCOMPARE(watcher.Sightings().size(), std::size_t{1});
-    QCOMPARE(watcher.Sightings().front().note, QStringLiteral("3000"));
+    QCOMPARE(watcher.sightings().size(), std::size_t{1});
+    QCOMPARE(watcher.sightings().front().note, QStringLiteral("3000"));
     QCOMPARE(AmountBox()->text(), QStringLiteral("0"));
 }
 
@@ -322,7 +326,7 @@ void HintWindowTest::borderToggles() {
     QFETCH(QString, name);
     QVERIFY(m_host->setPrice(1899));  // 1000 500 100x3 50 10x4 5 1x4: every row shows something
     Open();
-    auto* image = m_window->findChild<ImageControl*>(name);
+    auto* image = m_window->findChild<ClickablePicture*>(name);
     QVERIFY(image);
     const bool shown = image->isVisible();
     QVERIFY(!image->isFramed());
@@ -336,7 +340,7 @@ void HintWindowTest::borderToggles() {
 void HintWindowTest::conversionLeavesBorders() {
     QVERIFY(m_host->setPrice(150));
     Open();
-    auto* hundred = m_window->findChild<ImageControl*>(QStringLiteral("yen100(0)"));
+    auto* hundred = m_window->findChild<ClickablePicture*>(QStringLiteral("yen100(0)"));
     QTest::mouseClick(hundred, Qt::LeftButton, {}, QPoint(5, 5));
     AmountBox()->setText(QStringLiteral("5"));
     QTest::mouseClick(named("convertButton"), Qt::LeftButton);
@@ -346,22 +350,21 @@ void HintWindowTest::conversionLeavesBorders() {
 
 void HintWindowTest::closeButtonUnloads() {
     Open();
-    QSignalSpy unloaded(m_window.data(), &ui::HintWindow::unloaded);
+    QSignalSpy closed(m_window.data(), &ui::HintWindow::closed);
     QTest::mouseClick(named("closeButton"), Qt::LeftButton);
-    QCOMPARE(unloaded.count(), 1);
+    QCOMPARE(closed.count(), 1);
     QVERIFY(m_window->isHidden());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(m_window.isNull());
     // Closing changes nothing in the shop window: かいせつ stays hidden, the tray as it was.
-    QCOMPARE(m_host->hideExplainButtonCalls, 1);
-    QCOMPARE(m_host->showTrayFrameCalls, 0);
+    QCOMPARE(m_explainButtonNoLongerNeeded->count(), 1);
 }
 
 void HintWindowTest::closeBoxUnloads() {
     Open();
-    QSignalSpy unloaded(m_window.data(), &ui::HintWindow::unloaded);
+    QSignalSpy closed(m_window.data(), &ui::HintWindow::closed);
     QVERIFY(m_window->close());
-    QCOMPARE(unloaded.count(), 1);
+    QCOMPARE(closed.count(), 1);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(m_window.isNull());
 }

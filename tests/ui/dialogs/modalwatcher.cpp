@@ -10,13 +10,13 @@
 ModalWatcher::ModalWatcher(std::vector<QMessageBox::StandardButton> answers)
     : m_answers(std::move(answers)) {
     m_timer.setInterval(20);
-    connect(&m_timer, &QTimer::timeout, this, &ModalWatcher::Look);
+    connect(&m_timer, &QTimer::timeout, this, &ModalWatcher::look);
     m_timer.start();
 }
 
 ModalWatcher::~ModalWatcher() = default;
 
-void ModalWatcher::Look() {
+void ModalWatcher::look() {
     QMessageBox* box = nullptr;
     for (QWidget* widget : QApplication::topLevelWidgets()) {
         if (auto* candidate = qobject_cast<QMessageBox*>(widget);

@@ -30,10 +30,10 @@ public:
     // Called for each sighting before the answer; its result goes to Sighting::note.
     void setProbe(std::function<QString()> probe) { m_probe = std::move(probe); }
 
-    const std::vector<Sighting>& Sightings() const { return m_sightings; }
+    const std::vector<Sighting>& sightings() const { return m_sightings; }
 
 private:
-    void Look();
+    void look();
 
     std::vector<QMessageBox::StandardButton> m_answers;
     std::vector<Sighting> m_sightings;

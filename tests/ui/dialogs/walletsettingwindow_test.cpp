@@ -10,17 +10,18 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTextDocument>
 #include <QTimer>
 #include <array>
 #include <memory>
 
-#include "dialogwindows.h"
-#include "fakeshophost.h"
+#include "clickablepicture.h"
+#include "dialogkeeper.h"
 #include "modalwatcher.h"
-#include "pictureboxcontrol.h"
 #include "pictureset.h"
+#include "testshop.h"
 
 using Counts = std::array<int, 6>;  // kinds 1 to 6: 500, 100, 50, 10, 5, 1 yen
 
@@ -78,21 +79,29 @@ private:
     Counts Wallet() const;
     Counts StartCounts() const;
 
-    std::unique_ptr<FakeShopHost> m_host;
+    std::unique_ptr<TestShop> m_host;
     QPointer<ui::WalletSettingWindow> m_window;
+    std::unique_ptr<QSignalSpy> m_walletEmptied;  // the shop window shows かえない
+    std::unique_ptr<QSignalSpy> m_helpRequested;
 };
 
 void WalletSettingWindowTest::init() {
-    m_host = std::make_unique<FakeShopHost>();
+    m_host = std::make_unique<TestShop>();
 }
 
 void WalletSettingWindowTest::cleanup() {
+    m_walletEmptied.reset();
+    m_helpRequested.reset();
     delete m_window.data();  // it has no owner
     m_host.reset();
 }
 
 ui::WalletSettingWindow& WalletSettingWindowTest::Open() {
-    m_window = new ui::WalletSettingWindow(*m_host);
+    m_window = new ui::WalletSettingWindow(m_host->shop());
+    m_walletEmptied =
+        std::make_unique<QSignalSpy>(m_window.data(), &ui::WalletSettingWindow::walletEmptied);
+    m_helpRequested =
+        std::make_unique<QSignalSpy>(m_window.data(), &ui::WalletSettingWindow::helpRequested);
     m_window->show();
     if (!QTest::qWaitForWindowExposed(m_window)) {
         qWarning("the wallet setting window was not exposed");
@@ -103,7 +112,7 @@ ui::WalletSettingWindow& WalletSettingWindowTest::Open() {
 Counts WalletSettingWindowTest::Wallet() const {
     Counts counts{};
     for (std::size_t i = 0; i < shop::kWalletKinds.size(); ++i) {
-        counts[i] = m_host->shopModel().wallet().count(shop::kWalletKinds[i]);
+        counts[i] = m_host->shop().wallet().count(shop::kWalletKinds[i]);
     }
     return counts;
 }
@@ -111,7 +120,7 @@ Counts WalletSettingWindowTest::Wallet() const {
 Counts WalletSettingWindowTest::StartCounts() const {
     Counts counts{};
     for (std::size_t i = 0; i < shop::kWalletKinds.size(); ++i) {
-        counts[i] = m_host->shopModel().money().startCount(shop::kWalletKinds[i]);
+        counts[i] = m_host->shop().money().startCount(shop::kWalletKinds[i]);
     }
     return counts;
 }
@@ -182,7 +191,7 @@ void WalletSettingWindowTest::pictureBoxes() {
     QFETCH(QRect, pixels);
     Open();
     auto* box =
-        m_window->findChild<design::PictureBoxControl*>(QStringLiteral("coinPicture(%1)").arg(k));
+        m_window->findChild<design::ClickablePicture*>(QStringLiteral("coinPicture(%1)").arg(k));
     QVERIFY(box);
     QCOMPARE(box->geometry(), pixels);
     QVERIFY(box->picture() == (design::PictureId{design::Role::Money, k}));
@@ -243,7 +252,7 @@ void WalletSettingWindowTest::countsStayInTheWindowUntilSet() {
     click(QStringLiteral("clearButton"));
     ClickCoin(6, 3);
     QCOMPARE(Wallet(), (Counts{0, 2, 0, 3, 0, 0}));
-    QCOMPARE(m_host->shopModel().state().dealFromSetting, false);
+    QCOMPARE(m_host->shop().state().dealFromSetting, false);
 }
 
 void WalletSettingWindowTest::allKindsThenSet() {
@@ -255,15 +264,15 @@ void WalletSettingWindowTest::allKindsThenSet() {
         QCOMPARE(count(k), QStringLiteral("-141414").mid(k, 1));
     }
     click(QStringLiteral("setButton"));
-    QCOMPARE(watcher.Sightings().size(), std::size_t{0});
-    QCOMPARE(m_host->shopModel().state().dealFromSetting, true);
+    QCOMPARE(watcher.sightings().size(), std::size_t{0});
+    QCOMPARE(m_host->shop().state().dealFromSetting, true);
     QVERIFY(m_window->isHidden());
     QCOMPARE(Wallet(), (Counts{1, 4, 1, 4, 1, 4}));
     QCOMPARE(StartCounts(), (Counts{1, 4, 1, 4, 1, 4}));
-    QCOMPARE(m_host->shopModel().walletTotal(), 999);
-    QCOMPARE(m_host->showCannotBuyButtonCalls, 0);
+    QCOMPARE(m_host->shop().walletTotal(), 999);
+    QCOMPARE(m_walletEmptied->count(), 0);
     // The child now holds the set wallet; the money held shown by the explanation follows.
-    QCOMPARE(m_host->shopModel().state().questionStartTotal, 999);
+    QCOMPARE(m_host->shop().state().questionStartTotal, 999);
 }
 
 void WalletSettingWindowTest::clearThenSet() {
@@ -276,9 +285,9 @@ void WalletSettingWindowTest::clearThenSet() {
         QCOMPARE(count(k), QStringLiteral("0"));
     }
     click(QStringLiteral("setButton"));
-    QCOMPARE(watcher.Sightings().size(), std::size_t{0});
-    QCOMPARE(m_host->shopModel().state().dealFromSetting, false);
-    QCOMPARE(m_host->showCannotBuyButtonCalls, 1);
+    QCOMPARE(watcher.sightings().size(), std::size_t{0});
+    QCOMPARE(m_host->shop().state().dealFromSetting, false);
+    QCOMPARE(m_walletEmptied->count(), 1);
     QVERIFY(m_window->isHidden());
     QCOMPARE(Wallet(), (Counts{}));
 }
@@ -298,8 +307,8 @@ void WalletSettingWindowTest::warning() {
     ModalWatcher watcher({answer});
     click(QStringLiteral("setButton"));
 
-    QCOMPARE(watcher.Sightings().size(), std::size_t{1});
-    const ModalWatcher::Sighting& box = watcher.Sightings().front();
+    QCOMPARE(watcher.sightings().size(), std::size_t{1});
+    const ModalWatcher::Sighting& box = watcher.sightings().front();
     QCOMPARE(box.text, kWarning);
     QCOMPARE(box.title, QStringLiteral("設定金額チェック"));
     QCOMPARE(box.buttons, QMessageBox::Ok | QMessageBox::Cancel | QMessageBox::Help);
@@ -308,8 +317,8 @@ void WalletSettingWindowTest::warning() {
     QCOMPARE(m_window->isVisible(), staysOpen);
     // The setting is in force whatever the answer.
     QCOMPARE(Wallet(), (Counts{0, 0, 1, 0, 0, 0}));
-    QCOMPARE(m_host->shopModel().state().dealFromSetting, true);
-    QVERIFY(m_host->helpTopics.empty());
+    QCOMPARE(m_host->shop().state().dealFromSetting, true);
+    QCOMPARE(m_helpRequested->count(), 0);
 }
 
 void WalletSettingWindowTest::totalAtTheCheapestPassesSilently_data() {
@@ -322,14 +331,14 @@ void WalletSettingWindowTest::totalAtTheCheapestPassesSilently_data() {
 void WalletSettingWindowTest::totalAtTheCheapestPassesSilently() {
     QFETCH(bool, tax);
     QFETCH(Counts, clicks);
-    m_host->shopModel().setTaxOn(tax);
+    m_host->shop().setTaxOn(tax);
     Open();
     for (int k = 1; k <= 6; ++k) {
         ClickCoin(k, clicks[k - 1]);
     }
     ModalWatcher watcher;
     click(QStringLiteral("setButton"));
-    QCOMPARE(watcher.Sightings().size(), std::size_t{0});
+    QCOMPARE(watcher.sightings().size(), std::size_t{0});
     QVERIFY(m_window->isHidden());
 }
 
@@ -338,17 +347,18 @@ void WalletSettingWindowTest::helpKeepsTheQuestion() {
     ClickCoin(6);
     ModalWatcher watcher({QMessageBox::Help, QMessageBox::Ok});
     click(QStringLiteral("setButton"));
-    QCOMPARE(m_host->helpTopics, std::vector<int>{60});
+    QCOMPARE(m_helpRequested->count(), 1);
+    QCOMPARE(m_helpRequested->at(0).at(0).toInt(), 60);
     // The question is still asked after Help, and OK then answers it.
-    QCOMPARE(watcher.Sightings().size(), std::size_t{2});
-    QCOMPARE(watcher.Sightings()[1].text, kWarning);
+    QCOMPARE(watcher.sightings().size(), std::size_t{2});
+    QCOMPARE(watcher.sightings()[1].text, kWarning);
     // Help does not even close the box: no box had closed before OK.
-    QCOMPARE(watcher.Sightings()[1].closedBefore, 0);
+    QCOMPARE(watcher.sightings()[1].closedBefore, 0);
     QVERIFY(m_window->isHidden());
 }
 
 void WalletSettingWindowTest::closeBoxHidesAndDropsChangesNotSet() {
-    ui::DialogWindows dialogs(*m_host);
+    ui::DialogKeeper dialogs(m_host->shop(), m_host->owner());
     dialogs.openWalletSetting();
     m_window = dialogs.walletSetting();
     QVERIFY(m_window && m_window->isVisible());
@@ -364,7 +374,7 @@ void WalletSettingWindowTest::closeBoxHidesAndDropsChangesNotSet() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(m_window);
     QVERIFY(m_window->isHidden());
-    QCOMPARE(m_host->shopModel().state().dealFromSetting, true);
+    QCOMPARE(m_host->shop().state().dealFromSetting, true);
 
     // Opened again it shows the counts in force, which a question dealt now gets; the change
     // that was never set is gone.
@@ -373,7 +383,7 @@ void WalletSettingWindowTest::closeBoxHidesAndDropsChangesNotSet() {
     QVERIFY(m_window->isVisible());
     QCOMPARE(count(1), QStringLiteral("1"));
     QCOMPARE(count(2), QStringLiteral("4"));
-    m_host->shopModel().startQuestion();
+    m_host->shop().startQuestion();
     QCOMPARE(Wallet(), (Counts{1, 4, 1, 4, 1, 4}));
     m_window = nullptr;  // the keeper deletes it
 }
@@ -409,7 +419,7 @@ void WalletSettingWindowTest::warningDismissedMeansCancel() {
     dismiss.stop();
     QCOMPARE(dismissed, 1);
     QVERIFY(m_window->isVisible());
-    QCOMPARE(m_host->shopModel().state().dealFromSetting, true);
+    QCOMPARE(m_host->shop().state().dealFromSetting, true);
 }
 
 QTEST_MAIN(WalletSettingWindowTest)

@@ -29,7 +29,7 @@
 #include <random>
 #include <utility>
 
-#include "imagecontrol.h"
+#include "clickablepicture.h"
 #include "recordingspeaker.h"
 #include "seededrandom.h"
 #include "shop/money.h"
@@ -387,7 +387,7 @@ QString MonkeyTest::CheckMoney(const ui::ShopScreen& screen, const Money& before
         if (after.tray[k] < 0 || after.tray[k] > limit) {
             return QStringLiteral("tray kind %1 holds %2").arg(k).arg(after.tray[k]);
         }
-        design::ImageControl* trayPicture = controls.trayCoins[k];
+        design::ClickablePicture* trayPicture = controls.trayCoins[k];
         if (trayPicture && trayPicture->picture() != StackFor(k, after.tray[k])) {
             return QStringLiteral("tray picture of kind %1 does not show %2")
                 .arg(k)
@@ -402,7 +402,7 @@ QString MonkeyTest::CheckMoney(const ui::ShopScreen& screen, const Money& before
         if (after.wallet[k] < 0 || after.wallet[k] > limit) {
             return QStringLiteral("wallet kind %1 holds %2").arg(k).arg(after.wallet[k]);
         }
-        design::ImageControl* walletPicture = controls.walletCoins[k];
+        design::ClickablePicture* walletPicture = controls.walletCoins[k];
         if (after.dealt && walletPicture &&
             walletPicture->picture() != StackFor(k, after.wallet[k])) {
             return QStringLiteral("wallet picture of kind %1 does not show %2")

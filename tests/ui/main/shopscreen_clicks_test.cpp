@@ -6,8 +6,8 @@
 #include <QTest>
 #include <random>
 
+#include "clickablepicture.h"
 #include "framecontrol.h"
-#include "imagecontrol.h"
 #include "recordingspeaker.h"
 #include "seededrandom.h"
 #include "shop/money.h"
@@ -57,7 +57,7 @@ void ShopScreenClicksTest::randomClicksKeepTheMoney() {
         const bool dialogButton =
             name == "hintButton" || name == "exchangeButton" || name == "explainButton";
         if (!dialogButton && (qobject_cast<QAbstractButton*>(control) ||
-                              qobject_cast<design::ImageControl*>(control))) {
+                              qobject_cast<design::ClickablePicture*>(control))) {
             clickable << control;
         }
     }

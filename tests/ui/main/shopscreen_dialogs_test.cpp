@@ -7,13 +7,12 @@
 #include <QTest>
 #include <QWindow>
 
-#include "dialogwindows.h"
+#include "clickablepicture.h"
+#include "dialogkeeper.h"
 #include "exchangemenu.h"
 #include "exchangewindow.h"
-#include "exchangewindows.h"
 #include "explanationwindow.h"
 #include "hintwindow.h"
-#include "imagecontrol.h"
 #include "shopscreenfixture.h"
 #include "walletsettingwindow.h"
 
@@ -37,6 +36,17 @@ std::vector<int> counts(const shop::Shop& model) {
     return counts;
 }
 
+// りょうがえ, then a kind in the menu: the exchange window that opened, null when none did.
+ui::ExchangeWindow* openFromMenu(ShopScreenFixture& f, int kind) {
+    f.click("exchangeButton");
+    ui::ExchangeMenu* menu = f.screen().dialogs().exchangeMenu();
+    if (!menu) {
+        return nullptr;
+    }
+    menu->onKindClicked(kind);
+    return f.screen().dialogs().exchangeWindow(kind);
+}
+
 }  // namespace
 
 class ShopScreenDialogsTest final : public QObject {
@@ -44,6 +54,7 @@ class ShopScreenDialogsTest final : public QObject {
 private slots:
     void hintOpensAndAPurchaseClosesIt();
     void explanationAfterPayingTooLittle();
+    void hintTakesTheExplainButtonAway();
     void setUpClosesHintAndExplanation();
     void exchangeWindowsLeaveTheMoneyAlone();
     void walletSettingFromTheMenu();
@@ -96,6 +107,19 @@ void ShopScreenDialogsTest::explanationAfterPayingTooLittle() {
     QTRY_VERIFY(!f.screen().dialogs().explanation());
 }
 
+void ShopScreenDialogsTest::hintTakesTheExplainButtonAway() {
+    ShopScreenFixture f;
+    f.startQuestion(kJuiceCakeSocks, kRichWallet);
+    f.click("goodsButton(1)");
+    f.putInTray({{2, 1}});
+    f.click("payButton");
+    QVERIFY(f.shown("explainButton"));
+    f.click("hintButton");
+    QVERIFY(f.screen().dialogs().hint());
+    QVERIFY(!f.shown("explainButton"));
+    QVERIFY(!f.shown("trayPanel"));  // only the explanation's closing brings the tray back
+}
+
 void ShopScreenDialogsTest::setUpClosesHintAndExplanation() {
     ShopScreenFixture f;
     f.startQuestion(kJuiceCakeSocks, {0, 0, 1, 1, 0, 2});  // 62 yen: かえない is offered
@@ -120,14 +144,10 @@ void ShopScreenDialogsTest::exchangeWindowsLeaveTheMoneyAlone() {
     f.startQuestion(kJuiceCakeSocks, kRichWallet);
     f.putInTray({{1, 1}, {4, 2}});
     const std::vector<int> before = counts(f.model());
-    ui::ExchangeWindows& exchange = f.screen().dialogs().exchange();
     for (int kind = 0; kind < 6; ++kind) {
-        f.click("exchangeButton");
-        QVERIFY(exchange.menu());
-        exchange.menu()->onKindClicked(kind);
-        ui::ExchangeWindow* window = exchange.window(kind);
+        ui::ExchangeWindow* window = openFromMenu(f, kind);
         QVERIFY(window);
-        for (design::ImageControl* picture : window->ui().pictures) {
+        for (design::ClickablePicture* picture : window->ui().pictures) {
             QTest::mouseClick(picture, Qt::LeftButton, {}, picture->rect().center());
         }
         window->onCloseClicked();
@@ -281,48 +301,44 @@ void ShopScreenDialogsTest::payingTooLittleLeavesTheHintOpen() {
 // Records, for each exchange window shown, whether the exchange menu was still on screen.
 class ShowWatcher final : public QObject {
 public:
-    explicit ShowWatcher(ui::ExchangeWindows& exchange) : m_exchange(exchange) {}
+    explicit ShowWatcher(const ui::DialogKeeper& dialogs) : m_dialogs(dialogs) {}
     std::vector<bool> menuShownAtOpening;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Show && qobject_cast<ui::ExchangeWindow*>(watched)) {
-            const ui::ExchangeMenu* menu = m_exchange.menu();
+            const ui::ExchangeMenu* menu = m_dialogs.exchangeMenu();
             menuShownAtOpening.push_back(menu && menu->isVisible());
         }
         return false;
     }
 
 private:
-    ui::ExchangeWindows& m_exchange;
+    const ui::DialogKeeper& m_dialogs;
 };
 
 void ShopScreenDialogsTest::exchangeWindowOpensAfterTheMenuHasClosed() {
     ShopScreenFixture f;
-    ui::ExchangeWindows& exchange = f.screen().dialogs().exchange();
-    ShowWatcher watcher(exchange);
+    const ui::DialogKeeper& dialogs = f.screen().dialogs();
+    ShowWatcher watcher(dialogs);
     qApp->installEventFilter(&watcher);
     for (const int kind : {0, 3}) {
         f.click("exchangeButton");
-        ui::ExchangeMenu* menu = exchange.menu();
+        ui::ExchangeMenu* menu = dialogs.exchangeMenu();
         QVERIFY(menu);
         ClickButton(menu->ui().kindButtons[static_cast<std::size_t>(kind)]);
     }
     qApp->removeEventFilter(&watcher);
     QCOMPARE(watcher.menuShownAtOpening, (std::vector<bool>{false, false}));
-    QVERIFY(exchange.window(0) && exchange.window(0)->isVisible());
-    QVERIFY(exchange.window(3) && exchange.window(3)->isVisible());
+    QVERIFY(dialogs.exchangeWindow(0) && dialogs.exchangeWindow(0)->isVisible());
+    QVERIFY(dialogs.exchangeWindow(3) && dialogs.exchangeWindow(3)->isVisible());
 }
 
 // Every exchange window is transient for the shop window, so that it stays above it.
 void ShopScreenDialogsTest::exchangeWindowsStayAboveTheShop() {
     ShopScreenFixture f;
-    ui::ExchangeWindows& exchange = f.screen().dialogs().exchange();
     for (int kind = 0; kind < 6; ++kind) {
-        f.click("exchangeButton");
-        QVERIFY(exchange.menu());
-        exchange.menu()->onKindClicked(kind);
-        ui::ExchangeWindow* window = exchange.window(kind);
+        ui::ExchangeWindow* window = openFromMenu(f, kind);
         QVERIFY(window);
         QVERIFY(window->isVisible());
         QCOMPARE(window->windowType(), Qt::Dialog);
@@ -353,13 +369,10 @@ void ShopScreenDialogsTest::reopeningRaisesAndActivates() {
     f.menu("walletSettingAction");
     QTRY_COMPARE(QApplication::activeWindow(), setting);
 
-    ui::ExchangeWindows& exchange = f.screen().dialogs().exchange();
-    exchange.openWindow(4);
-    QWidget* tenYen = exchange.window(4);
+    f.screen().dialogs().openExchangeWindow(4);
+    QWidget* tenYen = f.screen().dialogs().exchangeWindow(4);
     QVERIFY(backToTheShop());
-    f.click("exchangeButton");
-    exchange.menu()->onKindClicked(4);
-    QCOMPARE(exchange.window(4), tenYen);
+    QCOMPARE(openFromMenu(f, 4), tenYen);
     QTRY_COMPARE(QApplication::activeWindow(), tenYen);
 }
 
@@ -373,13 +386,13 @@ void ShopScreenDialogsTest::titlesAreTheDesignedCaptions() {
     f.click("hintButton");
     f.menu("walletSettingAction");
     f.click("exchangeButton");
-    ui::DialogWindows& dialogs = f.screen().dialogs();
+    ui::DialogKeeper& dialogs = f.screen().dialogs();
     const QList<QPair<QWidget*, QString>> windows{
         {&f.screen(), QStringLiteral("ルスカポ")},
         {dialogs.hint(), QStringLiteral("ヒント")},
         {dialogs.explanation(), QStringLiteral("かいせつ")},
         {dialogs.walletSetting(), QStringLiteral("所持金設定")},
-        {dialogs.exchange().menu(), QStringLiteral("りょうがえ")},
+        {dialogs.exchangeMenu(), QStringLiteral("りょうがえ")},
     };
     for (const auto& [window, caption] : windows) {
         QVERIFY2(window && window->windowHandle(), qPrintable(caption));

@@ -12,15 +12,14 @@
 #include <QTest>
 #include <cmath>
 
+#include "clickablepicture.h"
 #include "designscaler.h"
-#include "dialogwindows.h"
+#include "dialogkeeper.h"
 #include "formbuilder.h"
 #include "graphicalbutton.h"
 #include "hintwindow.h"
-#include "imagecontrol.h"
 #include "letterbox.h"
 #include "linecontrol.h"
-#include "pictureboxcontrol.h"
 #include "shopscreendesign.h"
 #include "shopscreenfixture.h"
 #include "twips.h"
@@ -131,13 +130,11 @@ void ShopScreenScaleTest::designScalesAsOnePiece() {
         QVERIFY2(Near(at.x(), design::TwipsToPixels(p.left), factor), qPrintable(where));
         QVERIFY2(Near(at.y(), design::TwipsToPixels(p.top), factor), qPrintable(where));
         // An image without stretching and an auto-sized box take their picture's size instead.
-        auto* image = qobject_cast<design::ImageControl*>(control);
-        auto* box = qobject_cast<design::PictureBoxControl*>(control);
-        const bool pictureSized = (image && image->hasPicture() && !(p.style & design::kStretch)) ||
-                                  (box && (p.style & design::kAutoSize));
-        std::optional<design::PictureId> picture = image ? image->picture() : std::nullopt;
-        if (pictureSized && picture) {
-            const QSize designed = design::PictureSize(*picture);
+        auto* image = qobject_cast<design::ClickablePicture*>(control);
+        const bool pictureSized = image && image->hasPicture() &&
+                                  image->sizing() == design::ClickablePicture::Sizing::toPicture;
+        if (pictureSized) {
+            const QSize designed = design::PictureSize(*image->picture());
             QVERIFY2(Near(at.width(), designed.width(), factor), qPrintable(where));
             QVERIFY2(Near(at.height(), designed.height(), factor), qPrintable(where));
         } else if (!pictureSized) {

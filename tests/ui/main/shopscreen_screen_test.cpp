@@ -10,7 +10,7 @@
 #include <cmath>
 #include <ctime>
 
-#include "dialogwindows.h"
+#include "dialogkeeper.h"
 #include "explanationwindow.h"
 #include "formbuilder.h"
 #include "framecontrol.h"

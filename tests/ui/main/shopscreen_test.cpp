@@ -6,11 +6,14 @@
 #include <QDesktopServices>
 #include <QFile>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
 
-#include "imagecontrol.h"
+#include "clickablepicture.h"
+#include "dialogkeeper.h"
+#include "explanationwindow.h"
 #include "shop/goods.h"
 #include "shopscreenfixture.h"
 
@@ -790,6 +793,18 @@ void ShopScreenTest::helpKeyOpensTheHelpFile() {
     f.control("againButton")->setFocus();
     QTest::keyClick(&f.screen(), Qt::Key_F1);
     QVERIFY(desktop.opened.isEmpty());
+
+    // F1 in a dialog window opens its control's page the same way.
+    write("topic-50.html");
+    f.screen().dialogs().openExplanation();
+    ui::ExplanationWindow* explanation = f.screen().dialogs().explanation();
+    QVERIFY(explanation);
+    QPushButton* closeButton = explanation->ui().closeButton;  // help topic 50
+    explanation->activateWindow();
+    closeButton->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), closeButton);
+    QTest::keyClick(closeButton, Qt::Key_F1);
+    QCOMPARE(desktop.opened, QList<QUrl>{page("topic-50.html")});
     QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
 }
 

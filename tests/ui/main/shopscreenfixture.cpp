@@ -8,7 +8,7 @@
 #include <QPlainTextEdit>
 #include <QTest>
 
-#include "imagecontrol.h"
+#include "clickablepicture.h"
 
 ShopScreenFixture::ShopScreenFixture(const QString& helpFolder)
     : m_screen(std::make_unique<ui::ShopScreen>(m_random, m_speaker, helpFolder)) {
@@ -29,8 +29,8 @@ QWidget* ShopScreenFixture::control(const QString& name) const {
     return control;
 }
 
-design::ImageControl* ShopScreenFixture::image(const QString& name) const {
-    return qobject_cast<design::ImageControl*>(control(name));
+design::ClickablePicture* ShopScreenFixture::image(const QString& name) const {
+    return qobject_cast<design::ClickablePicture*>(control(name));
 }
 
 QString ShopScreenFixture::caption(const QString& name) const {

@@ -15,7 +15,7 @@
 class QWidget;
 
 namespace design {
-class ImageControl;
+class ClickablePicture;
 }
 
 // A shop window on the offscreen platform with a scripted random source and a recording speaker,
@@ -32,7 +32,7 @@ public:
     shop::ScriptedRandom& random() { return m_random; }
 
     QWidget* control(const QString& name) const;
-    design::ImageControl* image(const QString& name) const;
+    design::ClickablePicture* image(const QString& name) const;
     QString caption(
         const QString& name) const;         // a button's or label's text, the sentence box's text
     bool shown(const QString& name) const;  // visible on screen: itself and every container

@@ -1,23 +1,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The keeper of the shop window's dialog windows: where each window opens, that an open window is
 // brought to the front rather than loaded twice, the unloading by the question set-up and the
-// purchase, and the closing of every window when the shop closes.
+// purchase, the closing of every window when the shop closes, and what it passes on to the shop
+// window.
 
-#include "dialogwindows.h"
+#include "dialogkeeper.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QTest>
 #include <memory>
 
+#include "clickablepicture.h"
 #include "exchangemenu.h"
-#include "exchangewindows.h"
 #include "explanationwindow.h"
-#include "fakeshophost.h"
 #include "hintwindow.h"
-#include "imagecontrol.h"
+#include "testshop.h"
 #include "walletsettingwindow.h"
 
 namespace {
@@ -32,7 +35,7 @@ QPoint Centre(const QRect& rect) {
 
 }  // namespace
 
-class DialogWindowsTest final : public QObject {
+class DialogKeeperTest final : public QObject {
     Q_OBJECT
 
 private slots:
@@ -41,46 +44,63 @@ private slots:
 
     void hintOpensOwnedOverTheShop();
     void openHintTwiceKeepsTheWindow();
-    void unloadHintForgetsAtOnce();
+    void closeHintForgetsAtOnce();
     void reopenedHintStartsAfresh();
     void explanationOpensOwnedOverTheShop();
     void walletSettingOpensUnownedOnTheScreen();
     void closeAllClosesEveryWindow();
     void closeAllWithNothingOpen();
+    void passesOnTheEmptiedWallet();
+    void passesOnHelpRequests();
 
 private:
-    std::unique_ptr<FakeShopHost> m_host;
-    std::unique_ptr<ui::DialogWindows> m_dialogs;
+    std::unique_ptr<TestShop> m_host;
+    std::unique_ptr<ui::DialogKeeper> m_dialogs;
+    // What the keeper passes on to the shop window.
+    std::unique_ptr<QSignalSpy> m_explainButtonNoLongerNeeded;
+    std::unique_ptr<QSignalSpy> m_explanationClosed;
+    std::unique_ptr<QSignalSpy> m_walletEmptied;
+    std::unique_ptr<QSignalSpy> m_helpRequested;
 };
 
-void DialogWindowsTest::init() {
-    m_host = std::make_unique<FakeShopHost>();
-    m_host->ownerWindow()->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_host->ownerWindow()));
-    m_dialogs = std::make_unique<ui::DialogWindows>(*m_host);
+void DialogKeeperTest::init() {
+    m_host = std::make_unique<TestShop>();
+    m_host->owner()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_host->owner()));
+    m_dialogs = std::make_unique<ui::DialogKeeper>(m_host->shop(), m_host->owner());
+    const ui::DialogKeeper* keeper = m_dialogs.get();
+    m_explainButtonNoLongerNeeded =
+        std::make_unique<QSignalSpy>(keeper, &ui::DialogKeeper::explainButtonNoLongerNeeded);
+    m_explanationClosed =
+        std::make_unique<QSignalSpy>(keeper, &ui::DialogKeeper::explanationClosed);
+    m_walletEmptied = std::make_unique<QSignalSpy>(keeper, &ui::DialogKeeper::walletEmptied);
+    m_helpRequested = std::make_unique<QSignalSpy>(keeper, &ui::DialogKeeper::helpRequested);
 }
 
-void DialogWindowsTest::cleanup() {
+void DialogKeeperTest::cleanup() {
+    m_explainButtonNoLongerNeeded.reset();
+    m_explanationClosed.reset();
+    m_walletEmptied.reset();
+    m_helpRequested.reset();
     m_dialogs.reset();
     m_host.reset();
     DeleteDiscarded();
 }
 
-void DialogWindowsTest::hintOpensOwnedOverTheShop() {
+void DialogKeeperTest::hintOpensOwnedOverTheShop() {
     m_dialogs->openHint();
     ui::HintWindow* hint = m_dialogs->hint();
     QVERIFY(hint);
     QVERIFY(hint->isVisible());
-    QCOMPARE(hint->parentWidget(), m_host->ownerWindow());
+    QCOMPARE(hint->parentWidget(), m_host->owner());
     QCOMPARE(hint->windowType(), Qt::Dialog);
     QVERIFY(!hint->isModal());
-    QVERIFY(
-        (Centre(hint->geometry()) - Centre(m_host->ownerWindow()->geometry())).manhattanLength() <=
-        2);
-    QCOMPARE(m_host->hideExplainButtonCalls, 1);
+    QVERIFY((Centre(hint->geometry()) - Centre(m_host->owner()->geometry())).manhattanLength() <=
+            2);
+    QCOMPARE(m_explainButtonNoLongerNeeded->count(), 1);
 }
 
-void DialogWindowsTest::openHintTwiceKeepsTheWindow() {
+void DialogKeeperTest::openHintTwiceKeepsTheWindow() {
     QVERIFY(m_host->setPrice(120));
     m_dialogs->openHint();
     ui::HintWindow* hint = m_dialogs->hint();
@@ -91,70 +111,71 @@ void DialogWindowsTest::openHintTwiceKeepsTheWindow() {
     // The open window is brought forward as it is, not loaded again.
     QCOMPARE(m_dialogs->hint(), hint);
     QCOMPARE(amountBox->text(), QStringLiteral("555"));
-    QCOMPARE(m_host->hideExplainButtonCalls, 1);
-    QCOMPARE(m_host->ownerWindow()->findChildren<ui::HintWindow*>().size(), 1);
+    QCOMPARE(m_explainButtonNoLongerNeeded->count(), 1);
+    QCOMPARE(m_host->owner()->findChildren<ui::HintWindow*>().size(), 1);
 }
 
-void DialogWindowsTest::unloadHintForgetsAtOnce() {
+void DialogKeeperTest::closeHintForgetsAtOnce() {
     m_dialogs->openHint();
     QPointer<ui::HintWindow> hint = m_dialogs->hint();
-    m_dialogs->unloadHint();
+    m_dialogs->closeHint();
     QCOMPARE(m_dialogs->hint(), nullptr);
     QVERIFY(hint && hint->isHidden());
     DeleteDiscarded();
     QVERIFY(hint.isNull());
-    m_dialogs->unloadHint();  // nothing open: nothing happens
+    m_dialogs->closeHint();  // nothing open: nothing happens
     QCOMPARE(m_dialogs->hint(), nullptr);
 }
 
-void DialogWindowsTest::reopenedHintStartsAfresh() {
+void DialogKeeperTest::reopenedHintStartsAfresh() {
     QVERIFY(m_host->setPrice(120));
     m_dialogs->openHint();
     QPointer<ui::HintWindow> first = m_dialogs->hint();
-    auto* hundred = first->findChild<design::ImageControl*>(QStringLiteral("yen100(0)"));
+    auto* hundred = first->findChild<design::ClickablePicture*>(QStringLiteral("yen100(0)"));
     QTest::mouseClick(hundred, Qt::LeftButton, {}, QPoint(5, 5));
     QVERIFY(hundred->isFramed());
-    m_dialogs->unloadHint();
+    m_dialogs->closeHint();
     // Opened again before the old window is gone: a new window, from the current price.
     QVERIFY(m_host->setPrice(300));
     m_dialogs->openHint();
     ui::HintWindow* second = m_dialogs->hint();
     QVERIFY(second && second != first);
     QCOMPARE(second->ui().amountBox->text(), QStringLiteral("300"));
-    QVERIFY(!second->findChild<design::ImageControl*>(QStringLiteral("yen100(0)"))->isFramed());
-    QCOMPARE(m_host->hideExplainButtonCalls, 2);
+    QVERIFY(!second->findChild<design::ClickablePicture*>(QStringLiteral("yen100(0)"))->isFramed());
+    QCOMPARE(m_explainButtonNoLongerNeeded->count(), 2);
 }
 
-void DialogWindowsTest::explanationOpensOwnedOverTheShop() {
+void DialogKeeperTest::explanationOpensOwnedOverTheShop() {
     m_dialogs->openExplanation();
     ui::ExplanationWindow* explanation = m_dialogs->explanation();
     QVERIFY(explanation && explanation->isVisible());
-    QCOMPARE(explanation->parentWidget(), m_host->ownerWindow());
+    QCOMPARE(explanation->parentWidget(), m_host->owner());
     QCOMPARE(explanation->windowType(), Qt::Dialog);
-    QVERIFY((Centre(explanation->geometry()) - Centre(m_host->ownerWindow()->geometry()))
-                .manhattanLength() <= 2);
+    QVERIFY(
+        (Centre(explanation->geometry()) - Centre(m_host->owner()->geometry())).manhattanLength() <=
+        2);
     m_dialogs->openExplanation();
     QCOMPARE(m_dialogs->explanation(), explanation);
-    QCOMPARE(m_host->hideExplainButtonCalls, 1);
+    QCOMPARE(m_explainButtonNoLongerNeeded->count(), 1);
     // A purchase unloads the hint window only.
-    m_dialogs->unloadHint();
+    m_dialogs->closeHint();
     QCOMPARE(m_dialogs->explanation(), explanation);
-    QCOMPARE(m_host->showTrayFrameCalls, 0);
+    QCOMPARE(m_explanationClosed->count(), 0);
 }
 
-void DialogWindowsTest::walletSettingOpensUnownedOnTheScreen() {
+void DialogKeeperTest::walletSettingOpensUnownedOnTheScreen() {
     m_dialogs->openWalletSetting();
     ui::WalletSettingWindow* setting = m_dialogs->walletSetting();
     QVERIFY(setting && setting->isVisible());
     QCOMPARE(setting->parentWidget(), nullptr);
-    const QRect screen = m_host->ownerWindow()->screen()->availableGeometry();
+    const QRect screen = m_host->owner()->screen()->availableGeometry();
     QVERIFY((Centre(setting->geometry()) - Centre(screen)).manhattanLength() <= 2);
     // The shop window stays usable behind it.
     QVERIFY(!setting->isModal());
     QCOMPARE(QGuiApplication::modalWindow(), nullptr);
 }
 
-void DialogWindowsTest::closeAllClosesEveryWindow() {
+void DialogKeeperTest::closeAllClosesEveryWindow() {
     m_dialogs->openHint();
     m_dialogs->openExplanation();
     m_dialogs->openWalletSetting();
@@ -162,7 +183,7 @@ void DialogWindowsTest::closeAllClosesEveryWindow() {
     QPointer<ui::HintWindow> hint = m_dialogs->hint();
     QPointer<ui::ExplanationWindow> explanation = m_dialogs->explanation();
     QPointer<ui::WalletSettingWindow> setting = m_dialogs->walletSetting();
-    QPointer<ui::ExchangeMenu> menu = m_dialogs->exchange().menu();
+    QPointer<ui::ExchangeMenu> menu = m_dialogs->exchangeMenu();
     QVERIFY(hint && explanation && setting && menu);
 
     m_dialogs->closeAll();
@@ -174,27 +195,53 @@ void DialogWindowsTest::closeAllClosesEveryWindow() {
     QVERIFY(!hint || !hint->isVisible());
     QVERIFY(!explanation || !explanation->isVisible());
     QVERIFY(!menu || !menu->isVisible());
-    QCOMPARE(m_host->showTrayFrameCalls, 1);
+    QCOMPARE(m_explanationClosed->count(), 1);
     DeleteDiscarded();
     QVERIFY(hint.isNull());
     QVERIFY(explanation.isNull());
     // Nothing of the program is left on screen.
     for (QWidget* window : QApplication::topLevelWidgets()) {
-        QVERIFY2(!window->isVisible() || window == m_host->ownerWindow(),
+        QVERIFY2(!window->isVisible() || window == m_host->owner(),
                  qPrintable(window->objectName()));
     }
 }
 
-void DialogWindowsTest::closeAllWithNothingOpen() {
+void DialogKeeperTest::closeAllWithNothingOpen() {
     m_dialogs->closeAll();
-    QCOMPARE(m_host->showTrayFrameCalls, 0);
+    QCOMPARE(m_explanationClosed->count(), 0);
     QCOMPARE(m_dialogs->walletSetting(), nullptr);
     // The wallet setting window can still be opened afterwards, with the shop's counts.
-    m_host->shopModel().setting().allKinds();
+    m_host->shop().setting().allKinds();
     m_dialogs->openWalletSetting();
     QVERIFY(m_dialogs->walletSetting());
     QCOMPARE(m_dialogs->walletSetting()->ui().countBoxes[2]->text(), QStringLiteral("4"));
 }
 
-QTEST_MAIN(DialogWindowsTest)
-#include "dialogwindows_test.moc"
+void DialogKeeperTest::passesOnTheEmptiedWallet() {
+    m_dialogs->openWalletSetting();
+    const ui::WalletSettingWindowControls& setting = m_dialogs->walletSetting()->ui();
+    QTest::mouseClick(setting.allKindsButton, Qt::LeftButton);
+    QTest::mouseClick(setting.setButton, Qt::LeftButton);
+    QCOMPARE(m_walletEmptied->count(), 0);
+    m_dialogs->openWalletSetting();
+    QTest::mouseClick(setting.clearButton, Qt::LeftButton);
+    QTest::mouseClick(setting.setButton, Qt::LeftButton);
+    QCOMPARE(m_walletEmptied->count(), 1);
+    QCOMPARE(m_explainButtonNoLongerNeeded->count(), 0);
+    QCOMPARE(m_explanationClosed->count(), 0);
+}
+
+void DialogKeeperTest::passesOnHelpRequests() {
+    m_dialogs->openExplanation();
+    ui::ExplanationWindow* explanation = m_dialogs->explanation();
+    QWidget* closeButton = explanation->ui().closeButton;
+    explanation->activateWindow();
+    closeButton->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), closeButton);
+    QTest::keyClick(closeButton, Qt::Key_F1);
+    QCOMPARE(m_helpRequested->count(), 1);
+    QCOMPARE(m_helpRequested->at(0).at(0).toInt(), 50);
+}
+
+QTEST_MAIN(DialogKeeperTest)
+#include "dialogkeeper_test.moc"

@@ -1,13 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/design/pictureboxcontrol.h"
+#include "ui/design/clickablepicture.h"
 
 #include <QImage>
 #include <QPixmap>
+#include <QSignalSpy>
 #include <QTest>
 #include <QWidget>
 
+using design::ClickablePicture;
 using design::PictureId;
 using design::Role;
+using Sizing = design::ClickablePicture::Sizing;
+
+Q_DECLARE_METATYPE(Sizing)
 
 namespace {
 
@@ -52,7 +57,7 @@ QString FirstWrongPixel(const QImage& shown, const QImage& art, int border,
 
 }  // namespace
 
-class PictureBoxControlTest final : public QObject {
+class ClickablePictureTest final : public QObject {
     Q_OBJECT
 private slots:
     // The picture is painted part by part around the controls standing on it; every part must be
@@ -69,7 +74,11 @@ private slots:
         QFETCH(bool, bordered);
         QFETCH(bool, partial);
         const PictureId scene{Role::CounterScene, 0, 0};
-        design::PictureBoxControl box(nullptr, bordered, true);
+        // As the builder makes an auto-sized picture box of a design.
+        design::ClickablePicture box(nullptr,
+                                     {.sizing = design::ClickablePicture::Sizing::toPicture,
+                                      .bordered = bordered,
+                                      .opaque = true});
         box.setPicture(scene);
         const int border = bordered ? 1 : 0;
         const QList<QRect> children{QRect(40, 30, 120, 50), QRect(300, 200, 90, 160),
@@ -97,7 +106,53 @@ private slots:
             QCOMPARE(QColor(shown.pixel(box.width() - 5, 5)), QColor(Qt::black));
         }
     }
+
+    // The images and picture boxes of the designs differ only in how they size themselves.
+    void sizingFollowsTheLook_data() {
+        QTest::addColumn<Sizing>("sizing");
+        QTest::addColumn<bool>("bordered");
+        QTest::addColumn<bool>("pictureSized");
+        QTest::newRow("image") << Sizing::toPicture << false << true;
+        QTest::newRow("auto-sized box") << Sizing::toPicture << true << true;
+        QTest::newRow("stretched image") << Sizing::stretched << false << false;
+        QTest::newRow("box as designed") << Sizing::asDesigned << true << false;
+    }
+    void sizingFollowsTheLook() {
+        QFETCH(Sizing, sizing);
+        QFETCH(bool, bordered);
+        QFETCH(bool, pictureSized);
+        const PictureId coin{Role::Money, 2, 0};
+        const QSize designed(123, 45);
+        ClickablePicture picture(nullptr, {.sizing = sizing, .bordered = bordered});
+        picture.resize(designed);
+        picture.setPicture(coin);
+        const QSize border = bordered ? QSize(2, 2) : QSize(0, 0);
+        const QSize art = design::PictureSize(coin);
+        QCOMPARE(picture.size(), pictureSized ? art + border : designed);
+        // Blank, it keeps the last picture's size, and scales it with the window.
+        picture.setPicture(std::nullopt);
+        picture.setScale(2.0);
+        QCOMPARE(picture.size(), pictureSized ? art * 2 + border : designed);
+    }
+
+    // A click is a left-button release inside the picture, or Space or Enter on it.
+    void clicksAndKeys() {
+        ClickablePicture picture(nullptr, {.sizing = Sizing::asDesigned});
+        picture.resize(40, 40);
+        QSignalSpy clicked(&picture, &ClickablePicture::clicked);
+        QTest::mouseClick(&picture, Qt::LeftButton, {}, QPoint(20, 20));
+        QCOMPARE(clicked.count(), 1);
+        QTest::mouseClick(&picture, Qt::RightButton, {}, QPoint(20, 20));
+        QTest::mouseRelease(&picture, Qt::LeftButton, {}, QPoint(60, 20));  // dragged off
+        QCOMPARE(clicked.count(), 1);
+        QTest::keyClick(&picture, Qt::Key_Space);
+        QTest::keyClick(&picture, Qt::Key_Return);
+        QTest::keyClick(&picture, Qt::Key_Enter);
+        QCOMPARE(clicked.count(), 4);
+        QTest::keyClick(&picture, Qt::Key_A);
+        QCOMPARE(clicked.count(), 4);
+    }
 };
 
-QTEST_MAIN(PictureBoxControlTest)
-#include "pictureboxcontrol_test.moc"
+QTEST_MAIN(ClickablePictureTest)
+#include "clickablepicture_test.moc"

@@ -4,28 +4,24 @@
 #include <QString>
 #include <array>
 #include <memory>
-#include <vector>
 
 #include "scriptedrandom.h"
 #include "shop/coinbreakdown.h"
 #include "shop/shop.h"
-#include "shophost.h"
 
 class QWidget;
 
-// The shop window as the dialog windows see it: a real shop with scripted draws, a plain widget as
-// owner, and a record of every call the dialogs make on the shop window's controls.
-class FakeShopHost final : public ui::ShopHost {
+// What the dialog windows are given of the shop window: a real shop with scripted draws, and a
+// plain widget as the shop window that owns them and that they open over.
+class TestShop final {
 public:
-    FakeShopHost();
-    ~FakeShopHost() override;
+    TestShop();
+    ~TestShop();
+    TestShop(const TestShop&) = delete;
+    TestShop& operator=(const TestShop&) = delete;
 
-    QWidget* ownerWindow() override { return m_owner.get(); }
-    shop::Shop& shopModel() override { return m_shop; }
-    void hideExplainButton() override { ++hideExplainButtonCalls; }
-    void showTrayFrame() override { ++showTrayFrameCalls; }
-    void showCannotBuyButton() override { ++showCannotBuyButtonCalls; }
-    void openHelpTopic(int topic) override { helpTopics.push_back(topic); }
+    shop::Shop& shop() { return m_shop; }
+    QWidget* owner() { return m_owner.get(); }
 
     // Leaves the price at the given one the way a goods button does (60 to 1899 as drawn, up
     // to 1993 with the tax); the tax setting is back on afterwards. False when no goods has that
@@ -36,11 +32,6 @@ public:
     void dealWallet(const std::array<int, 6>& counts);
     // Pays with the empty tray, as a child who pays too little.
     void payTooLittle();
-
-    int hideExplainButtonCalls = 0;
-    int showTrayFrameCalls = 0;
-    int showCannotBuyButtonCalls = 0;
-    std::vector<int> helpTopics;
 
 private:
     shop::ScriptedRandom m_random;

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "fakeshophost.h"
+#include "testshop.h"
 
 #include <QStringList>
 #include <QWidget>
@@ -28,14 +28,14 @@ std::optional<Draw> DrawFor(int price) {
 
 }  // namespace
 
-FakeShopHost::FakeShopHost() : m_shop(m_random), m_owner(std::make_unique<QWidget>()) {
+TestShop::TestShop() : m_shop(m_random), m_owner(std::make_unique<QWidget>()) {
     m_owner->setObjectName(QStringLiteral("shopWindow"));
     m_owner->setGeometry(200, 150, 800, 600);
 }
 
-FakeShopHost::~FakeShopHost() = default;
+TestShop::~TestShop() = default;
 
-bool FakeShopHost::setPrice(int price) {
+bool TestShop::setPrice(int price) {
     int drawn = price;
     std::int16_t taxMode = 0;
     if (price >= 1900) {
@@ -60,7 +60,7 @@ bool FakeShopHost::setPrice(int price) {
     return m_shop.state().price == price;
 }
 
-void FakeShopHost::dealWallet(const std::array<int, 6>& counts) {
+void TestShop::dealWallet(const std::array<int, 6>& counts) {
     m_random.add({0.0, 0.0, 0.0, 0.0, 0.0, 0.0});  // the three goods slots of the question
     // 500 and 100 yen are drawn as a divisor choice (a = 0 divides by 1) and a count.
     m_random.add({0.25, (counts[0] + 0.5) / 2});
@@ -73,7 +73,7 @@ void FakeShopHost::dealWallet(const std::array<int, 6>& counts) {
     m_shop.startQuestion();
 }
 
-void FakeShopHost::payTooLittle() {
+void TestShop::payTooLittle() {
     // The tray is empty: any price is too much for it.
     m_shop.pay();
 }

@@ -1,0 +1,93 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "clickablepicture.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+
+#include "pictureclick.h"
+#include "scaledpicture.h"
+#include "twips.h"
+
+namespace design {
+
+ClickablePicture::ClickablePicture(QWidget* parent, Look look) : QWidget(parent), m_look(look) {
+    setAutoFillBackground(m_look.opaque);
+}
+
+void ClickablePicture::setPicture(std::optional<PictureId> picture) {
+    m_picture = picture;
+    if (m_picture && m_look.sizing == Sizing::toPicture) {
+        m_pictureSize = PictureSize(*m_picture);
+        fitToPicture();
+    }
+    update();
+}
+
+void ClickablePicture::setScale(double factor) {
+    m_scale = factor;
+    fitToPicture();
+    update();
+}
+
+void ClickablePicture::fitToPicture() {
+    // A blank picture keeps the size of the one it showed last, at every scale.
+    if (m_look.sizing != Sizing::toPicture || !m_pictureSize.isValid()) {
+        return;
+    }
+    const int border = 2 * borderWidth();
+    resize(ScalePixels(m_pictureSize.width(), m_scale) + border,
+           ScalePixels(m_pictureSize.height(), m_scale) + border);
+}
+
+void ClickablePicture::setFramed(bool framed) {
+    m_framed = framed;
+    update();
+}
+
+void ClickablePicture::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    if (m_picture) {
+        // The region to paint is seldom one rectangle where controls stand on the picture (the
+        // goods on the counter): they are cut out of it. Through such a region the raster engine
+        // blends a large picture row by row on worker threads, and on a busy machine the window
+        // waits for them. Clipped to one rectangle at a time, every part is a plain copy.
+        const int border = borderWidth();
+        for (const QRect& part : event->region()) {
+            painter.setClipRect(part);
+            if (m_look.sizing == Sizing::stretched) {
+                DrawStretchedPicture(painter, rect().adjusted(border, border, -border, -border),
+                                     *m_picture, m_scale, devicePixelRatioF());
+            } else {
+                DrawScaledPicture(painter, QPoint(border, border), *m_picture, m_scale,
+                                  devicePixelRatioF());
+            }
+        }
+        painter.setClipping(false);
+    }
+    if (m_look.bordered || m_framed) {
+        painter.setPen(QPen(Qt::black, 1));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+    if (hasFocus()) {
+        DrawFocusMark(painter, *this, borderWidth());
+    }
+}
+
+void ClickablePicture::mouseReleaseEvent(QMouseEvent* event) {
+    if (CompletesClick(*event, *this)) {
+        emit clicked();
+    }
+}
+
+void ClickablePicture::keyPressEvent(QKeyEvent* event) {
+    if (IsClickKey(*event)) {
+        emit clicked();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+}  // namespace design

@@ -1,0 +1,68 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "designedwindow.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeySequence>
+#include <QScreen>
+#include <QShortcut>
+#include <QShowEvent>
+#include <algorithm>
+
+#include "designscaler.h"
+
+namespace ui {
+
+DesignedWindow::DesignedWindow(QWidget* owner, Qt::WindowFlags flags, Lifetime lifetime)
+    : QWidget(owner, flags), m_lifetime(lifetime) {
+    if (m_lifetime == Lifetime::endsOnClose) {
+        setAttribute(Qt::WA_DeleteOnClose);
+    }
+    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    help->setContext(Qt::WindowShortcut);
+    connect(help, &QShortcut::activated, this, &DesignedWindow::onHelpKey);
+}
+
+void DesignedWindow::scaleLikeShop(const QWidget* shop) {
+    const design::DesignScaler* scaler = design::DesignScaler::of(this);
+    if (!scaler) {
+        return;
+    }
+    const QScreen* screen = shop ? shop->screen() : nullptr;
+    if (!screen) {
+        screen = QGuiApplication::primaryScreen();
+    }
+    double factor = design::FormBuilder::scaleOf(shop);
+    if (screen) {
+        const QSize room = screen->availableGeometry().size() - design::kFrameAllowance;
+        factor = std::min(factor, design::FormBuilder::fittingFactor(scaler->designedSize(), room));
+    }
+    design::FormBuilder::rescale(this, factor);
+}
+
+void DesignedWindow::onHelpKey() {
+    // Controls designed without a topic leave F1 unanswered, as the shop window does.
+    if (const int topic = design::FormBuilder::helpTopicOf(focusWidget())) {
+        emit helpRequested(topic);
+    }
+}
+
+void DesignedWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!m_opened) {
+        m_opened = true;
+        opened();
+    }
+}
+
+void DesignedWindow::closeEvent(QCloseEvent* event) {
+    if (m_lifetime == Lifetime::lastsTheRun) {
+        event->ignore();
+        hide();
+        return;
+    }
+    event->accept();
+    emit closed();
+}
+
+}  // namespace ui

@@ -1,0 +1,199 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "dialogkeeper.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+#include <algorithm>
+
+#include "exchangemenu.h"
+#include "exchangewindow.h"
+#include "exchangewindowdesigns.h"
+#include "explanationwindow.h"
+#include "hintwindow.h"
+#include "walletsettingwindow.h"
+
+namespace ui {
+namespace {
+
+// The 1000-, 500- and 100-yen windows are discarded by とじる; the 50-, 10- and 5-yen windows
+// are only hidden, so that they come back as the child left them.
+ExchangeWindow::Closing ClosingOf(int kind) {
+    return kind <= 2 ? ExchangeWindow::Closing::Discard : ExchangeWindow::Closing::Hide;
+}
+
+// The screen the shop window is on, where every dialog window opens.
+QRect AvailableArea(const QWidget* owner) {
+    const QScreen* screen = owner ? owner->screen() : nullptr;
+    if (!screen) {
+        screen = QGuiApplication::primaryScreen();
+    }
+    return screen ? screen->availableGeometry() : QRect();
+}
+
+// Places a window with its client area centred on the area, kept on the screen so that its
+// close box can always be reached. Frames are not known before a window is first shown, so
+// client areas are centred on each other.
+void CentreOn(QWidget* window, const QRect& area, const QRect& available) {
+    QRect placed(QPoint(), window->size());
+    placed.moveCenter(area.center());
+    if (available.isValid()) {
+        placed.moveLeft(
+            std::clamp(placed.left(), available.left(),
+                       std::max(available.left(), available.right() - placed.width() + 1)));
+        placed.moveTop(
+            std::clamp(placed.top(), available.top(),
+                       std::max(available.top(), available.bottom() - placed.height() + 1)));
+    }
+    window->setGeometry(placed);
+}
+
+}  // namespace
+
+DialogKeeper::DialogKeeper(shop::Shop& shop, QWidget* owner, QObject* parent)
+    : QObject(parent), m_shop(shop), m_owner(owner) {}
+
+DialogKeeper::~DialogKeeper() {
+    // The wallet setting window has no owner that would take it along; the others go with theirs.
+    delete m_walletSetting.data();
+}
+
+template <class Window>
+Window* DialogKeeper::keep(QPointer<Window>& slot, Window* window) {
+    connect(window, &DesignedWindow::closed, this, [&slot, window] {
+        if (slot == window) {
+            slot = nullptr;
+        }
+    });
+    connect(window, &DesignedWindow::helpRequested, this, &DialogKeeper::helpRequested);
+    slot = window;
+    return window;
+}
+
+void DialogKeeper::present(DesignedWindow* window, bool made, OpensOver over) {
+    const auto centre = [this, window, over] {
+        const QRect available = AvailableArea(m_owner);
+        // Owned windows open over the shop window, or over the screen while the shop is not shown.
+        const bool overOwner = over == OpensOver::owner && m_owner && m_owner->isVisible();
+        CentreOn(window, overOwner ? m_owner->geometry() : available, available);
+    };
+    if (made) {
+        window->scaleLikeShop(m_owner);
+        centre();
+    } else if (!window->isVisible()) {
+        // A hidden window comes back as the child left it, at the shop's scale of the moment.
+        const QSize before = window->size();
+        window->scaleLikeShop(m_owner);
+        if (window->size() != before) {
+            centre();
+        }
+    }
+    // A window being shown comes up on top by itself; one already on screen is raised.
+    if (window->isVisible()) {
+        window->raise();
+    } else {
+        window->show();
+    }
+    window->activateWindow();
+}
+
+void DialogKeeper::openHint() {
+    const bool made = !m_hint;
+    if (made) {
+        HintWindow* hint = keep(m_hint, new HintWindow(m_shop, m_owner));
+        connect(hint, &HintWindow::explainButtonNoLongerNeeded, this,
+                &DialogKeeper::explainButtonNoLongerNeeded);
+    }
+    present(m_hint, made, OpensOver::owner);
+}
+
+void DialogKeeper::openExplanation() {
+    const bool made = !m_explanation;
+    if (made) {
+        ExplanationWindow* explanation =
+            keep(m_explanation, new ExplanationWindow(m_shop, m_owner));
+        connect(explanation, &ExplanationWindow::explainButtonNoLongerNeeded, this,
+                &DialogKeeper::explainButtonNoLongerNeeded);
+        connect(explanation, &ExplanationWindow::closed, this, &DialogKeeper::explanationClosed);
+    }
+    present(m_explanation, made, OpensOver::owner);
+}
+
+void DialogKeeper::openWalletSetting() {
+    const bool made = !m_walletSetting;
+    if (made) {
+        WalletSettingWindow* setting = keep(m_walletSetting, new WalletSettingWindow(m_shop));
+        connect(setting, &WalletSettingWindow::walletEmptied, this, &DialogKeeper::walletEmptied);
+    }
+    // Without an owner the window opens in the middle of the screen.
+    present(m_walletSetting, made, OpensOver::screen);
+}
+
+void DialogKeeper::openExchangeMenu() {
+    const bool made = !m_exchangeMenu;
+    if (made) {
+        ExchangeMenu* menu = keep(m_exchangeMenu, new ExchangeMenu(m_owner));
+        connect(menu, &ExchangeMenu::kindChosen, this, &DialogKeeper::openExchangeWindow);
+    }
+    present(m_exchangeMenu, made, OpensOver::owner);
+}
+
+void DialogKeeper::openExchangeWindow(int kind) {
+    if (kind < 0 || kind >= kExchangeKinds) {
+        return;
+    }
+    QPointer<ExchangeWindow>& slot = m_exchangeWindows[static_cast<std::size_t>(kind)];
+    const bool made = !slot;
+    if (made) {
+        keep(slot, new ExchangeWindow(ExchangeWindowDesign(kind), ClosingOf(kind), m_owner));
+    }
+    present(slot, made, OpensOver::owner);
+}
+
+void DialogKeeper::closeHint() {
+    if (m_hint) {
+        m_hint->close();
+    }
+}
+
+void DialogKeeper::closeExplanation() {
+    if (m_explanation) {
+        m_explanation->close();
+    }
+}
+
+void DialogKeeper::closeAll() {
+    closeHint();
+    closeExplanation();
+    if (m_exchangeMenu) {
+        m_exchangeMenu->close();
+    }
+    for (const QPointer<ExchangeWindow>& window : m_exchangeWindows) {
+        // Hidden windows are kept alive only for the next opening; closing discards them too.
+        if (window) {
+            window->close();
+        }
+    }
+    delete m_walletSetting.data();
+}
+
+HintWindow* DialogKeeper::hint() const {
+    return m_hint;
+}
+ExplanationWindow* DialogKeeper::explanation() const {
+    return m_explanation;
+}
+WalletSettingWindow* DialogKeeper::walletSetting() const {
+    return m_walletSetting;
+}
+ExchangeMenu* DialogKeeper::exchangeMenu() const {
+    return m_exchangeMenu;
+}
+ExchangeWindow* DialogKeeper::exchangeWindow(int kind) const {
+    if (kind < 0 || kind >= kExchangeKinds) {
+        return nullptr;
+    }
+    return m_exchangeWindows[static_cast<std::size_t>(kind)];
+}
+
+}  // namespace ui
