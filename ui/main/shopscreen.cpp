@@ -54,7 +54,16 @@ std::optional<design::PictureId> StackOrBlank(shop::MoneyKind kind, int count) {
 // The accessible text of a wallet or tray picture: "100円玉 3まい". Tooltips stay as the shop
 // writes them; this text is for children who listen to the screen instead of looking.
 QString CountDescription(shop::MoneyKind kind, int count) {
-    return QStringLiteral("%1 %2まい").arg(ShopText(shop::facts(kind).name)).arg(count);
+    // Joined, not formatted: paying writes these for every kind twice over.
+    return ShopText(shop::facts(kind).name) + u' ' + QString::number(count) +
+           QStringLiteral("まい");
+}
+
+// A new accessible name is an event to the screen reader; a count that stayed the same keeps it.
+void ShowAccessibleName(QWidget* control, const QString& name) {
+    if (control->accessibleName() != name) {
+        control->setAccessibleName(name);
+    }
 }
 
 // Every change of a count refreshes the tooltips of all kinds; most stay as they were, and a new
@@ -424,8 +433,8 @@ void ShopScreen::refreshTrayKind(shop::MoneyKind kind) {
     const std::int16_t total = tray.total();
     m_ui.panelTrayTotal->setText(ShopText(shop::yenText(total)));
     m_ui.trayCoin(kind)->setPicture(StackOrBlank(kind, tray.count(kind)));
-    m_ui.trayCoin(kind)->setAccessibleName(
-        QStringLiteral("だす　おかね %1").arg(CountDescription(kind, tray.count(kind))));
+    ShowAccessibleName(m_ui.trayCoin(kind),
+                       QStringLiteral("だす　おかね ") + CountDescription(kind, tray.count(kind)));
     const bool help = m_shop.state().moneyHelp;
     for (const shop::MoneyKind k : shop::kAllKinds) {
         ShowToolTip(m_ui.trayCoin(k), help ? ShopText(shop::trayCountTooltip(
@@ -438,7 +447,7 @@ void ShopScreen::refreshTrayKind(shop::MoneyKind kind) {
 void ShopScreen::refreshWalletKind(shop::MoneyKind kind) {
     const shop::Wallet& wallet = m_shop.wallet();
     m_ui.walletCoin(kind)->setPicture(StackOrBlank(kind, wallet.count(kind)));
-    m_ui.walletCoin(kind)->setAccessibleName(CountDescription(kind, wallet.count(kind)));
+    ShowAccessibleName(m_ui.walletCoin(kind), CountDescription(kind, wallet.count(kind)));
     m_ui.walletTotalButton->setText(ShopText(
         shop::walletTotalButtonCaption(m_shop.state().showWalletTotal, m_shop.walletTotal())));
     // Only this kind's count has changed: every change of a count is announced for its kind.
