@@ -165,6 +165,11 @@ QPixmap PictureFor(PictureId id, qreal devicePixelRatio) {
     return picture;
 }
 
+bool PictureIsCached(PictureId id, qreal devicePixelRatio) {
+    QPixmap picture;
+    return QPixmapCache::find(CacheKey(Canonical(id), devicePixelRatio), &picture);
+}
+
 QImage RenderPicture(PictureId id, qreal devicePixelRatio) {
     id = Canonical(id);
     const QSize logical = PictureSize(id);

@@ -54,6 +54,9 @@ QSize PictureSize(PictureId id);
 // (the returned pixmap carries that ratio). Pictures are cached; asking twice is cheap.
 QPixmap PictureFor(PictureId id, qreal devicePixelRatio = 1.0);
 
+// Whether PictureFor has the picture at hand for a ratio, in its cache, without drawing it.
+bool PictureIsCached(PictureId id, qreal devicePixelRatio);
+
 // The picture drawn from its vector art, the way PictureFor draws it when no pre-rendered copy
 // fits: not cached, null for an id without a picture.
 QImage RenderPicture(PictureId id, qreal devicePixelRatio);

@@ -31,6 +31,13 @@ QString FileName(const PictureId& id, int hundredths) {
         .arg(hundredths);
 }
 
+// Pictures of at least this many bytes at ratio 1 are carried uncompressed: unpacking the large
+// scenes took the better part of the designed start-up's picture work, and the full-screen one
+// draws its first frame from them as well (DrawScaledPicture). Read in place, they cost only the
+// pages touched. Larger ratios and the many small pictures stay compressed, to keep the program
+// small.
+constexpr qsizetype kUncompressedBytes = 192 * 1024;
+
 void CleanUpBytes(void* bytes) {
     delete static_cast<QByteArray*>(bytes);
 }
@@ -43,7 +50,15 @@ QImage PrerenderedPicture(const PictureId& id, qreal devicePixelRatio) {
     if (!resource.isValid()) {
         return QImage();
     }
-    auto* bytes = new QByteArray(resource.uncompressedData());
+    // A picture carried uncompressed is read where the program holds it, when its rows of
+    // 32-bit pixels are aligned as QImage wants them.
+    const bool inPlace =
+        resource.compressionAlgorithm() == QResource::NoCompression &&
+        reinterpret_cast<quintptr>(resource.data() + kHeaderBytes) % alignof(quint32) == 0;
+    auto* bytes = new QByteArray(
+        inPlace ? QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()),
+                                          static_cast<qsizetype>(resource.size()))
+                : resource.uncompressedData());
     const qsizetype size = bytes->size();
     const char* data = bytes->constData();
     const int width = size >= kHeaderBytes ? qFromLittleEndian<qint32>(data) : 0;
@@ -64,12 +79,20 @@ bool WritePrerenderedPictures(const QString& folder) {
     if (!dir.mkpath(QStringLiteral("."))) {
         return false;
     }
-    QFile list(dir.filePath(QStringLiteral("pictures.qrc")));
-    if (!list.open(QIODevice::WriteOnly | QIODevice::Text)) {
+    // Two lists: the resource compiler packs each into one block of data, and a block of
+    // uncompressed pictures only, each a whole number of 32-bit pixels, keeps their rows aligned.
+    QFile packedList(dir.filePath(QStringLiteral("pictures.qrc")));
+    QFile plainList(dir.filePath(QStringLiteral("plain.qrc")));
+    if (!packedList.open(QIODevice::WriteOnly | QIODevice::Text) ||
+        !plainList.open(QIODevice::WriteOnly | QIODevice::Text)) {
         return false;
     }
-    QTextStream qrc(&list);
-    qrc << "<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n<qresource prefix=\"/design/prerendered\">\n";
+    QTextStream packed(&packedList);
+    QTextStream plain(&plainList);
+    for (QTextStream* qrc : {&packed, &plain}) {
+        *qrc << "<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n<qresource "
+                "prefix=\"/design/prerendered\">\n";
+    }
     for (const PictureId& id : AllPictures()) {
         for (const qreal ratio : kPrerenderedRatios) {
             const QImage picture = RenderPicture(id, ratio).convertToFormat(QImage::Format_RGB32);
@@ -85,12 +108,17 @@ bool WritePrerenderedPictures(const QString& folder) {
             if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
                 return false;
             }
-            qrc << "<file>" << name << "</file>\n";
+            const bool uncompressed =
+                Hundredths(ratio) == 100 && bytes.size() >= kUncompressedBytes + kHeaderBytes;
+            (uncompressed ? plain : packed) << "<file>" << name << "</file>\n";
         }
     }
-    qrc << "</qresource>\n</RCC>\n";
-    qrc.flush();
-    return qrc.status() == QTextStream::Ok && list.flush();
+    for (QTextStream* qrc : {&packed, &plain}) {
+        *qrc << "</qresource>\n</RCC>\n";
+        qrc->flush();
+    }
+    return packed.status() == QTextStream::Ok && plain.status() == QTextStream::Ok &&
+           packedList.flush() && plainList.flush();
 }
 
 }  // namespace design

@@ -21,7 +21,8 @@ QImage PrerenderedPicture(const PictureId& id, qreal devicePixelRatio);
 
 // Writes the pre-rendered set into a folder, as the build packs it into the program: every
 // picture of AllPictures() at every ratio of kPrerenderedRatios, drawn with RenderPicture, one
-// file each, and pictures.qrc listing them. False when a file could not be written.
+// file each, and the lists pictures.qrc (compressed) and plain.qrc (the large pictures at
+// ratio 1, uncompressed) naming them. False when a file could not be written.
 bool WritePrerenderedPictures(const QString& folder);
 
 }  // namespace design

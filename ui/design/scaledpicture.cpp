@@ -4,10 +4,64 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QRect>
+#include <QtMath>
+#include <algorithm>
 
+#include "picturesharpener.h"
+#include "prerenderedpictures.h"
 #include "twips.h"
 
 namespace design {
+namespace {
+
+// The pre-rendered copy a picture at another ratio stands in with: the largest below the ratio,
+// which unpacks fastest and takes the least memory, or the smallest above it. Null at a ratio the
+// program carries, and in a build without the pre-rendered set.
+QImage StandInFor(PictureId id, qreal ratio) {
+    qreal below = 0.0;
+    qreal above = 0.0;
+    for (const qreal carried : kPrerenderedRatios) {
+        if (qFuzzyCompare(carried, ratio)) {
+            return QImage();
+        }
+        if (carried < ratio) {
+            below = std::max(below, carried);
+        } else if (above == 0.0 || carried < above) {
+            above = carried;
+        }
+    }
+    const qreal chosen = below > 0.0 ? below : above;
+    return chosen > 0.0 ? PrerenderedPicture(id, chosen) : QImage();
+}
+
+// A picture not rendered yet at a ratio the program does not carry is drawn, for the frames until
+// it is, from a pre-rendered copy smoothed to the size; rendering it from the art would hold up
+// the first frame at a new size (full screen) by most of its work. The sharpener renders it the
+// moment the program is idle and has the windows repaint. False when the picture is to be drawn
+// sharp now.
+bool DrawStandIn(QPainter& painter, const QRectF& target, PictureId id, qreal ratio) {
+    if (PictureIsCached(id, ratio)) {
+        return false;
+    }
+    const QImage copy = StandInFor(id, ratio);
+    if (copy.isNull() || !PictureSharpener::instance().sharpen(id, ratio)) {
+        return false;
+    }
+    painter.save();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(target, copy);
+    painter.restore();
+    return true;
+}
+
+// The device pixels the rendering of a picture covers, in the painter's logical pixels.
+QSizeF RenderedSize(PictureId id, qreal ratio, qreal devicePixelRatio) {
+    const QSize logical = PictureSize(id);
+    return QSizeF(qCeil(logical.width() * ratio - 1e-9), qCeil(logical.height() * ratio - 1e-9)) /
+           devicePixelRatio;
+}
+
+}  // namespace
 
 QSize ScaledPictureSize(PictureId id, double factor) {
     const QSize designed = PictureSize(id);
@@ -16,7 +70,12 @@ QSize ScaledPictureSize(PictureId id, double factor) {
 
 void DrawScaledPicture(QPainter& painter, QPoint corner, PictureId id, double factor,
                        qreal devicePixelRatio) {
-    const QPixmap pixmap = PictureFor(id, devicePixelRatio * factor);
+    const qreal ratio = devicePixelRatio * factor;
+    if (DrawStandIn(painter, QRectF(corner, RenderedSize(id, ratio, devicePixelRatio)), id,
+                    ratio)) {
+        return;
+    }
+    const QPixmap pixmap = PictureFor(id, ratio);
     if (pixmap.isNull()) {
         return;
     }
@@ -28,7 +87,11 @@ void DrawScaledPicture(QPainter& painter, QPoint corner, PictureId id, double fa
 
 void DrawStretchedPicture(QPainter& painter, const QRect& target, PictureId id, double factor,
                           qreal devicePixelRatio) {
-    const QPixmap pixmap = PictureFor(id, devicePixelRatio * factor);
+    const qreal ratio = devicePixelRatio * factor;
+    if (DrawStandIn(painter, QRectF(target), id, ratio)) {
+        return;
+    }
+    const QPixmap pixmap = PictureFor(id, ratio);
     if (pixmap.isNull()) {
         return;
     }

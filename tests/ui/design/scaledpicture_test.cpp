@@ -1,0 +1,150 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A picture on a window scaled to a ratio the program does not carry pre-rendered: the first frame
+// does not wait for the art, and once the program has been idle the window shows the picture
+// exactly as the art draws it at that ratio.
+
+#include "ui/design/scaledpicture.h"
+
+#include <QPainter>
+#include <QPixmapCache>
+#include <QScreen>
+#include <QTest>
+#include <QWidget>
+#include <QtMath>
+#include <cstdlib>
+
+#include "ui/design/pictureset.h"
+#include "ui/design/picturesharpener.h"
+#include "ui/design/prerenderedpictures.h"
+
+using design::PictureId;
+
+namespace {
+
+// A window showing one picture at a factor, as the controls draw them.
+class PictureWindow final : public QWidget {
+public:
+    PictureWindow(PictureId id, double factor) : m_id(id) { setFactor(factor); }
+
+    void setFactor(double factor) {
+        m_factor = factor;
+        // As large as the rendering, which covers whole pixels, so that all of it is shown.
+        const QSize designed = design::PictureSize(m_id);
+        setFixedSize(qCeil(designed.width() * factor), qCeil(designed.height() * factor));
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        design::DrawScaledPicture(painter, QPoint(0, 0), m_id, m_factor, devicePixelRatioF());
+    }
+
+private:
+    PictureId m_id;
+    double m_factor = 1.0;
+};
+
+// What the window system shows of a window, as a plain image.
+QImage OnScreen(QWidget& window) {
+    QImage shown = window.screen()->grabWindow(window.winId()).toImage();
+    shown = shown.convertToFormat(QImage::Format_RGB32);
+    shown.setDevicePixelRatio(1.0);
+    return shown;
+}
+
+QImage Art(PictureId id, double ratio) {
+    QImage drawn = design::RenderPicture(id, ratio).convertToFormat(QImage::Format_RGB32);
+    drawn.setDevicePixelRatio(1.0);
+    return drawn;
+}
+
+// The mean difference of two images of one size, per colour channel, in steps of 255.
+double MeanDifference(const QImage& a, const QImage& b) {
+    qint64 sum = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) +
+                   std::abs(qBlue(p) - qBlue(q));
+        }
+    }
+    return static_cast<double>(sum) / (3.0 * a.width() * a.height());
+}
+
+}  // namespace
+
+class ScaledPictureTest final : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { QPixmapCache::clear(); }
+    void standInGivesWayToTheArt_data();
+    void standInGivesWayToTheArt();
+    void carriedRatioIsSharpAtOnce();
+    void onlyTheLatestRatioIsRendered();
+};
+
+void ScaledPictureTest::standInGivesWayToTheArt_data() {
+    QTest::addColumn<int>("role");
+    QTest::addColumn<double>("factor");
+    // Full screen on 1920 x 1080, and a smaller screen; the large scene and a small picture.
+    QTest::newRow("counter scene at 1.875")
+        << static_cast<int>(design::Role::CounterScene) << 1.875;
+    QTest::newRow("speech balloon at 1.5") << static_cast<int>(design::Role::SpeechBalloon) << 1.5;
+    QTest::newRow("wallet at 1.25") << static_cast<int>(design::Role::WalletTexture) << 1.25;
+}
+
+void ScaledPictureTest::standInGivesWayToTheArt() {
+    QFETCH(int, role);
+    QFETCH(double, factor);
+    const PictureId id{static_cast<design::Role>(role), 0, 0};
+    PictureWindow window(id, factor);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QImage art = Art(id, factor);
+    QCOMPARE(window.size(), art.size());
+
+    // The first frame: not the art yet, which is still to be rendered, but close to it.
+    design::PictureSharpener& sharpener = design::PictureSharpener::instance();
+    const QImage first = OnScreen(window);
+    QCOMPARE(first.size(), art.size());
+    QVERIFY(!design::PictureIsCached(id, factor));
+    QVERIFY(!sharpener.isIdle());
+    QVERIFY(first != art);
+    QVERIFY2(MeanDifference(first, art) < 16.0,
+             qPrintable(QStringLiteral("stand-in differs by %1").arg(MeanDifference(first, art))));
+
+    // Idle: the art at the window's ratio, pixel for pixel, on the screen.
+    QVERIFY(QTest::qWaitFor([&] { return sharpener.isIdle(); }, 2000));
+    QVERIFY(design::PictureIsCached(id, factor));
+    QTRY_COMPARE_WITH_TIMEOUT(OnScreen(window), art, 2000);
+}
+
+void ScaledPictureTest::carriedRatioIsSharpAtOnce() {
+    const PictureId id{design::Role::CounterScene, 0, 0};
+    for (const qreal ratio : design::kPrerenderedRatios) {
+        PictureWindow window(id, ratio);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(OnScreen(window), Art(id, ratio));
+        QVERIFY(design::PictureSharpener::instance().isIdle());
+    }
+}
+
+void ScaledPictureTest::onlyTheLatestRatioIsRendered() {
+    // A window dragged larger: painted at one ratio and then at the next before the program
+    // was idle. Rendering the passed ratio would only delay the sharp picture.
+    const PictureId id{design::Role::CounterScene, 0, 0};
+    PictureWindow window(id, 1.25);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.setFactor(1.5);
+    window.repaint();
+    QVERIFY(QTest::qWaitFor([] { return design::PictureSharpener::instance().isIdle(); }, 2000));
+    QVERIFY(design::PictureIsCached(id, 1.5));
+    QVERIFY(!design::PictureIsCached(id, 1.25));
+    QTRY_COMPARE_WITH_TIMEOUT(OnScreen(window), Art(id, 1.5), 2000);
+}
+
+QTEST_MAIN(ScaledPictureTest)
+#include "scaledpicture_test.moc"

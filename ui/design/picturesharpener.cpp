@@ -1,0 +1,53 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "picturesharpener.h"
+
+#include <QApplication>
+#include <QWidget>
+#include <algorithm>
+
+namespace design {
+
+PictureSharpener& PictureSharpener::instance() {
+    static PictureSharpener* const sharpener = new PictureSharpener(QCoreApplication::instance());
+    return *sharpener;
+}
+
+PictureSharpener::PictureSharpener(QObject* parent) : QObject(parent) {
+    m_turn.setInterval(0);
+    connect(&m_turn, &QTimer::timeout, this, &PictureSharpener::renderNext);
+}
+
+bool PictureSharpener::sharpen(PictureId id, qreal devicePixelRatio) {
+    const std::pair<PictureId, qreal> picture{id, devicePixelRatio};
+    if (std::find(m_rendered.begin(), m_rendered.end(), picture) != m_rendered.end()) {
+        return false;
+    }
+    // A window resized by dragging passes through many ratios: only the latest of a picture is
+    // still wanted. One still shown at an earlier ratio elsewhere asks again when repainted.
+    std::erase_if(m_waiting, [&](const auto& waiting) { return waiting.first == id; });
+    m_waiting.push_back(picture);
+    m_turn.start();
+    return true;
+}
+
+void PictureSharpener::renderNext() {
+    if (!m_waiting.empty()) {
+        const std::pair<PictureId, qreal> picture = m_waiting.front();
+        m_waiting.erase(m_waiting.begin());
+        PictureFor(picture.first, picture.second);
+        m_rendered.push_back(picture);
+    }
+    if (!m_waiting.empty()) {
+        return;
+    }
+    m_turn.stop();
+    // The stand-ins may be anywhere on any window; one repaint of each finds the sharp pictures.
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->isVisible()) {
+            window->update();
+        }
+    }
+    emit sharpened();
+}
+
+}  // namespace design
