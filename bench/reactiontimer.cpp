@@ -2,11 +2,15 @@
 #include "reactiontimer.h"
 
 #include <QCoreApplication>
+#include <QDebug>
 #include <QEvent>
+#include <QPaintEvent>
 #include <QPointer>
 #include <QWidget>
 #include <ctime>
 
+// RUSKAPO_PAINT_LOG=name lists on standard error every widget the fourth sample of that reaction
+// paints, with the area painted: what a reaction repaints that it need not.
 // Under callgrind, RUSKAPO_PROFILE_REACTION=name collects the instructions of that reaction alone.
 #if __has_include(<valgrind/callgrind.h>)
 #include <valgrind/callgrind.h>
@@ -20,6 +24,9 @@ namespace {
 
 // A window on a real display paints after the window system has mapped it; give up after this.
 constexpr qint64 kLongestWaitNs = 2'000'000'000;
+// The sample whose paints RUSKAPO_PAINT_LOG lists: one well inside the series, past the first
+// question's start-up state.
+constexpr std::size_t kLoggedSample = 3;
 
 qint64 ThreadCpuNs() {
     timespec now{};
@@ -29,7 +36,9 @@ qint64 ThreadCpuNs() {
 
 }  // namespace
 
-ReactionTimer::ReactionTimer() : m_profiled(qEnvironmentVariable("RUSKAPO_PROFILE_REACTION")) {
+ReactionTimer::ReactionTimer()
+    : m_profiled(qEnvironmentVariable("RUSKAPO_PROFILE_REACTION")),
+      m_paintLogged(qEnvironmentVariable("RUSKAPO_PAINT_LOG")) {
     QCoreApplication::instance()->installEventFilter(this);
     m_clock.start();
 }
@@ -43,6 +52,11 @@ bool ReactionTimer::eventFilter(QObject* watched, QEvent* event) {
         ++m_paints;
         if (watched->isWidgetType()) {
             m_paintedWindows.insert(static_cast<QWidget*>(watched)->window());
+            if (m_logging) {
+                const QRect bounds = static_cast<QPaintEvent*>(event)->region().boundingRect();
+                qInfo().noquote() << "  painted" << watched->metaObject()->className()
+                                  << watched->objectName() << bounds;
+            }
         }
     } else if (event->type() == QEvent::UpdateRequest && watched->isWidgetType()) {
         ++m_updateRequests;
@@ -58,6 +72,11 @@ double ReactionTimer::Time(const QString& reaction, const std::function<void()>&
     m_paintedWindows.clear();
     const int paintsBefore = m_paints;
     const bool profiled = !m_profiled.isEmpty() && reaction == m_profiled;
+    m_logging =
+        !m_paintLogged.isEmpty() && reaction == m_paintLogged && count(reaction) == kLoggedSample;
+    if (m_logging) {
+        qInfo().noquote() << reaction << "paints:";
+    }
     if (profiled) {
         RUSKAPO_TOGGLE_COLLECT();
     }
@@ -85,6 +104,7 @@ double ReactionTimer::Time(const QString& reaction, const std::function<void()>&
     if (profiled) {
         RUSKAPO_TOGGLE_COLLECT();
     }
+    m_logging = false;
     const double ms = static_cast<double>(end - start) / 1e6;
     m_samples[reaction].push_back(ms);
     m_cpuSamples[reaction].push_back(static_cast<double>(cpuEnd - cpuStart) / 1e6);

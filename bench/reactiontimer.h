@@ -48,7 +48,9 @@ private:
     int m_paints = 0;
     int m_updateRequests = 0;
     QSet<const QWidget*> m_paintedWindows;  // windows painted in the reaction being timed
-    QString m_profiled;  // the reaction whose instructions callgrind collects, if any
+    QString m_profiled;     // the reaction whose instructions callgrind collects, if any
+    QString m_paintLogged;  // the reaction whose first sample's paints are listed, if any
+    bool m_logging = false;
 };
 
 }  // namespace bench

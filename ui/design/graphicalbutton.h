@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <array>
 #include <optional>
+#include <vector>
 
 #include "pictureset.h"
 
@@ -63,14 +64,19 @@ private:
         friend bool operator==(const FaceLook&, const FaceLook&) = default;
     };
 
+    // The faces painted for one look, by state (up or down, enabled or not).
+    struct Faces {
+        FaceLook look;
+        std::array<QPixmap, 4> byState;
+    };
+
     std::optional<PictureId> m_picture;
     bool m_graphical = false;
     double m_scale = 1.0;
-    // The face as last painted, by state (up or down, enabled or not), for the look in m_look.
-    // Text drawn afresh costs most of a repaint; pressing, releasing and redrawing a button over
-    // a change beside it show one of these.
-    FaceLook m_look;
-    std::array<QPixmap, 4> m_faces;
+    // The faces of the looks shown last, the latest first. Text drawn afresh costs most of a
+    // repaint; pressing, releasing and redrawing a button over a change beside it show one of
+    // these, and so does a goods button showing again goods it has shown before.
+    std::vector<Faces> m_faces;
 };
 
 }  // namespace design

@@ -54,7 +54,16 @@ std::optional<design::PictureId> StackOrBlank(shop::MoneyKind kind, int count) {
 // The accessible text of a wallet or tray picture: "100円玉 3まい". Tooltips stay as the shop
 // writes them; this text is for children who listen to the screen instead of looking.
 QString CountDescription(shop::MoneyKind kind, int count) {
-    return QStringLiteral("%1 %2まい").arg(ShopText(shop::facts(kind).name)).arg(count);
+    // Joined, not formatted: paying writes these for every kind twice over.
+    return ShopText(shop::facts(kind).name) + u' ' + QString::number(count) +
+           QStringLiteral("まい");
+}
+
+// A new accessible name is an event to the screen reader; a count that stayed the same keeps it.
+void ShowAccessibleName(QWidget* control, const QString& name) {
+    if (control->accessibleName() != name) {
+        control->setAccessibleName(name);
+    }
 }
 
 // A wallet or tray picture shows money only while it holds some: Tab stops there only then, so a
@@ -439,8 +448,8 @@ void ShopScreen::refreshTrayKind(shop::MoneyKind kind) {
     const std::int16_t total = tray.total();
     m_ui.panelTrayTotal->setText(ShopText(shop::yenText(total)));
     ShowMoneyCount(m_ui.trayCoin(kind), kind, tray.count(kind));
-    m_ui.trayCoin(kind)->setAccessibleName(
-        QStringLiteral("だす　おかね %1").arg(CountDescription(kind, tray.count(kind))));
+    ShowAccessibleName(m_ui.trayCoin(kind),
+                       QStringLiteral("だす　おかね ") + CountDescription(kind, tray.count(kind)));
     const bool help = m_shop.state().moneyHelp;
     for (const shop::MoneyKind k : shop::kAllKinds) {
         ShowToolTip(m_ui.trayCoin(k), help ? ShopText(shop::trayCountTooltip(
@@ -453,7 +462,7 @@ void ShopScreen::refreshTrayKind(shop::MoneyKind kind) {
 void ShopScreen::refreshWalletKind(shop::MoneyKind kind) {
     const shop::Wallet& wallet = m_shop.wallet();
     ShowMoneyCount(m_ui.walletCoin(kind), kind, wallet.count(kind));
-    m_ui.walletCoin(kind)->setAccessibleName(CountDescription(kind, wallet.count(kind)));
+    ShowAccessibleName(m_ui.walletCoin(kind), CountDescription(kind, wallet.count(kind)));
     m_ui.walletTotalButton->setText(ShopText(
         shop::walletTotalButtonCaption(m_shop.state().showWalletTotal, m_shop.walletTotal())));
     // Only this kind's count has changed: every change of a count is announced for its kind.
@@ -520,11 +529,8 @@ void ShopScreen::onBuyClicked() {
     m_dialogs->closeExplanation();
     onRechooseClicked();
     m_ui.trayPanel->hide();
-    m_ui.goodsPanel->show();
-    showWalletPanel(true);
     m_ui.rechooseButton->hide();
     m_ui.otherGoodsButton->hide();
-    m_ui.goodsButtons[0]->setFocus();
     sayAndSpeak(shop::kChooseGoodsShown, shop::kChooseGoodsSpoken);
     const shop::QuestionSignals offered = m_shop.startQuestion();
     showGoodsSlots();
@@ -533,6 +539,11 @@ void ShopScreen::onBuyClicked() {
         m_ui.rechooseButton->show();
     }
     m_ui.cannotBuyButton->setVisible(offered.cannotBuy);
+    // The panels come up with the new question already in them: filled while hidden, each goods
+    // and coin asks for no repaint of its own, and showing a panel repaints it once as a whole.
+    m_ui.goodsPanel->show();
+    showWalletPanel(true);
+    m_ui.goodsButtons[0]->setFocus();
 }
 
 void ShopScreen::onGoodsClicked(int slot) {
@@ -621,12 +632,20 @@ void ShopScreen::onPayClicked() {
 }
 
 void ShopScreen::showPurchase(const shop::Payment& payment) {
-    sayAndSpeak(shop::kThanksShown);
+    if (payment.seriesOver) {
+        // The closing sentence replaces the thanks before anything is painted: the box lays out
+        // only the sentence that stays, and the child still hears both.
+        m_speaker.speakText(shop::kThanksShown);
+    } else {
+        sayAndSpeak(shop::kThanksShown);
+    }
+    // Focus goes straight to か　う: hiding the panel with the focused pay button first would
+    // send it looking along the whole focus chain for a place to land.
+    m_ui.buyButton->show();
+    m_ui.buyButton->setFocus();
     m_ui.goodsPanel->hide();
     showWalletPanel(false);
     m_dialogs->closeHint();
-    m_ui.buyButton->show();
-    m_ui.buyButton->setFocus();
     const shop::ListPlacement& placement = payment.placement;
     if (placement.hasPicture) {
         const shop::Goods& goods = shop::kGoods[placement.goods];

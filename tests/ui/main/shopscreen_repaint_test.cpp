@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QTest>
 #include <functional>
+#include <vector>
 
 #include "designfont.h"
 #include "graphicalbutton.h"
@@ -62,6 +63,7 @@ private slots:
     void everyStepLeavesTheWholePicture();
     void aButtonShowsWhatItIsNow_data();
     void aButtonShowsWhatItIsNow();
+    void aButtonComingBackToALookShowsItAgain();
     void graphicalButtonsHideWhatIsUnderThem();
 };
 
@@ -160,6 +162,38 @@ void ShopScreenRepaintTest::aButtonShowsWhatItIsNow() {
     const QImage after = face(button);
     QVERIFY(after != before);
     QCOMPARE(after, face(fresh));
+}
+
+// A goods button keeps the faces of the goods it showed before: coming back to one, and to one
+// whose faces it has let go for newer ones, it shows what a new button with those goods shows.
+void ShopScreenRepaintTest::aButtonComingBackToALookShowsItAgain() {
+    design::GraphicalButton button(nullptr);
+    SetUpButton(button);
+    const std::vector<int> shown{0, 1, 2, 1, 0, 3, 4, 5, 6, 7, 8, 9, 0, 1, 2, 3, 9, 0};
+    QImage previous;
+    for (std::size_t step = 0; step < shown.size(); ++step) {
+        const int goods = shown[step];
+        const QString caption = QStringLiteral("しなもの%1").arg(goods);
+        const bool enabled = step % 3 != 2;
+        button.setPicture(design::GoodsPicture(goods));
+        button.setText(caption);
+        button.setEnabled(enabled);
+        design::GraphicalButton fresh(nullptr);
+        SetUpButton(fresh);
+        fresh.setPicture(design::GoodsPicture(goods));
+        fresh.setText(caption);
+        fresh.setEnabled(enabled);
+        const QImage face = Face(button);
+        QVERIFY2(face == Face(fresh), qPrintable(QStringLiteral("step %1").arg(step)));
+        QVERIFY(face != previous);
+        previous = face;
+        // Pressed and released again, as a child's click shows it.
+        button.setDown(true);
+        fresh.setDown(true);
+        QVERIFY2(Face(button) == Face(fresh), qPrintable(QStringLiteral("step %1 down").arg(step)));
+        button.setDown(false);
+        QCOMPARE(Face(button), face);
+    }
 }
 
 // A graphical face covers the whole button, so nothing under it is painted first; the style's
