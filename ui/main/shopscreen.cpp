@@ -68,7 +68,7 @@ void ShowToolTip(QWidget* control, const QString& tip) {
 }  // namespace
 
 ShopScreen::ShopScreen(shop::RandomSource& random, speech::Speaker& speaker,
-                       const QString& helpFolder)
+                       const QString& helpFolder, Opening opening)
     : m_shop(random), m_speaker(speaker) {
     const design::WindowDesign& design = ShopScreenDesign();
     const QSize designed(design::TwipsToPixels(design.clientWidth),
@@ -95,7 +95,7 @@ ShopScreen::ShopScreen(shop::RandomSource& random, speech::Speaker& speaker,
             refreshWalletKind(kind);
         }
     });
-    startUp(helpFolder);
+    startUp(helpFolder, opening);
 }
 
 ShopScreen::~ShopScreen() {
@@ -200,14 +200,14 @@ void ShopScreen::setUpKeyboard() {
     }
 }
 
-void ShopScreen::startUp(const QString& helpFolder) {
+void ShopScreen::startUp(const QString& helpFolder, Opening opening) {
     // Nothing below can stop the shop from opening: every step acts on controls that exist.
     if (!helpFolder.isEmpty()) {
         m_helpFile = QDir(helpFolder).filePath(QStringLiteral("index.html"));
     }
     m_ui.helpAction->setEnabled(QFileInfo::exists(m_helpFile));
     m_speaker.bringToFront();
-    sizeForScreen();
+    sizeForScreen(opening);
     stretchLines();
     m_ui.trayPanel->hide();
     showWalletPanel(false);
@@ -229,7 +229,7 @@ void ShopScreen::stretchLines() {
 // at the designed size, or at a whole multiple of it where the screen holds that with room for the
 // window's frame; on a screen too small for the design it shrinks to fit, so that it never opens
 // partly off screen.
-void ShopScreen::sizeForScreen() {
+void ShopScreen::sizeForScreen(Opening opening) {
     const QScreen* shown = screen();
     if (!shown) {
         return;
@@ -250,6 +250,17 @@ void ShopScreen::sizeForScreen() {
     QRect placed = geometry();
     placed.moveCenter(shown->availableGeometry().center());
     move(placed.topLeft());
+    if (opening == Opening::FullScreen) {
+        // The window fills the screen before it is first shown, and the area and the menu bar are
+        // laid out for it now: nothing is measured or drawn at the window's size only to be made
+        // again for the screen a moment later.
+        m_openedWindow = geometry();
+        setWindowState(windowState() | Qt::WindowFullScreen);
+        const QRect full = shown->geometry();
+        setGeometry(full);
+        m_letterbox->scaleMenu(m_letterbox->menuFactorFor(full.size()));
+        m_letterbox->setFactor(m_letterbox->factorFor(full.size()));
+    }
 }
 
 // Once the window system has put its frame around the window, the frame too must lie on the
@@ -364,6 +375,11 @@ void ShopScreen::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange) {
         m_leaveFullScreen->setEnabled(isFullScreen());
+        // The window system saw the window first at the screen's size; the first way back from
+        // full screen is to the window the shop would have opened as.
+        if (!isFullScreen() && m_openedWindow.isValid()) {
+            setGeometry(std::exchange(m_openedWindow, QRect()));
+        }
     }
 }
 
