@@ -81,9 +81,14 @@ ShopScreen::ShopScreen(shop::RandomSource& random, speech::Speaker& speaker,
     // The shop grows with its window and fills a classroom screen; the design is its smallest size.
     setWindowFlag(Qt::WindowMaximizeButtonHint, true);
     m_letterbox->setPalette(m_client->palette());
-    design::FormBuilder::build(design, m_client, m_ui);
     design::FormBuilder::buildMenu(ShopScreenMenu(), menuBar(), m_ui);
     m_letterbox->setMenuBar(menuBar());
+    // The window is sized from the screen before the area is built, and the area is built straight
+    // at the factor it opens at: no font, text layout or picture is made at the designed size
+    // only to be made again for a larger one.
+    sizeForScreen(opening);
+    design::FormBuilder::build(design, m_client, m_ui, m_letterbox->factor());
+    m_letterbox->setFactor(m_letterbox->factor());
     connect(m_letterbox, &Letterbox::rescaled, this, &ShopScreen::stretchLines);
     m_dialogs = new DialogKeeper(m_shop, this, this);
     connectReactions();
@@ -95,7 +100,7 @@ ShopScreen::ShopScreen(shop::RandomSource& random, speech::Speaker& speaker,
             refreshWalletKind(kind);
         }
     });
-    startUp(helpFolder, opening);
+    startUp(helpFolder);
 }
 
 ShopScreen::~ShopScreen() {
@@ -158,7 +163,7 @@ void ShopScreen::connectReactions() {
     // Esc belongs to full screen only, so that it leaves it and nothing else.
     m_leaveFullScreen = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     m_leaveFullScreen->setContext(Qt::WindowShortcut);
-    m_leaveFullScreen->setEnabled(false);
+    m_leaveFullScreen->setEnabled(isFullScreen());
     connect(m_leaveFullScreen, &QShortcut::activated, this, &ShopScreen::toggleFullScreen);
 }
 
@@ -200,14 +205,13 @@ void ShopScreen::setUpKeyboard() {
     }
 }
 
-void ShopScreen::startUp(const QString& helpFolder, Opening opening) {
+void ShopScreen::startUp(const QString& helpFolder) {
     // Nothing below can stop the shop from opening: every step acts on controls that exist.
     if (!helpFolder.isEmpty()) {
         m_helpFile = QDir(helpFolder).filePath(QStringLiteral("index.html"));
     }
     m_ui.helpAction->setEnabled(QFileInfo::exists(m_helpFile));
     m_speaker.bringToFront();
-    sizeForScreen(opening);
     stretchLines();
     m_ui.trayPanel->hide();
     showWalletPanel(false);
@@ -234,7 +238,7 @@ void ShopScreen::sizeForScreen(Opening opening) {
     if (!shown) {
         return;
     }
-    const QSize designed = design::DesignScaler::of(m_client)->designedSize();
+    const QSize designed = m_letterbox->designed();
     const QSize available = shown->availableGeometry().size();
     // Below the designed size only the area shrinks; a whole multiple scales the menu bar too.
     const double fit = design::FormBuilder::fittingFactor(
@@ -374,7 +378,10 @@ void ShopScreen::resizeEvent(QResizeEvent* event) {
 void ShopScreen::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange) {
-        m_leaveFullScreen->setEnabled(isFullScreen());
+        // A shop that opens full screen changes state before its shortcuts are made.
+        if (m_leaveFullScreen) {
+            m_leaveFullScreen->setEnabled(isFullScreen());
+        }
         // The window system saw the window first at the screen's size; the first way back from
         // full screen is to the window the shop would have opened as.
         if (!isFullScreen() && m_openedWindow.isValid()) {

@@ -76,7 +76,7 @@ private:
     void connectReactions();
     void setUpKeyboard();
     void describeGoodsSlot(int slot);
-    void startUp(const QString& helpFolder, Opening opening);
+    void startUp(const QString& helpFolder);
     void sizeForScreen(Opening opening);
     void fitOnScreen();
     void stretchLines();
