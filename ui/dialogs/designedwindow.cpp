@@ -21,6 +21,11 @@ DesignedWindow::DesignedWindow(QWidget* owner, Qt::WindowFlags flags, Lifetime l
     auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
     help->setContext(Qt::WindowShortcut);
     connect(help, &QShortcut::activated, this, &DesignedWindow::onHelpKey);
+    // A child at the keyboard alone must be able to leave every small window: Esc does what the
+    // close box does, from any control, the amount box of the hint window included.
+    auto* leave = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    leave->setContext(Qt::WindowShortcut);
+    connect(leave, &QShortcut::activated, this, &QWidget::close);
 }
 
 void DesignedWindow::scaleLikeShop(const QWidget* shop) {

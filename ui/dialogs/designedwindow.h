@@ -12,8 +12,9 @@ namespace ui {
 
 // What every dialog window of the shop has in common: it is built from its design into a typed
 // struct of controls and laid out at the shop window's scale, F1 asks for the help topic of the
-// control with the focus, and closing it either ends it or only hides it. The shop window learns
-// what a dialog did from its signals; no dialog reaches into the shop window.
+// control with the focus, Esc closes it as its close box does, and closing it either ends it or
+// only hides it. The shop window learns what a dialog did from its signals; no dialog reaches
+// into the shop window.
 class DesignedWindow : public QWidget {
     Q_OBJECT
 public:

@@ -57,6 +57,13 @@ QString CountDescription(shop::MoneyKind kind, int count) {
     return QStringLiteral("%1 %2まい").arg(ShopText(shop::facts(kind).name)).arg(count);
 }
 
+// A wallet or tray picture shows money only while it holds some: Tab stops there only then, so a
+// child at the keyboard never lands on an empty place where a press does nothing.
+void ShowMoneyCount(design::ClickablePicture* picture, shop::MoneyKind kind, int count) {
+    picture->setPicture(StackOrBlank(kind, count));
+    picture->setFocusPolicy(count > 0 ? Qt::TabFocus : Qt::NoFocus);
+}
+
 // Every change of a count refreshes the tooltips of all kinds; most stay as they were, and a new
 // tooltip is an event to the control, so only changed ones are set.
 void ShowToolTip(QWidget* control, const QString& tip) {
@@ -192,6 +199,14 @@ void ShopScreen::setUpKeyboard() {
     }
     for (qsizetype i = 1; i < chain.size(); ++i) {
         QWidget::setTabOrder(chain[i - 1], chain[i]);
+    }
+    // The order is set; from now on a picture takes the Tab focus only while it holds money
+    // (ShowMoneyCount), and at start-up none does. (The toolkit leaves a widget without focus
+    // out of the order while it is being set.)
+    for (QWidget* control : chain) {
+        if (qobject_cast<design::ClickablePicture*>(control)) {
+            control->setFocusPolicy(Qt::NoFocus);
+        }
     }
     for (const shop::MoneyKind kind : shop::kAllKinds) {
         m_ui.trayCoin(kind)->setAccessibleName(
@@ -446,7 +461,7 @@ void ShopScreen::refreshTrayKind(shop::MoneyKind kind) {
     const shop::Tray& tray = m_shop.tray();
     const std::int16_t total = tray.total();
     m_ui.panelTrayTotal->setText(ShopText(shop::yenText(total)));
-    m_ui.trayCoin(kind)->setPicture(StackOrBlank(kind, tray.count(kind)));
+    ShowMoneyCount(m_ui.trayCoin(kind), kind, tray.count(kind));
     m_ui.trayCoin(kind)->setAccessibleName(
         QStringLiteral("だす　おかね %1").arg(CountDescription(kind, tray.count(kind))));
     const bool help = m_shop.state().moneyHelp;
@@ -460,7 +475,7 @@ void ShopScreen::refreshTrayKind(shop::MoneyKind kind) {
 
 void ShopScreen::refreshWalletKind(shop::MoneyKind kind) {
     const shop::Wallet& wallet = m_shop.wallet();
-    m_ui.walletCoin(kind)->setPicture(StackOrBlank(kind, wallet.count(kind)));
+    ShowMoneyCount(m_ui.walletCoin(kind), kind, wallet.count(kind));
     m_ui.walletCoin(kind)->setAccessibleName(CountDescription(kind, wallet.count(kind)));
     m_ui.walletTotalButton->setText(ShopText(
         shop::walletTotalButtonCaption(m_shop.state().showWalletTotal, m_shop.walletTotal())));

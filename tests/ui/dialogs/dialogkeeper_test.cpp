@@ -18,6 +18,7 @@
 
 #include "clickablepicture.h"
 #include "exchangemenu.h"
+#include "exchangewindow.h"
 #include "explanationwindow.h"
 #include "hintwindow.h"
 #include "testshop.h"
@@ -52,6 +53,7 @@ private slots:
     void closeAllWithNothingOpen();
     void passesOnTheEmptiedWallet();
     void passesOnHelpRequests();
+    void escapeClosesEachWindowLikeItsCloseBox();
 
 private:
     std::unique_ptr<TestShop> m_host;
@@ -241,6 +243,55 @@ void DialogKeeperTest::passesOnHelpRequests() {
     QTest::keyClick(closeButton, Qt::Key_F1);
     QCOMPARE(m_helpRequested->count(), 1);
     QCOMPARE(m_helpRequested->at(0).at(0).toInt(), 50);
+}
+
+void DialogKeeperTest::escapeClosesEachWindowLikeItsCloseBox() {
+    // A child at the keyboard leaves every small window with Esc, wherever its focus rests.
+    const auto pressEscape = [](QWidget* window, QWidget* focus) {
+        window->activateWindow();
+        focus->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), focus);
+        QTest::keyClick(focus, Qt::Key_Escape);
+    };
+
+    m_dialogs->openHint();
+    QPointer<ui::HintWindow> hint = m_dialogs->hint();
+    pressEscape(hint, hint->ui().amountBox);
+    QCOMPARE(m_dialogs->hint(), nullptr);
+    QVERIFY(!hint || !hint->isVisible());
+
+    m_dialogs->openExplanation();
+    QPointer<ui::ExplanationWindow> explanation = m_dialogs->explanation();
+    pressEscape(explanation, explanation->ui().closeButton);
+    QCOMPARE(m_dialogs->explanation(), nullptr);
+    // As with its close box, the tray comes back.
+    QCOMPARE(m_explanationClosed->count(), 1);
+
+    m_dialogs->openExchangeMenu();
+    QPointer<ui::ExchangeMenu> menu = m_dialogs->exchangeMenu();
+    pressEscape(menu, menu->ui().kindButtons[0]);
+    QVERIFY(!menu || !menu->isVisible());
+    QCOMPARE(m_dialogs->exchangeWindow(0), nullptr);
+
+    m_dialogs->openExchangeWindow(0);
+    QPointer<ui::ExchangeWindow> exchange = m_dialogs->exchangeWindow(0);
+    pressEscape(exchange, exchange->ui().closeButton);
+    QVERIFY(!exchange || !exchange->isVisible());
+
+    // The wallet setting window is only hidden and, as with its close box, drops the changes
+    // not set: it keeps the counts in force.
+    m_dialogs->openWalletSetting();
+    ui::WalletSettingWindow* setting = m_dialogs->walletSetting();
+    QTest::mouseClick(setting->ui().allKindsButton, Qt::LeftButton);
+    QTest::mouseClick(setting->ui().setButton, Qt::LeftButton);
+    m_dialogs->openWalletSetting();
+    QTest::mouseClick(setting->ui().clearButton, Qt::LeftButton);
+    QCOMPARE(setting->ui().countBoxes[2]->text(), QStringLiteral("0"));
+    pressEscape(setting, setting->ui().clearButton);
+    QVERIFY(!setting->isVisible());
+    QCOMPARE(m_dialogs->walletSetting(), setting);
+    QCOMPARE(setting->ui().countBoxes[2]->text(), QStringLiteral("4"));
+    QCOMPARE(m_walletEmptied->count(), 0);
 }
 
 QTEST_MAIN(DialogKeeperTest)

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
@@ -104,6 +105,7 @@ private slots:
     void cannotBuyAtTheLevel_data();
     void cannotBuyAtTheLevel();
     void keyboardNeverReachesTheCoveredRedraw();
+    void keyboardSkipsMoneyThatIsNotThere();
     void purchaseAtListPositionTen();
     void setUpAfterPayingTooLittle();
     void tooMuchWithChangeOfFifty();
@@ -673,6 +675,55 @@ void ShopScreenTest::keyboardNeverReachesTheCoveredRedraw() {
     f.click("payButton");
     QCOMPARE(f.caption("sentenceBox"), QStringLiteral("ありがとうございました。"));
     QCOMPARE(f.caption("bubbleAmount"), QStringLiteral("0円"));
+}
+
+// Tab stops only on money the child has: an empty wallet kind or tray place shows nothing, and a
+// press there would do nothing either.
+void ShopScreenTest::keyboardSkipsMoneyThatIsNotThere() {
+    ShopScreenFixture f;
+    f.screen().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&f.screen()));
+    f.startQuestion(kJuiceCakeSocks, {1, 4, 0, 4, 1, 0});  // no 50-yen and no 1-yen coin
+    f.click("goodsButton(0)");
+    f.putInTray({{2, 1}});
+    // The controls in the order Tab first reaches them, from the focus on しはらう.
+    QList<QWidget*> order;
+    const auto reached = [&] {
+        QSet<QWidget*> seen;
+        order.clear();
+        for (int step = 0; step < 60; ++step) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            if (!seen.contains(QApplication::focusWidget())) {
+                order << QApplication::focusWidget();
+            }
+            seen.insert(QApplication::focusWidget());
+        }
+        return seen;
+    };
+    QCOMPARE(QApplication::focusWidget(), f.control("payButton"));
+    QSet<QWidget*> seen = reached();
+    // The pictures keep their places in the order: the tray after しはらう, the wallet by kind.
+    const auto place = [&](const char* name) { return order.indexOf(f.control(name)); };
+    QVERIFY(place("trayCoin(2)") < place("exchangeButton"));
+    QVERIFY(place("goodsButton(0)") < place("walletCoin(1)"));
+    QVERIFY(place("walletCoin(1)") < place("walletCoin(2)"));
+    QVERIFY(place("walletCoin(2)") < place("walletCoin(4)"));
+    QVERIFY(place("walletCoin(4)") < place("walletCoin(5)"));
+    QVERIFY(place("walletCoin(5)") < place("walletTotalButton"));
+    for (const char* empty : {"walletCoin(3)", "walletCoin(6)", "trayCoin(0)", "trayCoin(1)",
+                              "trayCoin(3)", "trayCoin(6)"}) {
+        QVERIFY2(!seen.contains(f.control(empty)), empty);
+    }
+    for (const char* held : {"walletCoin(1)", "walletCoin(2)", "walletCoin(5)", "trayCoin(2)"}) {
+        QVERIFY2(seen.contains(f.control(held)), held);
+    }
+    // Money taken back leaves its tray place to Tab; money put out makes its place reachable.
+    f.click("trayCoin(2)");
+    f.putInTray({{5, 1}});
+    seen = reached();
+    QVERIFY(!seen.contains(f.control("trayCoin(2)")));
+    QVERIFY(!seen.contains(f.control("walletCoin(5)")));
+    QVERIFY(seen.contains(f.control("trayCoin(5)")));
 }
 
 // Nine purchases, a payment too small, and a purchase: the list count has reached 10, so the
