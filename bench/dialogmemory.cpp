@@ -111,7 +111,7 @@ void AnswerNextBox() {
 }
 
 void CycleHint(ui::DialogKeeper& dialogs, bool limitBox);
-void CycleExchange(ui::DialogKeeper& dialogs, int kind);
+void CycleExchange(ui::DialogKeeper& dialogs, shop::MoneyKind kind);
 
 struct Chosen {
     bool hint = true;
@@ -132,7 +132,9 @@ void OneCycle(ui::ShopScreen& shop, int cycle, const Chosen& chosen) {
         CloseAndSettle(dialogs.explanation());
     }
     if (chosen.exchange) {
-        CycleExchange(dialogs, cycle % 6);
+        CycleExchange(
+            dialogs,
+            ui::kExchangeKinds[static_cast<std::size_t>(cycle) % ui::kExchangeKinds.size()]);
     }
     if (chosen.wallet) {
         dialogs.openWalletSetting();
@@ -156,7 +158,7 @@ void CycleHint(ui::DialogKeeper& dialogs, bool limitBox) {
     CloseAndSettle(dialogs.hint());
 }
 
-void CycleExchange(ui::DialogKeeper& dialogs, int kind) {
+void CycleExchange(ui::DialogKeeper& dialogs, shop::MoneyKind kind) {
     dialogs.openExchangeMenu();
     ShowAndPaint(dialogs.exchangeMenu());
     if (ui::ExchangeMenu* menu = dialogs.exchangeMenu()) {

@@ -248,9 +248,9 @@ private:
             click(QStringLiteral("open exchange menu"), QStringLiteral("exchangeButton"),
                   [&dialogs] { return dialogs.exchangeMenu(); });
             // Choosing a kind closes the menu and opens that kind's exchange window.
-            const int kind = static_cast<int>(m_round % 6);
-            QWidget* choice =
-                dialogs.exchangeMenu()->ui().kindButtons[static_cast<std::size_t>(kind)];
+            const shop::MoneyKind kind =
+                ui::kExchangeKinds[static_cast<std::size_t>(m_round) % ui::kExchangeKinds.size()];
+            QWidget* choice = dialogs.exchangeMenu()->ui().kindButton(kind);
             m_timer.Time(
                 QStringLiteral("open exchange window"),
                 [choice] {

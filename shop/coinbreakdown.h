@@ -18,9 +18,6 @@ using RowSlots = PerKind<int>;
 // How many slots of each row are shown, always filled from slot 0.
 using ShownRows = PerKind<int>;
 
-inline constexpr RowSlots kHintSlots{1, 1, 5, 1, 5, 1, 4};
-inline constexpr RowSlots kExplanationSlots{1, 1, 5, 1, 5, 1, 5};
-
 // written: the number as written, compared with 1000 for the note (999.5 shows no note);
 // remaining: that number rounded to whole yen, used by every other row. A negative amount shows
 // nothing.

@@ -33,8 +33,9 @@ struct HintConversion {
     ShownRows shown{};  // the rows after the conversion
 };
 
-// The whole 変換 reaction on the model side. After the limit message the amount is "0", so no
-// row is shown; an amount below the 16-bit range shows nothing either, like any negative amount.
-HintConversion convertHintText(std::string_view text, const RowSlots& slots = kHintSlots);
+// The whole 変換 reaction on the model side, for a window with the given picture slots per row.
+// After the limit message the amount is "0", so no row is shown; an amount below the 16-bit range
+// shows nothing either, like any negative amount.
+HintConversion convertHintText(std::string_view text, const RowSlots& slots);
 
 }  // namespace shop

@@ -71,7 +71,7 @@ void HelpGuideTest::guideCoversEveryHelpTopic() {
     std::vector<const design::WindowDesign*> designs{
         &ui::ShopScreenDesign(), &ui::HintWindowDesign(), &ui::ExchangeMenuDesign(),
         &ui::ExplanationWindowDesign(), &ui::WalletSettingWindowDesign()};
-    for (int kind = 0; kind < ui::kExchangeKinds; ++kind) {
+    for (const shop::MoneyKind kind : ui::kExchangeKinds) {
         designs.push_back(&ui::ExchangeWindowDesign(kind));
     }
     for (const design::WindowDesign* form : designs) {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "windowslots.h"
+
 namespace shop {
 namespace {
 
@@ -28,7 +30,7 @@ TEST(CoinBreakdown, FewestPiecesForPricesOnTheExplanationRows) {
         {1999.5, 2000, {1, 1, 5, 0, 0, 0, 0}},
     };
     for (const BreakdownCase& c : cases) {
-        EXPECT_EQ(coinBreakdown(c.written, c.remaining, kExplanationSlots), c.explanation)
+        EXPECT_EQ(coinBreakdown(c.written, c.remaining, kExplanationWindowSlots), c.explanation)
             << c.written;
     }
 }
@@ -36,17 +38,17 @@ TEST(CoinBreakdown, FewestPiecesForPricesOnTheExplanationRows) {
 TEST(CoinBreakdown, NegativeAmountsShowNothing) {
     const ShownRows none{};
     for (const int amount : {-1, -5, -99, -500, -1999, -32768}) {
-        EXPECT_EQ(coinBreakdown(amount, static_cast<std::int16_t>(amount), kHintSlots), none)
+        EXPECT_EQ(coinBreakdown(amount, static_cast<std::int16_t>(amount), kHintWindowSlots), none)
             << amount;
     }
-    EXPECT_EQ(coinBreakdown(-0.4, 0, kHintSlots), none);
+    EXPECT_EQ(coinBreakdown(-0.4, 0, kHintWindowSlots), none);
 }
 
 TEST(CoinBreakdown, RowsNeverShowMoreThanTheirSlots) {
     // The hint window has four 1-yen slots; amounts beyond 2000 would need more 100-yen slots.
-    EXPECT_EQ(coinBreakdown(9, 9, kHintSlots), (ShownRows{0, 0, 0, 0, 0, 1, 4}));
-    EXPECT_EQ(coinBreakdown(3000, 3000, kExplanationSlots), (ShownRows{1, 1, 5, 0, 0, 0, 0}));
-    EXPECT_EQ(coinBreakdown(32767, 32767, kHintSlots), (ShownRows{1, 1, 5, 1, 1, 1, 2}));
+    EXPECT_EQ(coinBreakdown(9, 9, kHintWindowSlots), (ShownRows{0, 0, 0, 0, 0, 1, 4}));
+    EXPECT_EQ(coinBreakdown(3000, 3000, kExplanationWindowSlots), (ShownRows{1, 1, 5, 0, 0, 0, 0}));
+    EXPECT_EQ(coinBreakdown(32767, 32767, kHintWindowSlots), (ShownRows{1, 1, 5, 1, 1, 1, 2}));
     const RowSlots noSlots{};
     EXPECT_EQ(coinBreakdown(1995, 1995, noSlots), ShownRows{});
 }

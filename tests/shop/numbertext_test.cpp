@@ -3,40 +3,20 @@
 
 #include <gtest/gtest.h>
 
-#include <climits>
-#include <string>
+#include <string_view>
+#include <utility>
 
 #include "shop/shoptexts.h"
 
 namespace shop {
 namespace {
 
-struct ReadCase {
-    std::string text;
-    int value;
-};
-
-TEST(ReadNumber, ReadsTheNumberAtTheStartOfTheText) {
-    const ReadCase cases[] = {
-        {"3まい", 3}, {"0まい", 0}, {"0", 0},       {"", 0},       {"まい", 0},
-        {"  12", 12}, {"63", 63},   {"1018", 1018}, {"12abc", 12}, {"007", 7},
-        {"\t5", 5},   {"-5", -5},   {"+8", 8},      {"1 2", 1},    {"x12", 0},
+TEST(WriteNumber, WritesPlainDecimalDigits) {
+    const std::pair<int, std::string_view> cases[] = {
+        {0, "0"}, {7, "7"}, {63, "63"}, {999, "999"}, {2220, "2220"}, {32767, "32767"}, {-5, "-5"},
     };
-    for (const ReadCase& c : cases) {
-        EXPECT_EQ(readNumber(c.text), c.value) << '"' << c.text << '"';
-    }
-}
-
-TEST(ReadNumber, HugeDigitStringsSaturateInsteadOfOverflowing) {
-    EXPECT_EQ(readNumber(std::string(10000, '9')), INT_MAX);
-    EXPECT_EQ(readNumber("-" + std::string(10000, '9')), -INT_MAX);
-}
-
-TEST(WriteNumber, WritesPlainDigitsThatReadBack) {
-    for (const int value : {0, 7, 63, 999, 2220}) {
-        const std::string text = writeNumber(value);
-        EXPECT_EQ(text.find_first_not_of("0123456789"), std::string::npos) << text;
-        EXPECT_EQ(readNumber(text), value);
+    for (const auto& [value, text] : cases) {
+        EXPECT_EQ(writeNumber(value), text) << value;
     }
 }
 

@@ -19,13 +19,13 @@ namespace {
 class ShopPlay : public ::testing::Test {
 protected:
     // The 全種 wallet (999 yen) for every question, so that any price below 1000 can be paid.
-    static void UseAllKindsWallet(Shop& shop) {
+    static void useAllKindsWallet(Shop& shop) {
         shop.setting().allKinds();
         shop.applyWalletSetting();
     }
 
     // Every count at its highest (2220 yen): any price the shop draws can be paid exactly.
-    static void UseFullWallet(Shop& shop) {
+    static void useFullWallet(Shop& shop) {
         shop.setting().clear();
         for (const MoneyKind kind : kWalletKinds) {
             for (int i = 0; i < WalletSetting::highestCount(kind); ++i) {
@@ -36,7 +36,7 @@ protected:
     }
 
     // The pieces of the full wallet that pay the price exactly, largest first.
-    static KindCounts ExactPieces(std::int16_t price) {
+    static KindCounts exactPieces(std::int16_t price) {
         KindCounts pieces{};
         int rest = price;
         for (const MoneyKind kind : kWalletKinds) {
@@ -49,7 +49,7 @@ protected:
 
     static QuestionSignals SetUp(Shop& shop) { return shop.startQuestion(); }
 
-    static void Put(Shop& shop, const KindCounts& pieces) {
+    static void put(Shop& shop, const KindCounts& pieces) {
         for (const MoneyKind kind : kWalletKinds) {
             for (int i = 0; i < pieces[kind]; ++i) {
                 shop.putInTray(kind);
@@ -58,7 +58,7 @@ protected:
     }
 
     // The pay button; keeps the placement of an accepted purchase.
-    static Payment Pay(Shop& shop, std::vector<ListPlacement>& placements) {
+    static Payment pay(Shop& shop, std::vector<ListPlacement>& placements) {
         const Payment payment = shop.pay();
         if (payment.outcome == Outcome::Accepted) {
             placements.push_back(payment.placement);
@@ -72,7 +72,7 @@ protected:
 TEST_F(ShopPlay, NotEnoughThenTooMuchThenAccepted) {
     ScriptedRandom random{0.0, 0.0, 0.0, 0.0, 0.0, 0.0};  // juice, juice, socks at 900
     Shop shop(random);
-    UseAllKindsWallet(shop);
+    useAllKindsWallet(shop);
     const QuestionSignals signals = SetUp(shop);
     EXPECT_FALSE(signals.offerRechoose);
     EXPECT_FALSE(signals.cannotBuy);
@@ -82,15 +82,15 @@ TEST_F(ShopPlay, NotEnoughThenTooMuchThenAccepted) {
     EXPECT_EQ(shop.state().chosenSlot, 2);
     EXPECT_EQ(priceSentence(shop.state().price), "945円になります");
 
-    Put(shop, {0, 1, 4, 0, 0, 0, 0});
-    EXPECT_EQ(Pay(shop, placements).outcome, Outcome::NotEnough);
+    put(shop, {0, 1, 4, 0, 0, 0, 0});
+    EXPECT_EQ(pay(shop, placements).outcome, Outcome::NotEnough);
     EXPECT_EQ(shop.state().paidTooLittle, true);
     EXPECT_EQ(shop.state().listCount, 1);
     EXPECT_EQ(shop.trayTotal(), 900);
     EXPECT_EQ(shop.walletTotal(), 99);
 
-    Put(shop, {0, 0, 0, 1, 4, 0, 0});
-    const Payment tooMuch = Pay(shop, placements);
+    put(shop, {0, 0, 0, 1, 4, 0, 0});
+    const Payment tooMuch = pay(shop, placements);
     EXPECT_EQ(tooMuch.outcome, Outcome::TooMuch);
     EXPECT_EQ(tooMuch.change, 45);
     EXPECT_EQ(shop.state().listCount, 1);
@@ -99,7 +99,7 @@ TEST_F(ShopPlay, NotEnoughThenTooMuchThenAccepted) {
     for (int i = 0; i < 4; ++i) {
         shop.takeFromTray(MoneyKind::coin10);
     }
-    const Payment accepted = Pay(shop, placements);
+    const Payment accepted = pay(shop, placements);
     EXPECT_EQ(accepted.outcome, Outcome::Accepted);
     EXPECT_EQ(accepted.change, 5);
     ASSERT_EQ(placements.size(), 1u);
@@ -118,11 +118,11 @@ TEST_F(ShopPlay, ChangeIsNotAddedToTheWallet) {
     ScriptedRandom random{0.15, 0.0, 0.0, 0.0, 0.0, 0.0};  // cake 1 at 120, tax off
     Shop shop(random);
     shop.setTaxOn(false);
-    UseAllKindsWallet(shop);
+    useAllKindsWallet(shop);
     SetUp(shop);
     EXPECT_EQ(shop.choose(0), 120);
-    Put(shop, {0, 0, 2, 0, 0, 0, 0});
-    const Payment judgement = Pay(shop, placements);
+    put(shop, {0, 0, 2, 0, 0, 0, 0});
+    const Payment judgement = pay(shop, placements);
     EXPECT_EQ(judgement.outcome, Outcome::Accepted);
     EXPECT_EQ(judgement.change, 80);
     EXPECT_EQ(yenText(judgement.change), "80円");
@@ -134,13 +134,13 @@ TEST_F(ShopPlay, RedrawAfterChoosingChargesSlotTwosNewPriceBeforeTax) {
                           // redraw: eraser 60, eraser 60, cake 1 at 120
                           0.35, 0.0, 0.35, 0.0, 0.15, 0.0};
     Shop shop(random);
-    UseAllKindsWallet(shop);
+    useAllKindsWallet(shop);
     SetUp(shop);
     EXPECT_EQ(shop.choose(0), 105);
     shop.redrawGoods();
     EXPECT_EQ(shop.state().goodsSlots[2].shownPrice, 126);
     EXPECT_EQ(shop.state().price, 120);
-    Put(shop, {0, 0, 1, 0, 2, 0, 0});
+    put(shop, {0, 0, 1, 0, 2, 0, 0});
     const Payment payment = shop.pay();
     EXPECT_EQ(payment.outcome, Outcome::Accepted);
     EXPECT_EQ(payment.change, 0);
@@ -149,13 +149,13 @@ TEST_F(ShopPlay, RedrawAfterChoosingChargesSlotTwosNewPriceBeforeTax) {
 TEST_F(ShopPlay, TenPurchasesEndTheSeries) {
     SeededRandom random(2024);
     Shop shop(random);
-    UseFullWallet(shop);
+    useFullWallet(shop);
     for (int question = 0; question < 10; ++question) {
         ASSERT_FALSE(shop.seriesOver());
         SetUp(shop);
         const std::int16_t price = shop.choose(question % 3);
-        Put(shop, ExactPieces(price));
-        ASSERT_EQ(Pay(shop, placements).outcome, Outcome::Accepted) << price;
+        put(shop, exactPieces(price));
+        ASSERT_EQ(pay(shop, placements).outcome, Outcome::Accepted) << price;
         EXPECT_EQ(placements.back().position, question);
         EXPECT_EQ(placements.back().goods, shop.state().goodsSlots[question % 3].goods);
         EXPECT_TRUE(placements.back().hasPicture);
@@ -171,7 +171,7 @@ TEST_F(ShopPlay, TenPurchasesEndTheSeries) {
 TEST_F(ShopPlay, PaymentsThatWereTooSmallEndTheSeriesSooner) {
     SeededRandom random(77);
     Shop shop(random);
-    UseFullWallet(shop);
+    useFullWallet(shop);
     int purchases = 0;
     for (int question = 0; !shop.seriesOver(); ++question) {
         ASSERT_LT(question, 10);
@@ -180,13 +180,13 @@ TEST_F(ShopPlay, PaymentsThatWereTooSmallEndTheSeriesSooner) {
         const std::int16_t price = shop.choose(1);
         if (question < 3) {
             // An empty tray pays too little, twice in the first question.
-            ASSERT_EQ(Pay(shop, placements).outcome, Outcome::NotEnough);
+            ASSERT_EQ(pay(shop, placements).outcome, Outcome::NotEnough);
             if (question == 0) {
-                ASSERT_EQ(Pay(shop, placements).outcome, Outcome::NotEnough);
+                ASSERT_EQ(pay(shop, placements).outcome, Outcome::NotEnough);
             }
         }
-        Put(shop, ExactPieces(price));
-        ASSERT_EQ(Pay(shop, placements).outcome, Outcome::Accepted);
+        put(shop, exactPieces(price));
+        ASSERT_EQ(pay(shop, placements).outcome, Outcome::Accepted);
         ++purchases;
     }
     EXPECT_EQ(purchases, 6);
@@ -200,13 +200,13 @@ TEST_F(ShopPlay, PaymentsThatWereTooSmallEndTheSeriesSooner) {
 TEST_F(ShopPlay, PlacesBeyondTheListHaveNoPictureButStillCount) {
     ScriptedRandom random;
     Shop shop(random);
-    UseFullWallet(shop);
+    useFullWallet(shop);
     SetUp(shop);
     const std::int16_t price = shop.choose(0);
     for (int i = 0; i < 11; ++i) {
         ASSERT_EQ(shop.pay().outcome, Outcome::NotEnough);  // an empty tray
     }
-    Put(shop, ExactPieces(price));
+    put(shop, exactPieces(price));
     const Payment payment = shop.pay();
     ASSERT_EQ(payment.outcome, Outcome::Accepted);
     EXPECT_EQ(payment.placement.position, 11);
@@ -219,14 +219,14 @@ TEST_F(ShopPlay, PlacesBeyondTheListHaveNoPictureButStillCount) {
 TEST_F(ShopPlay, ListCountNeverWrapsRound) {
     ScriptedRandom random;
     Shop shop(random);
-    UseFullWallet(shop);
+    useFullWallet(shop);
     SetUp(shop);
     const std::int16_t price = shop.choose(0);
     for (int i = 0; i < 40000; ++i) {
         shop.pay();  // an empty tray pays too little
     }
     EXPECT_EQ(shop.state().listCount, 32767);
-    Put(shop, ExactPieces(price));
+    put(shop, exactPieces(price));
     const Payment payment = shop.pay();
     ASSERT_EQ(payment.outcome, Outcome::Accepted);
     EXPECT_FALSE(payment.placement.hasPicture);

@@ -7,6 +7,8 @@
 #include <limits>
 #include <string>
 
+#include "windowslots.h"
+
 namespace shop {
 namespace {
 
@@ -82,7 +84,7 @@ TEST(ConvertHintText, LimitTestAndRows) {
         {"1999." + manyNines, false, {1, 1, 5, 0, 0, 0, 0}},
     };
     for (const ConvertCase& c : cases) {
-        const HintConversion conversion = convertHintText(c.text);
+        const HintConversion conversion = convertHintText(c.text, kHintWindowSlots);
         const std::string shown = c.text.substr(0, 40);
         EXPECT_EQ(conversion.showLimitMessage, c.message) << '"' << shown << '"';
         EXPECT_EQ(conversion.shown, c.shown) << '"' << shown << '"';

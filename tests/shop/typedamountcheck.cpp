@@ -7,37 +7,38 @@
 
 #include "shop/money.h"
 #include "shop/typedamount.h"
+#include "windowslots.h"
 
 namespace shop {
 
 namespace {
 
-void Require(bool condition, const char* what) {
+void require(bool condition, const char* what) {
     if (!condition) {
         std::fprintf(stderr, "typed amount check failed: %s\n", what);
         std::abort();
     }
 }
 
-void CheckRows(std::string_view text, const RowSlots& slots) {
+void checkRows(std::string_view text, const RowSlots& slots) {
     const HintConversion conversion = convertHintText(text, slots);
     const std::optional<double> amount = readTypedAmount(text);
-    Require(conversion.showLimitMessage == !passesHintLimit(amount), "limit test disagrees");
+    require(conversion.showLimitMessage == !passesHintLimit(amount), "limit test disagrees");
 
     int shownYen = 0;
     for (const MoneyKind kind : kAllKinds) {
-        Require(conversion.shown[kind] >= 0 && conversion.shown[kind] <= slots[kind],
+        require(conversion.shown[kind] >= 0 && conversion.shown[kind] <= slots[kind],
                 "row out of slots");
         shownYen += conversion.shown[kind] * facts(kind).yen;
     }
     if (conversion.showLimitMessage || *amount < 0) {
-        Require(shownYen == 0, "a refused or negative amount shows coins");
+        require(shownYen == 0, "a refused or negative amount shows coins");
         return;
     }
     const std::optional<std::int16_t> rounded = roundHalfEven(*amount);
-    Require(rounded.has_value(), "an accepted amount does not round");
-    Require(shownYen == *rounded, "the rows do not add up to the amount");
-    Require((conversion.shown[MoneyKind::note1000] == 1) == (*amount >= 1000),
+    require(rounded.has_value(), "an accepted amount does not round");
+    require(shownYen == *rounded, "the rows do not add up to the amount");
+    require((conversion.shown[MoneyKind::note1000] == 1) == (*amount >= 1000),
             "note shown against the written amount");
 }
 
@@ -45,8 +46,8 @@ void CheckRows(std::string_view text, const RowSlots& slots) {
 
 void checkTypedAmount(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    CheckRows(text, kHintSlots);
-    CheckRows(text, kExplanationSlots);
+    checkRows(text, kHintWindowSlots);
+    checkRows(text, kExplanationWindowSlots);
 }
 
 }  // namespace shop

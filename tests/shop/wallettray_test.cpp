@@ -19,19 +19,19 @@ using enum MoneyKind;
 // A wallet as the deal leaves it: each count written to the wallet and the question-start wallet.
 class WalletTrayTest : public ::testing::Test {
 protected:
-    void Deal(const KindCounts& counts) {
+    void deal(const KindCounts& counts) {
         for (const MoneyKind kind : kWalletKinds) {
             money.writeWallet(kind, counts[kind]);
             money.writeStart(kind, counts[kind]);
         }
         writes.clear();
     }
-    void Listen() {
+    void listen() {
         money.setCountListener(
             [this](Side side, MoneyKind kind) { writes.emplace_back(side, kind); });
     }
     // The tray tooltip of a kind as the screen makes it.
-    std::string TrayTooltip(MoneyKind kind) const {
+    std::string trayTooltip(MoneyKind kind) const {
         const Tray& tray = money.getTray();
         return trayCountTooltip(kind, tray.count(kind), tray.clearedSinceMove(kind));
     }
@@ -45,7 +45,7 @@ TEST_F(WalletTrayTest, TrayStartsAsZeroPiecesAndWalletHoldsNoCount) {
         EXPECT_EQ(money.getTray().count(kind), 0);
         EXPECT_FALSE(money.getTray().clearedSinceMove(kind));
     }
-    EXPECT_EQ(TrayTooltip(note1000), "1000円×0まい＝0円");
+    EXPECT_EQ(trayTooltip(note1000), "1000円×0まい＝0円");
     for (const MoneyKind kind : kWalletKinds) {
         EXPECT_EQ(money.getWallet().count(kind), 0);
         EXPECT_EQ(money.startCount(kind), 0);
@@ -54,25 +54,25 @@ TEST_F(WalletTrayTest, TrayStartsAsZeroPiecesAndWalletHoldsNoCount) {
 }
 
 TEST_F(WalletTrayTest, PutInTrayMovesUntilTheWalletIsEmpty) {
-    Deal({0, 0, 3, 0, 0, 0, 0});
+    deal({0, 0, 3, 0, 0, 0, 0});
     EXPECT_TRUE(money.hasStart());
     for (int i = 0; i < 4; ++i) {
         money.putInTray(coin100);
     }
     EXPECT_EQ(money.getTray().count(coin100), 3);
-    EXPECT_EQ(TrayTooltip(coin100), "100円×3まい＝300円");
+    EXPECT_EQ(trayTooltip(coin100), "100円×3まい＝300円");
     EXPECT_EQ(money.getWallet().count(coin100), 0);
     EXPECT_EQ(money.getTray().total(), 300);
     EXPECT_EQ(money.getWallet().total(), 0);
 }
 
 TEST_F(WalletTrayTest, TakeFromTrayBackToTheWalletAndEmptySlotIsRewritten) {
-    Deal({0, 1, 0, 0, 0, 0, 0});
+    deal({0, 1, 0, 0, 0, 0, 0});
     money.putInTray(coin500);
-    Listen();
+    listen();
     money.takeFromTray(coin500);
     EXPECT_EQ(money.getTray().count(coin500), 0);
-    EXPECT_EQ(TrayTooltip(coin500), "500円×0まい＝0円");
+    EXPECT_EQ(trayTooltip(coin500), "500円×0まい＝0円");
     EXPECT_EQ(money.getWallet().count(coin500), 1);
     EXPECT_EQ(writes, (std::vector<Write>{{Side::Tray, coin500}, {Side::Wallet, coin500}}));
 
@@ -81,13 +81,13 @@ TEST_F(WalletTrayTest, TakeFromTrayBackToTheWalletAndEmptySlotIsRewritten) {
     money.takeFromTray(note1000);
     EXPECT_EQ(money.getWallet().count(coin500), 1);
     EXPECT_EQ(money.getTray().count(note1000), 0);
-    EXPECT_EQ(TrayTooltip(note1000), "1000円×0まい＝0円");
+    EXPECT_EQ(trayTooltip(note1000), "1000円×0まい＝0円");
     EXPECT_EQ(writes, (std::vector<Write>{{Side::Tray, coin500}, {Side::Tray, note1000}}));
 }
 
 TEST_F(WalletTrayTest, MovesWriteTrayBeforeWallet) {
-    Deal({0, 1, 1, 1, 1, 1, 1});
-    Listen();
+    deal({0, 1, 1, 1, 1, 1, 1});
+    listen();
     money.putInTray(coin10);
     money.putInTray(static_cast<MoneyKind>(7));  // no such kind
     money.putInTray(note1000);                   // the wallet has no note
@@ -96,7 +96,7 @@ TEST_F(WalletTrayTest, MovesWriteTrayBeforeWallet) {
 }
 
 TEST_F(WalletTrayTest, ClearTrayRestoresTheStartWalletKindByKind) {
-    Deal({0, 1, 4, 1, 4, 1, 4});
+    deal({0, 1, 4, 1, 4, 1, 4});
     money.putInTray(coin500);
     money.putInTray(coin100);
     money.putInTray(coin100);
@@ -104,7 +104,7 @@ TEST_F(WalletTrayTest, ClearTrayRestoresTheStartWalletKindByKind) {
     money.putInTray(coin10);
     money.putInTray(coin10);
     EXPECT_EQ(money.getTray().total(), 730);
-    Listen();
+    listen();
     money.clearTray();
 
     std::vector<Write> expected;
@@ -116,46 +116,46 @@ TEST_F(WalletTrayTest, ClearTrayRestoresTheStartWalletKindByKind) {
         EXPECT_EQ(money.getWallet().count(kind), money.startCount(kind));
     }
     EXPECT_EQ(writes, expected);
-    EXPECT_EQ(TrayTooltip(coin500), "500円×0＝0円");
+    EXPECT_EQ(trayTooltip(coin500), "500円×0＝0円");
     EXPECT_FALSE(money.getTray().clearedSinceMove(note1000));
-    EXPECT_EQ(TrayTooltip(note1000), "1000円×0まい＝0円");
+    EXPECT_EQ(trayTooltip(note1000), "1000円×0まい＝0円");
     EXPECT_EQ(money.getWallet().total(), 999);
     EXPECT_EQ(money.getTray().total(), 0);
 
     money.putInTray(coin100);
     EXPECT_EQ(money.getTray().count(coin100), 1);
-    EXPECT_EQ(TrayTooltip(coin100), "100円×1まい＝100円");
+    EXPECT_EQ(trayTooltip(coin100), "100円×1まい＝100円");
 }
 
 // The bare count lasts from ClearTray until the slot is written by a move, or by an attempt to
 // take a piece out of it; a put refused for an empty wallet leaves the slot as it is.
 TEST_F(WalletTrayTest, ClearedSlotShowsTheBareCountUntilItsNextMove) {
-    Deal({0, 1, 0, 0, 0, 0, 1});
+    deal({0, 1, 0, 0, 0, 0, 1});
     money.clearTray();
     money.putInTray(coin100);  // the wallet has none
     EXPECT_TRUE(money.getTray().clearedSinceMove(coin100));
-    EXPECT_EQ(TrayTooltip(coin100), "100円×0＝0円");
+    EXPECT_EQ(trayTooltip(coin100), "100円×0＝0円");
 
     money.takeFromTray(coin500);  // an empty slot
     EXPECT_FALSE(money.getTray().clearedSinceMove(coin500));
-    EXPECT_EQ(TrayTooltip(coin500), "500円×0まい＝0円");
+    EXPECT_EQ(trayTooltip(coin500), "500円×0まい＝0円");
 
     money.putInTray(coin1);
     money.takeFromTray(coin1);
-    EXPECT_EQ(TrayTooltip(coin1), "1円×0まい＝0円");
+    EXPECT_EQ(trayTooltip(coin1), "1円×0まい＝0円");
     money.putInTray(coin1);
     money.clearTray();
-    EXPECT_EQ(TrayTooltip(coin1), "1円×0＝0円");
+    EXPECT_EQ(trayTooltip(coin1), "1円×0＝0円");
     EXPECT_EQ(money.getWallet().count(coin1), 1);
 }
 
 TEST_F(WalletTrayTest, FullTraySlotTakesNoMoreAndFullWalletKindTakesNothingBack) {
     // Two 500-yen coins, both put out, then the same wallet written again over them.
-    Deal({0, 2, 0, 0, 0, 0, 0});
+    deal({0, 2, 0, 0, 0, 0, 0});
     money.putInTray(coin500);
     money.putInTray(coin500);
-    Deal({0, 2, 0, 0, 0, 0, 0});
-    Listen();
+    deal({0, 2, 0, 0, 0, 0, 0});
+    listen();
     money.putInTray(coin500);
     money.takeFromTray(coin500);
     EXPECT_EQ(money.getWallet().count(coin500), 2);
@@ -179,7 +179,7 @@ TEST_F(WalletTrayTest, LongRandomMoveSequencesKeepEveryPieceAccountedFor) {
             dealtYen += dealt[kind] * facts(kind).yen;
         }
         money.clearTray();
-        Deal(dealt);
+        deal(dealt);
         for (int step = 0; step < 400; ++step) {
             const double r = random.next();
             const MoneyKind kind = kAllKinds[static_cast<std::size_t>(random.next() * 7)];

@@ -18,8 +18,10 @@ namespace {
 
 // The 1000-, 500- and 100-yen windows are discarded by とじる; the 50-, 10- and 5-yen windows
 // are only hidden, so that they come back as the child left them.
-ExchangeWindow::Closing ClosingOf(int kind) {
-    return kind <= 2 ? ExchangeWindow::Closing::Discard : ExchangeWindow::Closing::Hide;
+ExchangeWindow::Closing ClosingOf(shop::MoneyKind kind) {
+    using enum shop::MoneyKind;
+    return kind == note1000 || kind == coin500 || kind == coin100 ? ExchangeWindow::Closing::Discard
+                                                                  : ExchangeWindow::Closing::Hide;
 }
 
 // The screen the shop window is on, where every dialog window opens.
@@ -138,11 +140,11 @@ void DialogKeeper::openExchangeMenu() {
     present(m_exchangeMenu, made, OpensOver::owner);
 }
 
-void DialogKeeper::openExchangeWindow(int kind) {
-    if (kind < 0 || kind >= kExchangeKinds) {
+void DialogKeeper::openExchangeWindow(shop::MoneyKind kind) {
+    if (!isExchangeKind(kind)) {
         return;
     }
-    QPointer<ExchangeWindow>& slot = m_exchangeWindows[static_cast<std::size_t>(kind)];
+    QPointer<ExchangeWindow>& slot = m_exchangeWindows[exchangeIndexOf(kind)];
     const bool made = !slot;
     if (made) {
         keep(slot, new ExchangeWindow(ExchangeWindowDesign(kind), ClosingOf(kind), m_owner));
@@ -189,11 +191,11 @@ WalletSettingWindow* DialogKeeper::walletSetting() const {
 ExchangeMenu* DialogKeeper::exchangeMenu() const {
     return m_exchangeMenu;
 }
-ExchangeWindow* DialogKeeper::exchangeWindow(int kind) const {
-    if (kind < 0 || kind >= kExchangeKinds) {
+ExchangeWindow* DialogKeeper::exchangeWindow(shop::MoneyKind kind) const {
+    if (!isExchangeKind(kind)) {
         return nullptr;
     }
-    return m_exchangeWindows[static_cast<std::size_t>(kind)];
+    return m_exchangeWindows[exchangeIndexOf(kind)];
 }
 
 }  // namespace ui

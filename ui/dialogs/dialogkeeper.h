@@ -33,11 +33,11 @@ public:
     DialogKeeper(shop::Shop& shop, QWidget* owner, QObject* parent = nullptr);
     ~DialogKeeper() override;
 
-    void openHint();                    // ヒント
-    void openExplanation();             // かいせつ
-    void openExchangeMenu();            // りょうがえ
-    void openExchangeWindow(int kind);  // a kind of the menu, 0 = 1000 yen ... 5 = 5 yen
-    void openWalletSetting();           // 所持金
+    void openHint();                                // ヒント
+    void openExplanation();                         // かいせつ
+    void openExchangeMenu();                        // りょうがえ
+    void openExchangeWindow(shop::MoneyKind kind);  // a kind of the menu; any other opens nothing
+    void openWalletSetting();                       // 所持金
 
     void closeHint();         // if open: question set-up, accepted payment
     void closeExplanation();  // if open: question set-up
@@ -50,7 +50,7 @@ public:
     ExplanationWindow* explanation() const;
     WalletSettingWindow* walletSetting() const;
     ExchangeMenu* exchangeMenu() const;
-    ExchangeWindow* exchangeWindow(int kind) const;
+    ExchangeWindow* exchangeWindow(shop::MoneyKind kind) const;  // null for a kind of no window
 
 signals:
     // Passed on from the dialogs, for the shop window to act on.
@@ -77,7 +77,7 @@ private:
     QPointer<ExplanationWindow> m_explanation;
     QPointer<WalletSettingWindow> m_walletSetting;
     QPointer<ExchangeMenu> m_exchangeMenu;
-    std::array<QPointer<ExchangeWindow>, kExchangeKinds> m_exchangeWindows;
+    std::array<QPointer<ExchangeWindow>, kExchangeKinds.size()> m_exchangeWindows;
 };
 
 }  // namespace ui

@@ -9,14 +9,14 @@ namespace ui {
 ExchangeMenu::ExchangeMenu(QWidget* owner) : DesignedWindow(owner, {}, Lifetime::endsOnClose) {
     applyDesign(ExchangeMenuDesign(), m_ui);
 
-    for (int kind = 0; kind < kExchangeKinds; ++kind) {
-        connect(m_ui.kindButtons[kind], &QPushButton::clicked, this,
+    for (const shop::MoneyKind kind : kExchangeKinds) {
+        connect(m_ui.kindButton(kind), &QPushButton::clicked, this,
                 [this, kind] { onKindClicked(kind); });
     }
-    m_ui.kindButtons[0]->setFocus();
+    m_ui.kindButton(kExchangeKinds.front())->setFocus();
 }
 
-void ExchangeMenu::onKindClicked(int kind) {
+void ExchangeMenu::onKindClicked(shop::MoneyKind kind) {
     // The menu goes first, so that the exchange window opens over the shop window alone.
     close();
     emit kindChosen(kind);

@@ -17,13 +17,12 @@ public:
 
     const ExchangeMenuControls& ui() const { return m_ui; }
 
-    // A kind button (clicked or activated by keyboard): the money kind of the button,
-    // 0 = 1000 yen, 1 = 500, 2 = 100, 3 = 50, 4 = 10, 5 = 5 yen.
-    void onKindClicked(int kind);
+    // A kind button (clicked or activated by keyboard), with the money kind it shows.
+    void onKindClicked(shop::MoneyKind kind);
 
 signals:
     // Emitted after the menu has been closed for good (closed() comes first).
-    void kindChosen(int kind);
+    void kindChosen(shop::MoneyKind kind);
 
 private:
     ExchangeMenuControls m_ui;

@@ -257,14 +257,15 @@ constexpr WindowDesign kExchange5{
     .controls = kExchange5Controls,
 };
 
-constexpr const WindowDesign* kByKind[kExchangeKinds] = {
+// In the order of kExchangeKinds.
+constexpr std::array<const WindowDesign*, kExchangeKinds.size()> kByKind{
     &kExchange1000, &kExchange500, &kExchange100, &kExchange50, &kExchange10, &kExchange5};
 
 }  // namespace
 
-const design::WindowDesign& ExchangeWindowDesign(int kind) {
-    assert(kind >= 0 && kind < kExchangeKinds);
-    return *kByKind[kind];
+const design::WindowDesign& ExchangeWindowDesign(shop::MoneyKind kind) {
+    assert(isExchangeKind(kind));
+    return *kByKind[exchangeIndexOf(kind)];
 }
 
 }  // namespace ui

@@ -20,9 +20,9 @@ struct ExchangeWindowControls {
     std::vector<design::ClickablePicture*> pictures;
 };
 
-// The exchange window of a money kind that breaks into smaller money (0 = 1000 yen ... 5 = 5
-// yen). Each shows one piece of money at the top and, in rows between horizontal lines, the sets
-// of smaller money worth the same.
-const design::WindowDesign& ExchangeWindowDesign(int kind);
+// The exchange window of a money kind that breaks into smaller money (one of kExchangeKinds). Each
+// shows one piece of money at the top and, in rows between horizontal lines, the sets of smaller
+// money worth the same.
+const design::WindowDesign& ExchangeWindowDesign(shop::MoneyKind kind);
 
 }  // namespace ui

@@ -18,7 +18,7 @@ ExplanationWindow::ExplanationWindow(const shop::Shop& shop, QWidget* owner)
     applyDesign(ExplanationWindowDesign(), m_ui);
 
     connect(m_ui.closeButton, &QPushButton::clicked, this, &ExplanationWindow::onCloseClicked);
-    CoinRows(m_ui.coins, shop::kExplanationSlots).toggleBordersOnClick();
+    CoinRows(m_ui.coins, kExplanationRowSlots).toggleBordersOnClick();
 
     load();
 }
@@ -26,7 +26,7 @@ ExplanationWindow::ExplanationWindow(const shop::Shop& shop, QWidget* owner)
 void ExplanationWindow::load() {
     const shop::ShopState& state = m_shop.state();
     m_ui.priceCaption->setVisible(state.paidTooLittle);
-    CoinRows(m_ui.coins, shop::kExplanationSlots).takeShopCoinPictures();
+    CoinRows(m_ui.coins, kExplanationRowSlots).takeShopCoinPictures();
     m_ui.priceBox->setText(QString::number(state.price));
     m_ui.walletTotalBox->setText(QString::number(state.questionStartTotal));
     showCoinBreakdown();
@@ -35,8 +35,8 @@ void ExplanationWindow::load() {
 void ExplanationWindow::showCoinBreakdown() {
     // The price is a whole number, so the number written and the remaining amount agree.
     const std::int16_t price = m_shop.state().price;
-    const shop::ShownRows shown = shop::coinBreakdown(price, price, shop::kExplanationSlots);
-    CoinRows(m_ui.coins, shop::kExplanationSlots).show(shown);
+    const shop::ShownRows shown = shop::coinBreakdown(price, price, kExplanationRowSlots);
+    CoinRows(m_ui.coins, kExplanationRowSlots).show(shown);
 }
 
 void ExplanationWindow::opened() {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <algorithm>
+
 #include "coinrows.h"
 #include "placement.h"
 
@@ -19,9 +21,14 @@ struct ExplanationWindowControls {
     CoinGrid coins{};
 };
 
+// How many coin pictures each row of the explanation window has: one note, one 500, five 100,
+// one 50, five 10, one 5 and five 1-yen pictures.
+inline constexpr shop::RowSlots kExplanationRowSlots{1, 1, 5, 1, 5, 1, 5};
+static_assert(std::ranges::all_of(kExplanationRowSlots.values,
+                                  [](int pictures) { return pictures <= kMostCoinsInRow; }));
+
 // The explanation window as designed: the price and the question-start wallet total, and the
-// price as rows of coin pictures, one note, one 500, five 100, one 50, five 10, one 5 and five
-// 1-yen pictures.
+// price as rows of coin pictures.
 const design::WindowDesign& ExplanationWindowDesign();
 
 }  // namespace ui

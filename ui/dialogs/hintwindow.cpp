@@ -31,7 +31,7 @@ HintWindow::HintWindow(const shop::Shop& shop, QWidget* owner)
             onConvertClicked();
         }
     });
-    CoinRows(m_ui.coins, shop::kHintSlots).toggleBordersOnClick();
+    CoinRows(m_ui.coins, kHintRowSlots).toggleBordersOnClick();
 
     load();
 }
@@ -39,7 +39,7 @@ HintWindow::HintWindow(const shop::Shop& shop, QWidget* owner)
 void HintWindow::load() {
     const shop::ShopState& state = m_shop.state();
     m_ui.convertButton->setVisible(!state.paidTooLittle);
-    CoinRows(m_ui.coins, shop::kHintSlots).takeShopCoinPictures();
+    CoinRows(m_ui.coins, kHintRowSlots).takeShopCoinPictures();
     m_ui.amountBox->setText(QString::number(state.price));
     onConvertClicked();
     // The price stands ready to be typed over.
@@ -49,7 +49,7 @@ void HintWindow::load() {
 
 void HintWindow::onConvertClicked() {
     const shop::HintConversion conversion =
-        shop::convertHintText(m_ui.amountBox->text().toStdString());
+        shop::convertHintText(m_ui.amountBox->text().toStdString(), kHintRowSlots);
     if (conversion.showLimitMessage) {
         const QPointer<HintWindow> self(this);
         showLimitMessage();
@@ -58,7 +58,7 @@ void HintWindow::onConvertClicked() {
         }
         m_ui.amountBox->setText(QStringLiteral("0"));
     }
-    CoinRows(m_ui.coins, shop::kHintSlots).show(conversion.shown);
+    CoinRows(m_ui.coins, kHintRowSlots).show(conversion.shown);
 }
 
 void HintWindow::showLimitMessage() {

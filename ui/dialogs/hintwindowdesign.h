@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <algorithm>
+
 #include "coinrows.h"
 #include "placement.h"
 
@@ -17,8 +19,13 @@ struct HintWindowControls {
     CoinGrid coins{};
 };
 
-// The hint window as designed: the amount field with its buttons and the rows of coin pictures,
-// one note, one 500, five 100, one 50, five 10, one 5 and four 1-yen pictures.
+// How many coin pictures each row of the hint window has: one note, one 500, five 100, one 50,
+// five 10, one 5 and four 1-yen pictures. The breakdown of an amount fills no more than these.
+inline constexpr shop::RowSlots kHintRowSlots{1, 1, 5, 1, 5, 1, 4};
+static_assert(std::ranges::all_of(kHintRowSlots.values,
+                                  [](int pictures) { return pictures <= kMostCoinsInRow; }));
+
+// The hint window as designed: the amount field with its buttons and the rows of coin pictures.
 const design::WindowDesign& HintWindowDesign();
 
 }  // namespace ui

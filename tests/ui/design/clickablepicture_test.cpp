@@ -19,7 +19,7 @@ namespace {
 const QColor kChildColour(255, 0, 255);
 
 // An opaque control standing on the box, as the buttons and goods stand on the counter.
-QWidget* Child(QWidget* box, const QRect& geometry) {
+QWidget* child(QWidget* box, const QRect& geometry) {
     auto* child = new QWidget(box);
     child->setGeometry(geometry);
     child->setAutoFillBackground(true);
@@ -31,7 +31,7 @@ QWidget* Child(QWidget* box, const QRect& geometry) {
 
 // The first pixel of the box inside its border that is not the picture's (outside the children),
 // or an empty string when every one is.
-QString FirstWrongPixel(const QImage& shown, const QImage& art, int border,
+QString firstWrongPixel(const QImage& shown, const QImage& art, int border,
                         const QList<QRect>& children, const QRegion& painted) {
     for (int y = 0; y < art.height(); ++y) {
         for (int x = 0; x < art.width(); ++x) {
@@ -84,7 +84,7 @@ private slots:
         const QList<QRect> children{QRect(40, 30, 120, 50), QRect(300, 200, 90, 160),
                                     QRect(100, 400, 380, 40)};
         for (const QRect& geometry : children) {
-            Child(&box, geometry);
+            child(&box, geometry);
         }
         const QImage art =
             design::PictureFor(scene).toImage().convertToFormat(QImage::Format_RGB32);
@@ -97,7 +97,7 @@ private slots:
         // render() puts the top-left corner of the region at the offset given.
         box.render(&shown, painted.boundingRect().topLeft(), painted);
 
-        const QString wrong = FirstWrongPixel(shown, art, border, children, painted);
+        const QString wrong = firstWrongPixel(shown, art, border, children, painted);
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
         // The children stand over the picture, not under it.
         QCOMPARE(QColor(shown.pixel(children[1].center())), kChildColour);

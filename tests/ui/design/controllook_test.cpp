@@ -23,7 +23,7 @@ namespace {
 
 // Relative luminance and contrast ratio as the web's accessibility guidelines define them; 3 : 1
 // is their least contrast for a mark that must be seen.
-double Luminance(QRgb colour) {
+double luminance(QRgb colour) {
     const auto linear = [](int channel) {
         const double c = channel / 255.0;
         return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
@@ -32,17 +32,17 @@ double Luminance(QRgb colour) {
            0.0722 * linear(qBlue(colour));
 }
 
-double Contrast(QRgb a, QRgb b) {
-    const double la = Luminance(a);
-    const double lb = Luminance(b);
+double contrast(QRgb a, QRgb b) {
+    const double la = luminance(a);
+    const double lb = luminance(b);
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-int Saturation(QRgb colour) {
+int saturation(QRgb colour) {
     return QColor(colour).hsvSaturation();
 }
 
-QImage Grab(QWidget* widget) {
+QImage grab(QWidget* widget) {
     return widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
@@ -55,9 +55,9 @@ struct ShopClient {
         design::FormBuilder::build(ui::ShopScreenDesign(), window.get(), controls);
         window->resize(795, 554);
     }
-    QWidget* Widget(const QString& name) const { return window->findChild<QWidget*>(name); }
+    QWidget* widget(const QString& name) const { return window->findChild<QWidget*>(name); }
     template <class T = QWidget>
-    T* Get(const char* name) const {
+    T* get(const char* name) const {
         T* control = window->findChild<T*>(QString::fromLatin1(name));
         Q_ASSERT(control);
         return control;
@@ -106,9 +106,9 @@ void ControlLookTest::colouredButtonsShowTheDesignedColourFlat() {
     QFETCH(QString, name);
     QFETCH(QColor, designed);
     const ShopClient shop;
-    QWidget* button = shop.Widget(name);
+    QWidget* button = shop.widget(name);
     QVERIFY(button);
-    const QImage face = Grab(button);
+    const QImage face = grab(button);
     int designedPixels = 0;
     for (int y = 0; y < face.height(); ++y) {
         for (int x = 0; x < face.width(); ++x) {
@@ -121,7 +121,7 @@ void ControlLookTest::colouredButtonsShowTheDesignedColourFlat() {
     const int bottom = face.height() - 1;
     for (const QPoint edge : {QPoint(right / 2, 0), QPoint(right / 2, bottom),
                               QPoint(0, bottom / 2), QPoint(right, bottom / 2)}) {
-        QVERIFY2(Contrast(face.pixel(edge), designed.rgb()) >= 3.0,
+        QVERIFY2(contrast(face.pixel(edge), designed.rgb()) >= 3.0,
                  qPrintable(QStringLiteral("border at %1,%2").arg(edge.x()).arg(edge.y())));
     }
 }
@@ -129,17 +129,17 @@ void ControlLookTest::colouredButtonsShowTheDesignedColourFlat() {
 // Pressed, the face darkens and sinks: the shadow moves from the lower right to the upper left.
 void ControlLookTest::pressedButtonsSink() {
     const ShopClient shop;
-    auto* button = shop.Get<QPushButton>("buyButton");
-    const QImage up = Grab(button);
+    auto* button = shop.get<QPushButton>("buyButton");
+    const QImage up = grab(button);
     button->setDown(true);
-    const QImage down = Grab(button);
+    const QImage down = grab(button);
     const int middle = up.height() / 2;
     const int leftEdge = 2;
     const int rightEdge = up.width() - 3;
-    QVERIFY(Luminance(up.pixel(leftEdge, middle)) > Luminance(up.pixel(rightEdge, middle)));
-    QVERIFY(Luminance(down.pixel(leftEdge, middle)) < Luminance(down.pixel(rightEdge, middle)));
+    QVERIFY(luminance(up.pixel(leftEdge, middle)) > luminance(up.pixel(rightEdge, middle)));
+    QVERIFY(luminance(down.pixel(leftEdge, middle)) < luminance(down.pixel(rightEdge, middle)));
     const QPoint face(8, 6);  // clear of border, bevel and caption
-    QVERIFY(Luminance(down.pixel(face)) < Luminance(up.pixel(face)));
+    QVERIFY(luminance(down.pixel(face)) < luminance(up.pixel(face)));
 }
 
 void ControlLookTest::lockedGoodsAreGreyed_data() {
@@ -154,12 +154,12 @@ void ControlLookTest::lockedGoodsAreGreyed_data() {
 void ControlLookTest::lockedGoodsAreGreyed() {
     QFETCH(int, goods);
     const ShopClient shop;
-    auto* button = shop.Get<design::GraphicalButton>("goodsButton(0)");
+    auto* button = shop.get<design::GraphicalButton>("goodsButton(0)");
     button->setPicture(design::GoodsPicture(goods));
     button->setText(QStringLiteral("ジュース"));
-    const QImage available = Grab(button);
+    const QImage available = grab(button);
     button->setEnabled(false);
-    const QImage locked = Grab(button);
+    const QImage locked = grab(button);
 
     // The picture area: above the caption, inside the border.
     const QRect picture(3, 3, available.width() - 6, available.height() - 24);
@@ -169,8 +169,8 @@ void ControlLookTest::lockedGoodsAreGreyed() {
     qint64 darknessLocked = 0;
     for (int y = picture.top(); y <= picture.bottom(); ++y) {
         for (int x = picture.left(); x <= picture.right(); ++x) {
-            mostColourful = std::max(mostColourful, Saturation(available.pixel(x, y)));
-            largestSaturation = std::max(largestSaturation, Saturation(locked.pixel(x, y)));
+            mostColourful = std::max(mostColourful, saturation(available.pixel(x, y)));
+            largestSaturation = std::max(largestSaturation, saturation(locked.pixel(x, y)));
             darknessAvailable += 255 - qGray(available.pixel(x, y));
             darknessLocked += 255 - qGray(locked.pixel(x, y));
         }
@@ -195,14 +195,14 @@ void ControlLookTest::goodsNameLiesBelowThePicture_data() {
 void ControlLookTest::goodsNameLiesBelowThePicture() {
     QFETCH(int, goods);
     const ShopClient shop;
-    auto* button = shop.Get<design::GraphicalButton>("goodsButton(1)");
+    auto* button = shop.get<design::GraphicalButton>("goodsButton(1)");
     // A blank caption takes the caption's room and draws nothing.
     button->setText(QStringLiteral(" "));
-    const QImage blank = Grab(button);
+    const QImage blank = grab(button);
     button->setPicture(design::GoodsPicture(goods));
-    const QImage picture = Grab(button);
+    const QImage picture = grab(button);
     button->setText(QStringLiteral("ジュース"));
-    const QImage named = Grab(button);
+    const QImage named = grab(button);
 
     int lowestPictureRow = -1;
     int highestNameRow = named.height();
@@ -247,7 +247,7 @@ void ControlLookTest::focusIsMarkedOnEveryControl_data() {
 void ControlLookTest::focusIsMarkedOnEveryControl() {
     QFETCH(QString, name);
     const ShopClient shop;
-    QWidget* control = shop.Widget(name);
+    QWidget* control = shop.widget(name);
     QVERIFY(control);
     for (QWidget* shown = control; shown; shown = shown->parentWidget()) {
         shown->setVisible(true);
@@ -274,10 +274,10 @@ void ControlLookTest::focusIsMarkedOnEveryControl() {
     elsewhere->show();
     elsewhere->setFocus();
     QTRY_VERIFY(elsewhere->hasFocus());
-    const QImage plain = Grab(control);
+    const QImage plain = grab(control);
     control->setFocus();
     QTRY_VERIFY(control->hasFocus());
-    const QImage focused = Grab(control);
+    const QImage focused = grab(control);
     QCOMPARE(focused.size(), plain.size());
 
     // Along each side, every place in its middle part is crossed by the mark within 5 pixels of
@@ -291,12 +291,12 @@ void ControlLookTest::focusIsMarkedOnEveryControl() {
     const auto crossed = [&](QPoint outer, QPoint inward) {
         for (int d = 0; d < kBand; ++d) {
             const QPoint a = outer + inward * d;
-            if (changed(a) && Contrast(focused.pixel(a), plain.pixel(a)) >= 3.0) {
+            if (changed(a) && contrast(focused.pixel(a), plain.pixel(a)) >= 3.0) {
                 return true;
             }
             const QPoint b = a + inward;
             if (d + 1 < kBand && changed(a) && changed(b) &&
-                Contrast(focused.pixel(a), focused.pixel(b)) >= 3.0) {
+                contrast(focused.pixel(a), focused.pixel(b)) >= 3.0) {
                 return true;
             }
         }

@@ -143,7 +143,7 @@ void walk(const ui::HintWindowControls& c, Members& m) {
     m.one(c.amountBox, "amountBox");
     m.one(c.convertButton, "convertButton");
     m.one(c.closeButton, "closeButton");
-    m.grid(c.coins, "coins", shop::kHintSlots);
+    m.grid(c.coins, "coins", ui::kHintRowSlots);
 }
 
 void walk(const ui::ExplanationWindowControls& c, Members& m) {
@@ -151,7 +151,7 @@ void walk(const ui::ExplanationWindowControls& c, Members& m) {
     m.one(c.priceCaption, "priceCaption");
     m.one(c.walletTotalBox, "walletTotalBox");
     m.one(c.closeButton, "closeButton");
-    m.grid(c.coins, "coins", shop::kExplanationSlots);
+    m.grid(c.coins, "coins", ui::kExplanationRowSlots);
 }
 
 void walk(const ui::WalletSettingWindowControls& c, Members& m) {
@@ -211,7 +211,7 @@ std::vector<DesignCase> allDesigns() {
         designCase<ui::WalletSettingWindowControls>(ui::WalletSettingWindowDesign()),
         designCase<ui::ExchangeMenuControls>(ui::ExchangeMenuDesign()),
     };
-    for (int kind = 0; kind < ui::kExchangeKinds; ++kind) {
+    for (const shop::MoneyKind kind : ui::kExchangeKinds) {
         designs.push_back(designCase<ui::ExchangeWindowControls>(ui::ExchangeWindowDesign(kind)));
     }
     return designs;

@@ -20,13 +20,13 @@ namespace {
 
 constexpr std::array<int, 7> kStackLength{1, 2, 10, 2, 10, 2, 10};
 
-bool IsWhite(QRgb pixel) {
+bool isWhite(QRgb pixel) {
     return (pixel & 0xffffff) == 0xffffff;
 }
 
-bool ColumnIsWhite(const QImage& image, int x) {
+bool columnIsWhite(const QImage& image, int x) {
     for (int y = 0; y < image.height(); ++y) {
-        if (!IsWhite(image.pixel(x, y))) {
+        if (!isWhite(image.pixel(x, y))) {
             return false;
         }
     }
@@ -34,21 +34,21 @@ bool ColumnIsWhite(const QImage& image, int x) {
 }
 
 // The right-most column that holds anything but white, or -1 for a blank picture.
-int RightExtent(const QImage& image) {
+int rightExtent(const QImage& image) {
     for (int x = image.width() - 1; x >= 0; --x) {
-        if (!ColumnIsWhite(image, x)) {
+        if (!columnIsWhite(image, x)) {
             return x;
         }
     }
     return -1;
 }
 
-QImage Pixels(const PictureId& id, qreal ratio = 1.0) {
+QImage pixels(const PictureId& id, qreal ratio = 1.0) {
     return design::PictureFor(id, ratio).toImage().convertToFormat(QImage::Format_RGB32);
 }
 
 // Every pixel of the rectangle, or the first that differs from the top-left one.
-bool IsPlain(const QImage& image, const QRect& rect, QRgb* colour) {
+bool isPlain(const QImage& image, const QRect& rect, QRgb* colour) {
     *colour = image.pixel(rect.topLeft());
     for (int y = rect.top(); y <= rect.bottom(); ++y) {
         for (int x = rect.left(); x <= rect.right(); ++x) {
@@ -80,7 +80,7 @@ struct StripProbe {
     int pixels = 0;
 };
 
-StripProbe ProbeValueStrip(const QImage& image, int kind, int position, double step,
+StripProbe probeValueStrip(const QImage& image, int kind, int position, double step,
                            bool coveredByNext) {
     const double side = image.height();
     const double scale = side / 200.0;  // the coin art is drawn on a 200 x 200 square
@@ -239,27 +239,27 @@ void PictureSetTest::stackCoinsFillFromTheLeftAndLeaveTheRestWhite() {
         const int coin = canvas.height();
         const double step = double(canvas.width() - coin) / (length - 1);
         for (int count = 1; count <= length; ++count) {
-            const QImage image = Pixels(PictureId{Role::Stack, kind, count});
+            const QImage image = pixels(PictureId{Role::Stack, kind, count});
             // The coins are as tall as the canvas and step evenly to the right edge.
             const double edge = coin + (count - 1) * step;
-            const int extent = RightExtent(image);
+            const int extent = rightExtent(image);
             QVERIFY2(extent >= edge - 2.5 && extent <= edge,
                      qPrintable(QStringLiteral("kind %1, %2 coins: coins end at %3, not %4")
                                     .arg(kind)
                                     .arg(count)
                                     .arg(extent)
                                     .arg(edge)));
-            QVERIFY(!ColumnIsWhite(image, 1));
+            QVERIFY(!columnIsWhite(image, 1));
             if (count == length) {
                 QCOMPARE(extent, canvas.width() - 1);
             }
             // Everything right of the last coin is white: the columns right of it and the corners
             // beside its round edge.
             for (int x = extent + 1; x < image.width(); ++x) {
-                QVERIFY(ColumnIsWhite(image, x));
+                QVERIFY(columnIsWhite(image, x));
             }
-            QVERIFY(IsWhite(image.pixel(extent, 0)));
-            QVERIFY(IsWhite(image.pixel(extent, image.height() - 1)));
+            QVERIFY(isWhite(image.pixel(extent, 0)));
+            QVERIFY(isWhite(image.pixel(extent, image.height() - 1)));
         }
     }
 }
@@ -283,10 +283,10 @@ void PictureSetTest::coveredCoinsShowNoValue() {
     QFETCH(qreal, ratio);
     constexpr int kSharp = 40;  // a step in colour that only an edge of a numeral makes
     const int length = kStackLength[kind];
-    const QImage image = Pixels(PictureId{Role::Stack, kind, length}, ratio);
+    const QImage image = pixels(PictureId{Role::Stack, kind, length}, ratio);
     const double step = double(image.width() - image.height()) / (length - 1);
     for (int position = 0; position + 1 < length; ++position) {
-        const StripProbe covered = ProbeValueStrip(image, kind, position, step, true);
+        const StripProbe covered = probeValueStrip(image, kind, position, step, true);
         // The strip does reach into where the value is drawn, so the check has pixels to look at.
         QVERIFY2(covered.pixels >= 4 * ratio * ratio, qPrintable(QString::number(covered.pixels)));
         QVERIFY2(covered.largestStep < kSharp,
@@ -296,7 +296,7 @@ void PictureSetTest::coveredCoinsShowNoValue() {
                                 .arg(covered.largestStep)));
     }
     // The top coin shows its value, and the probe sees it.
-    const StripProbe top = ProbeValueStrip(image, kind, length - 1, step, false);
+    const StripProbe top = probeValueStrip(image, kind, length - 1, step, false);
     QVERIFY2(top.largestStep >= kSharp, qPrintable(QString::number(top.largestStep)));
 }
 
@@ -308,25 +308,25 @@ void PictureSetTest::oneNoteStackIsTheNotePicture() {
 }
 
 void PictureSetTest::registerDisplayIsPlainGreenUnderTheAmountLabels() {
-    const QImage scene = Pixels(PictureId{Role::CounterScene, 0, 0});
+    const QImage scene = pixels(PictureId{Role::CounterScene, 0, 0});
     // Where the heading and the amount lie on the register, with a margin of 8 pixels around.
     const QRect labels = QRect(328, 144, 113, 33).united(QRect(336, 176, 209, 49));
     QRgb green = 0;
-    QVERIFY(IsPlain(scene, labels.adjusted(-8, -8, 8, 5), &green));
+    QVERIFY(isPlain(scene, labels.adjusted(-8, -8, 8, 5), &green));
     QVERIFY(qGreen(green) > qRed(green) + 40);
     QVERIFY(qGreen(green) > qBlue(green) + 40);
 }
 
 void PictureSetTest::balloonBlendsWithTheSentenceBox() {
-    const QImage balloon = Pixels(PictureId{Role::SpeechBalloon, 0, 0});
+    const QImage balloon = pixels(PictureId{Role::SpeechBalloon, 0, 0});
     QRgb inside = 0;
-    QVERIFY(IsPlain(balloon, QRect(16, 72, 153, 121), &inside));
+    QVERIFY(isPlain(balloon, QRect(16, 72, 153, 121), &inside));
     QCOMPARE(inside & 0xffffff, qRgb(255, 255, 192) & 0xffffff);
     // An upright oval on white: the corners stay white, and the tail reaches out to the right.
-    QVERIFY(IsWhite(balloon.pixel(0, 0)));
-    QVERIFY(IsWhite(balloon.pixel(204, 261)));
-    QVERIFY(IsWhite(balloon.pixel(0, 261)));
-    QVERIFY(RightExtent(balloon) > 195);
+    QVERIFY(isWhite(balloon.pixel(0, 0)));
+    QVERIFY(isWhite(balloon.pixel(204, 261)));
+    QVERIFY(isWhite(balloon.pixel(0, 261)));
+    QVERIFY(rightExtent(balloon) > 195);
 }
 
 void PictureSetTest::iconIsOpaque32By32() {
@@ -413,7 +413,7 @@ void PictureSetTest::highDensityKeepsTheLogicalSize() {
     const QImage halved = sharp.toImage()
                               .scaled(logical, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                               .convertToFormat(QImage::Format_RGB32);
-    const QImage plain = Pixels(id);
+    const QImage plain = pixels(id);
     qint64 difference = 0;
     for (int y = 0; y < logical.height(); ++y) {
         for (int x = 0; x < logical.width(); ++x) {

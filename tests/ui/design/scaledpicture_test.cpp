@@ -45,21 +45,21 @@ private:
 };
 
 // What the window system shows of a window, as a plain image.
-QImage OnScreen(QWidget& window) {
+QImage onScreen(QWidget& window) {
     QImage shown = window.screen()->grabWindow(window.winId()).toImage();
     shown = shown.convertToFormat(QImage::Format_RGB32);
     shown.setDevicePixelRatio(1.0);
     return shown;
 }
 
-QImage Art(PictureId id, double ratio) {
+QImage artAt(PictureId id, double ratio) {
     QImage drawn = design::RenderPicture(id, ratio).convertToFormat(QImage::Format_RGB32);
     drawn.setDevicePixelRatio(1.0);
     return drawn;
 }
 
 // The mean difference of two images of one size, per colour channel, in steps of 255.
-double MeanDifference(const QImage& a, const QImage& b) {
+double meanDifference(const QImage& a, const QImage& b) {
     qint64 sum = 0;
     for (int y = 0; y < a.height(); ++y) {
         for (int x = 0; x < a.width(); ++x) {
@@ -101,23 +101,23 @@ void ScaledPictureTest::standInGivesWayToTheArt() {
     PictureWindow window(id, factor);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    const QImage art = Art(id, factor);
+    const QImage art = artAt(id, factor);
     QCOMPARE(window.size(), art.size());
 
     // The first frame: not the art yet, which is still to be rendered, but close to it.
     design::PictureSharpener& sharpener = design::PictureSharpener::instance();
-    const QImage first = OnScreen(window);
+    const QImage first = onScreen(window);
     QCOMPARE(first.size(), art.size());
     QVERIFY(!design::PictureIsCached(id, factor));
     QVERIFY(!sharpener.isIdle());
     QVERIFY(first != art);
-    QVERIFY2(MeanDifference(first, art) < 16.0,
-             qPrintable(QStringLiteral("stand-in differs by %1").arg(MeanDifference(first, art))));
+    QVERIFY2(meanDifference(first, art) < 16.0,
+             qPrintable(QStringLiteral("stand-in differs by %1").arg(meanDifference(first, art))));
 
     // Idle: the art at the window's ratio, pixel for pixel, on the screen.
     QVERIFY(QTest::qWaitFor([&] { return sharpener.isIdle(); }, 2000));
     QVERIFY(design::PictureIsCached(id, factor));
-    QTRY_COMPARE_WITH_TIMEOUT(OnScreen(window), art, 2000);
+    QTRY_COMPARE_WITH_TIMEOUT(onScreen(window), art, 2000);
 }
 
 void ScaledPictureTest::carriedRatioIsSharpAtOnce() {
@@ -126,7 +126,7 @@ void ScaledPictureTest::carriedRatioIsSharpAtOnce() {
         PictureWindow window(id, ratio);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QCOMPARE(OnScreen(window), Art(id, ratio));
+        QCOMPARE(onScreen(window), artAt(id, ratio));
         QVERIFY(design::PictureSharpener::instance().isIdle());
     }
 }
@@ -143,7 +143,7 @@ void ScaledPictureTest::onlyTheLatestRatioIsRendered() {
     QVERIFY(QTest::qWaitFor([] { return design::PictureSharpener::instance().isIdle(); }, 2000));
     QVERIFY(design::PictureIsCached(id, 1.5));
     QVERIFY(!design::PictureIsCached(id, 1.25));
-    QTRY_COMPARE_WITH_TIMEOUT(OnScreen(window), Art(id, 1.5), 2000);
+    QTRY_COMPARE_WITH_TIMEOUT(onScreen(window), artAt(id, 1.5), 2000);
 }
 
 QTEST_MAIN(ScaledPictureTest)

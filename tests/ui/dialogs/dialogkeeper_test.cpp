@@ -26,11 +26,11 @@
 
 namespace {
 
-void DeleteDiscarded() {
+void deleteDiscarded() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-QPoint Centre(const QRect& rect) {
+QPoint centre(const QRect& rect) {
     return rect.center();
 }
 
@@ -86,7 +86,7 @@ void DialogKeeperTest::cleanup() {
     m_helpRequested.reset();
     m_dialogs.reset();
     m_host.reset();
-    DeleteDiscarded();
+    deleteDiscarded();
 }
 
 void DialogKeeperTest::hintOpensOwnedOverTheShop() {
@@ -97,7 +97,7 @@ void DialogKeeperTest::hintOpensOwnedOverTheShop() {
     QCOMPARE(hint->parentWidget(), m_host->owner());
     QCOMPARE(hint->windowType(), Qt::Dialog);
     QVERIFY(!hint->isModal());
-    QVERIFY((Centre(hint->geometry()) - Centre(m_host->owner()->geometry())).manhattanLength() <=
+    QVERIFY((centre(hint->geometry()) - centre(m_host->owner()->geometry())).manhattanLength() <=
             2);
     QCOMPARE(m_explainButtonNoLongerNeeded->count(), 1);
 }
@@ -123,7 +123,7 @@ void DialogKeeperTest::closeHintForgetsAtOnce() {
     m_dialogs->closeHint();
     QCOMPARE(m_dialogs->hint(), nullptr);
     QVERIFY(hint && hint->isHidden());
-    DeleteDiscarded();
+    deleteDiscarded();
     QVERIFY(hint.isNull());
     m_dialogs->closeHint();  // nothing open: nothing happens
     QCOMPARE(m_dialogs->hint(), nullptr);
@@ -154,7 +154,7 @@ void DialogKeeperTest::explanationOpensOwnedOverTheShop() {
     QCOMPARE(explanation->parentWidget(), m_host->owner());
     QCOMPARE(explanation->windowType(), Qt::Dialog);
     QVERIFY(
-        (Centre(explanation->geometry()) - Centre(m_host->owner()->geometry())).manhattanLength() <=
+        (centre(explanation->geometry()) - centre(m_host->owner()->geometry())).manhattanLength() <=
         2);
     m_dialogs->openExplanation();
     QCOMPARE(m_dialogs->explanation(), explanation);
@@ -171,7 +171,7 @@ void DialogKeeperTest::walletSettingOpensUnownedOnTheScreen() {
     QVERIFY(setting && setting->isVisible());
     QCOMPARE(setting->parentWidget(), nullptr);
     const QRect screen = m_host->owner()->screen()->availableGeometry();
-    QVERIFY((Centre(setting->geometry()) - Centre(screen)).manhattanLength() <= 2);
+    QVERIFY((centre(setting->geometry()) - centre(screen)).manhattanLength() <= 2);
     // The shop window stays usable behind it.
     QVERIFY(!setting->isModal());
     QCOMPARE(QGuiApplication::modalWindow(), nullptr);
@@ -198,7 +198,7 @@ void DialogKeeperTest::closeAllClosesEveryWindow() {
     QVERIFY(!explanation || !explanation->isVisible());
     QVERIFY(!menu || !menu->isVisible());
     QCOMPARE(m_explanationClosed->count(), 1);
-    DeleteDiscarded();
+    deleteDiscarded();
     QVERIFY(hint.isNull());
     QVERIFY(explanation.isNull());
     // Nothing of the program is left on screen.
@@ -271,10 +271,10 @@ void DialogKeeperTest::escapeClosesEachWindowLikeItsCloseBox() {
     QPointer<ui::ExchangeMenu> menu = m_dialogs->exchangeMenu();
     pressEscape(menu, menu->ui().kindButtons[0]);
     QVERIFY(!menu || !menu->isVisible());
-    QCOMPARE(m_dialogs->exchangeWindow(0), nullptr);
+    QCOMPARE(m_dialogs->exchangeWindow(shop::MoneyKind::note1000), nullptr);
 
-    m_dialogs->openExchangeWindow(0);
-    QPointer<ui::ExchangeWindow> exchange = m_dialogs->exchangeWindow(0);
+    m_dialogs->openExchangeWindow(shop::MoneyKind::note1000);
+    QPointer<ui::ExchangeWindow> exchange = m_dialogs->exchangeWindow(shop::MoneyKind::note1000);
     pressEscape(exchange, exchange->ui().closeButton);
     QVERIFY(!exchange || !exchange->isVisible());
 

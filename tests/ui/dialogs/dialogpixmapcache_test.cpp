@@ -22,19 +22,19 @@
 
 namespace {
 
-QPalette Coloured(const QColor& button) {
+QPalette coloured(const QColor& button) {
     QPalette palette = QApplication::palette();
     palette.setColor(QPalette::Button, button);
     return palette;
 }
 
-void Paint(QWidget* window) {
+void paint(QWidget* window) {
     if (window && QTest::qWaitForWindowExposed(window)) {
         window->repaint();
     }
 }
 
-void CloseAndDelete(QWidget* window) {
+void closeAndDelete(QWidget* window) {
     if (window) {
         window->close();
     }
@@ -60,8 +60,8 @@ void DialogPixmapCacheTest::initTestCase() {
 void DialogPixmapCacheTest::equalColoursShareOnePalette() {
     design::ShopStyle style;
     // Two widgets' palettes of the same colours are different palettes to the toolkit.
-    const QPalette first = Coloured(QColor(0xff, 0xc0, 0x80));
-    const QPalette second = Coloured(QColor(0xff, 0xc0, 0x80));
+    const QPalette first = coloured(QColor(0xff, 0xc0, 0x80));
+    const QPalette second = coloured(QColor(0xff, 0xc0, 0x80));
     QCOMPARE_NE(first.cacheKey(), second.cacheKey());
     QCOMPARE(style.shared(first).cacheKey(), style.shared(second).cacheKey());
     QCOMPARE(style.sharedCount(), qsizetype{1});
@@ -69,10 +69,10 @@ void DialogPixmapCacheTest::equalColoursShareOnePalette() {
 
 void DialogPixmapCacheTest::differentColoursKeepTheirOwn() {
     design::ShopStyle style;
-    const QPalette orange = Coloured(QColor(0xff, 0xc0, 0x80));
+    const QPalette orange = coloured(QColor(0xff, 0xc0, 0x80));
     QPalette disabledDiffers = orange;
     disabledDiffers.setColor(QPalette::Disabled, QPalette::ButtonText, Qt::red);
-    const QPalette blue = Coloured(Qt::blue);
+    const QPalette blue = coloured(Qt::blue);
     QCOMPARE_NE(style.shared(orange).cacheKey(), style.shared(blue).cacheKey());
     QCOMPARE_NE(style.shared(orange).cacheKey(), style.shared(disabledDiffers).cacheKey());
     QCOMPARE(style.shared(blue).color(QPalette::Button), QColor(Qt::blue));
@@ -96,9 +96,9 @@ void DialogPixmapCacheTest::reopenedDialogsAddNothingToTheCache() {
     host.owner()->show();
     QVERIFY(QTest::qWaitForWindowExposed(host.owner()));
     ui::DialogKeeper dialogs(host.shop(), host.owner());
-    auto cycle = [&](int kind) {
+    auto cycle = [&](shop::MoneyKind kind) {
         dialogs.openHint();
-        Paint(dialogs.hint());
+        paint(dialogs.hint());
         {
             // An amount beyond the limit brings up the limit box, with its OK button's icon.
             ModalWatcher watcher({QMessageBox::Ok});
@@ -107,28 +107,28 @@ void DialogPixmapCacheTest::reopenedDialogsAddNothingToTheCache() {
             QTest::keyClick(amount, Qt::Key_Return);
             QCOMPARE(watcher.sightings().size(), std::size_t{1});
         }
-        CloseAndDelete(dialogs.hint());
+        closeAndDelete(dialogs.hint());
         dialogs.openExplanation();
-        Paint(dialogs.explanation());
-        CloseAndDelete(dialogs.explanation());
+        paint(dialogs.explanation());
+        closeAndDelete(dialogs.explanation());
         dialogs.openExchangeMenu();
-        Paint(dialogs.exchangeMenu());
+        paint(dialogs.exchangeMenu());
         dialogs.exchangeMenu()->onKindClicked(kind);
-        CloseAndDelete(nullptr);
-        Paint(dialogs.exchangeWindow(kind));
-        CloseAndDelete(dialogs.exchangeWindow(kind));
+        closeAndDelete(nullptr);
+        paint(dialogs.exchangeWindow(kind));
+        closeAndDelete(dialogs.exchangeWindow(kind));
         dialogs.openWalletSetting();
-        Paint(dialogs.walletSetting());
-        CloseAndDelete(dialogs.walletSetting());
+        paint(dialogs.walletSetting());
+        closeAndDelete(dialogs.walletSetting());
     };
     // The first round fills the cache with what the windows need.
-    for (int kind = 0; kind < 6; ++kind) {
+    for (const shop::MoneyKind kind : ui::kExchangeKinds) {
         cycle(kind);
     }
     const int warm = QPixmapCache::totalUsed();
     QVERIFY(warm > 0);
     for (int round = 0; round < 5; ++round) {
-        for (int kind = 0; kind < 6; ++kind) {
+        for (const shop::MoneyKind kind : ui::kExchangeKinds) {
             cycle(kind);
         }
     }

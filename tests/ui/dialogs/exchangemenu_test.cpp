@@ -8,7 +8,10 @@
 #include <QPushButton>
 #include <QTest>
 #include <QWindow>
+#include <algorithm>
+#include <array>
 #include <memory>
+#include <span>
 
 #include "clickablepicture.h"
 #include "dialogkeeper.h"
@@ -17,6 +20,7 @@
 #include "shop/shop.h"
 #include "shop/systemrandom.h"
 
+using shop::MoneyKind;
 using ui::ExchangeMenu;
 using ui::ExchangeWindow;
 
@@ -25,12 +29,17 @@ namespace {
 const QStringList kForms = {"exchange1000Window", "exchange500Window", "exchange100Window",
                             "exchange50Window",   "exchange10Window",  "exchange5Window"};
 
-void DeleteDiscarded() {
+void deleteDiscarded() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-QPushButton* Button(const ExchangeMenu& menu, int kind) {
-    return menu.ui().kindButtons[static_cast<std::size_t>(kind)];
+QPushButton* kindButton(const ExchangeMenu& menu, MoneyKind kind) {
+    return menu.ui().kindButton(kind);
+}
+
+// The window's name, in the order of the menu's buttons.
+const QString& formOf(MoneyKind kind) {
+    return kForms[static_cast<qsizetype>(ui::exchangeIndexOf(kind))];
 }
 
 enum class Activation { Click, Space, Enter };
@@ -59,7 +68,7 @@ private slots:
 
 private:
     ExchangeMenu& openMenu();
-    QList<ExchangeWindow*> Windows() const {
+    QList<ExchangeWindow*> exchangeWindows() const {
         return m_owner->findChildren<ExchangeWindow*>(Qt::FindDirectChildrenOnly);
     }
 
@@ -82,7 +91,7 @@ void ExchangeMenuTest::init() {
 void ExchangeMenuTest::cleanup() {
     m_keeper.reset();
     m_owner.reset();
-    DeleteDiscarded();
+    deleteDiscarded();
 }
 
 ExchangeMenu& ExchangeMenuTest::openMenu() {
@@ -114,32 +123,33 @@ void ExchangeMenuTest::menuWindow() {
     QVERIFY(offset.manhattanLength() <= 2);
 
     // Focus on the note, and the tab order runs through the buttons as numbered.
-    QCOMPARE(menu.focusWidget(), Button(menu, 0));
-    QTRY_COMPARE(QApplication::focusWidget(), Button(menu, 0));
-    for (int kind = 1; kind < 6; ++kind) {
+    QCOMPARE(menu.focusWidget(), kindButton(menu, MoneyKind::note1000));
+    QTRY_COMPARE(QApplication::focusWidget(), kindButton(menu, MoneyKind::note1000));
+    for (const MoneyKind kind : std::span(ui::kExchangeKinds).subspan(1)) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), Button(menu, kind));
+        QCOMPARE(QApplication::focusWidget(), kindButton(menu, kind));
     }
     QCOMPARE(menu.findChildren<QWidget*>(Qt::FindDirectChildrenOnly).size(), 6);
 }
 
 void ExchangeMenuTest::button_data() {
-    QTest::addColumn<int>("kind");
-    for (int kind = 0; kind < 6; ++kind) {
-        QTest::addRow("kindButton(%d)", kind) << kind;
+    QTest::addColumn<MoneyKind>("kind");
+    for (const MoneyKind kind : ui::kExchangeKinds) {
+        QTest::addRow("kindButton(%zu)", ui::exchangeIndexOf(kind)) << kind;
     }
 }
 
 // No caption, a white face, and the picture of the button's money kind.
 void ExchangeMenuTest::button() {
-    QFETCH(int, kind);
+    QFETCH(MoneyKind, kind);
 
     ExchangeMenu& menu = openMenu();
-    auto* button = qobject_cast<design::GraphicalButton*>(Button(menu, kind));
+    auto* button = qobject_cast<design::GraphicalButton*>(kindButton(menu, kind));
     QVERIFY(button);
     QVERIFY(button->text().isEmpty());
     QCOMPARE(button->palette().color(QPalette::Button), QColor(255, 255, 255));
-    QVERIFY(button->picture() == (design::PictureId{design::Role::Money, kind, 0}));
+    QVERIFY(button->picture() ==
+            (design::PictureId{design::Role::Money, static_cast<int>(shop::indexOf(kind)), 0}));
     QVERIFY(button->isVisible());
     QVERIFY(button->isEnabled());
 
@@ -149,23 +159,23 @@ void ExchangeMenuTest::button() {
 }
 
 void ExchangeMenuTest::choose_data() {
-    QTest::addColumn<int>("kind");
+    QTest::addColumn<MoneyKind>("kind");
     QTest::addColumn<Activation>("activation");
 
-    for (int kind = 0; kind < 6; ++kind) {
-        QTest::addRow("%s by click", qPrintable(kForms[kind])) << kind << Activation::Click;
-        QTest::addRow("%s by Space", qPrintable(kForms[kind])) << kind << Activation::Space;
+    for (const MoneyKind kind : ui::kExchangeKinds) {
+        QTest::addRow("%s by click", qPrintable(formOf(kind))) << kind << Activation::Click;
+        QTest::addRow("%s by Space", qPrintable(formOf(kind))) << kind << Activation::Space;
     }
-    QTest::addRow("100 yen by Enter") << 2 << Activation::Enter;
+    QTest::addRow("100 yen by Enter") << MoneyKind::coin100 << Activation::Enter;
 }
 
 // A choice discards the menu and opens that kind's window, and only that one.
 void ExchangeMenuTest::choose() {
-    QFETCH(int, kind);
+    QFETCH(MoneyKind, kind);
     QFETCH(Activation, activation);
 
     QPointer<ExchangeMenu> menu = &openMenu();
-    QPushButton* button = Button(*menu, kind);
+    QPushButton* button = kindButton(*menu, kind);
     switch (activation) {
         case Activation::Click:
             QTest::mouseClick(menu->windowHandle(), Qt::LeftButton, {},
@@ -174,8 +184,8 @@ void ExchangeMenuTest::choose() {
         case Activation::Space:
         case Activation::Enter:
             // Tab from the first button, as a child at the keyboard would.
-            QTRY_COMPARE(QApplication::focusWidget(), Button(*menu, 0));
-            for (int step = 0; step < kind; ++step) {
+            QTRY_COMPARE(QApplication::focusWidget(), kindButton(*menu, MoneyKind::note1000));
+            for (std::size_t step = 0; step < ui::exchangeIndexOf(kind); ++step) {
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             }
             QCOMPARE(QApplication::focusWidget(), button);
@@ -187,33 +197,33 @@ void ExchangeMenuTest::choose() {
     // Enter presses the button with a short animation, so the choice may come a moment later.
     QTRY_VERIFY(m_keeper->exchangeMenu() == nullptr);
     QVERIFY(!menu || menu->isHidden());
-    DeleteDiscarded();
+    deleteDiscarded();
     QVERIFY(menu.isNull());
 
     ExchangeWindow* window = m_keeper->exchangeWindow(kind);
     QVERIFY(window);
-    QCOMPARE(window->objectName(), kForms[kind]);
+    QCOMPARE(window->objectName(), formOf(kind));
     QVERIFY(window->isVisible());
     QCOMPARE(window->parentWidget(), m_owner.get());
-    QCOMPARE(Windows().size(), 1);
+    QCOMPARE(exchangeWindows().size(), 1);
     QTRY_COMPARE(QApplication::activeWindow(), window);
     QVERIFY(m_owner->isVisible());
 }
 
 void ExchangeMenuTest::chooseAnOpenKind_data() {
-    QTest::addColumn<int>("kind");
+    QTest::addColumn<MoneyKind>("kind");
     QTest::addColumn<bool>("hideFirst");
-    for (int kind = 0; kind < 6; ++kind) {
-        QTest::addRow("%s open", qPrintable(kForms[kind])) << kind << false;
+    for (const MoneyKind kind : ui::kExchangeKinds) {
+        QTest::addRow("%s open", qPrintable(formOf(kind))) << kind << false;
     }
-    for (int kind = 3; kind < 6; ++kind) {
-        QTest::addRow("%s hidden by とじる", qPrintable(kForms[kind])) << kind << true;
+    for (const MoneyKind kind : {MoneyKind::coin50, MoneyKind::coin10, MoneyKind::coin5}) {
+        QTest::addRow("%s hidden by とじる", qPrintable(formOf(kind))) << kind << true;
     }
 }
 
 // Choosing a kind whose window exists brings that same window back with its frames.
 void ExchangeMenuTest::chooseAnOpenKind() {
-    QFETCH(int, kind);
+    QFETCH(MoneyKind, kind);
     QFETCH(bool, hideFirst);
 
     openMenu().onKindClicked(kind);
@@ -225,19 +235,19 @@ void ExchangeMenuTest::chooseAnOpenKind() {
         window->onCloseClicked();
         QVERIFY(window->isHidden());
     }
-    DeleteDiscarded();
+    deleteDiscarded();
 
     QPointer<ExchangeMenu> menu = &openMenu();
     QTest::mouseClick(menu->windowHandle(), Qt::LeftButton, {},
-                      Button(*menu, kind)->geometry().center());
-    DeleteDiscarded();
+                      kindButton(*menu, kind)->geometry().center());
+    deleteDiscarded();
 
     QVERIFY(menu.isNull());
     QVERIFY(window);
     QCOMPARE(m_keeper->exchangeWindow(kind), window.data());
     QVERIFY(window->isVisible());
     QVERIFY(picture->isFramed());
-    QCOMPARE(Windows().size(), 1);
+    QCOMPARE(exchangeWindows().size(), 1);
     QTRY_COMPARE(QApplication::activeWindow(), window.data());
 }
 
@@ -258,28 +268,29 @@ void ExchangeMenuTest::closeBoxOpensNothing() {
     QPointer<ExchangeMenu> menu = &openMenu();
     QVERIFY(menu->windowHandle()->close());
     QVERIFY(m_keeper->exchangeMenu() == nullptr);
-    DeleteDiscarded();
+    deleteDiscarded();
     QVERIFY(menu.isNull());
-    QVERIFY(Windows().isEmpty());
+    QVERIFY(exchangeWindows().isEmpty());
     QVERIFY(m_owner->isVisible());
 
     // The next visit makes a new menu, focused on its first button again.
     ExchangeMenu& again = openMenu();
-    QCOMPARE(again.focusWidget(), Button(again, 0));
+    QCOMPARE(again.focusWidget(), kindButton(again, MoneyKind::note1000));
 }
 
 // Each visit to the menu opens one more window; the earlier ones stay as they are.
 void ExchangeMenuTest::severalWindowsFromSeveralVisits() {
-    for (int kind : {5, 0, 3}) {
+    const std::array opened{MoneyKind::coin5, MoneyKind::note1000, MoneyKind::coin50};
+    for (const MoneyKind kind : opened) {
         QPointer<ExchangeMenu> menu = &openMenu();
         QTest::mouseClick(menu->windowHandle(), Qt::LeftButton, {},
-                          Button(*menu, kind)->geometry().center());
-        DeleteDiscarded();
+                          kindButton(*menu, kind)->geometry().center());
+        deleteDiscarded();
         QVERIFY(menu.isNull());
     }
-    QCOMPARE(Windows().size(), 3);
-    for (int kind = 0; kind < 6; ++kind) {
-        const bool open = kind == 0 || kind == 3 || kind == 5;
+    QCOMPARE(exchangeWindows().size(), 3);
+    for (const MoneyKind kind : ui::kExchangeKinds) {
+        const bool open = std::ranges::find(opened, kind) != opened.end();
         QCOMPARE(m_keeper->exchangeWindow(kind) != nullptr, open);
         if (open) {
             QVERIFY(m_keeper->exchangeWindow(kind)->isVisible());

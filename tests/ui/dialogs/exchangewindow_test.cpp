@@ -22,11 +22,12 @@
 #include "shop/systemrandom.h"
 
 using design::ClickablePicture;
+using shop::MoneyKind;
 using ui::ExchangeWindow;
 
 namespace {
 
-QStringList Elements(const QString& array, std::initializer_list<int> indices) {
+QStringList elements(const QString& array, std::initializer_list<int> indices) {
     QStringList names;
     for (int index : indices) {
         names << QStringLiteral("%1(%2)").arg(array).arg(index);
@@ -34,7 +35,7 @@ QStringList Elements(const QString& array, std::initializer_list<int> indices) {
     return names;
 }
 
-QStringList Range(const QString& array, int first, int last) {
+QStringList range(const QString& array, int first, int last) {
     QStringList names;
     for (int index = first; index <= last; ++index) {
         names << QStringLiteral("%1(%2)").arg(array).arg(index);
@@ -43,17 +44,17 @@ QStringList Range(const QString& array, int first, int last) {
 }
 
 // The money kind an image array shows: Img1000 the note, Img500 … Img1 the coins.
-int KindOfArray(const QString& name) {
+int kindOfArray(const QString& name) {
     static const QStringList arrays = {"yen1000", "yen500", "yen100", "yen50",
                                        "yen10",   "yen5",   "yen1"};
     return static_cast<int>(arrays.indexOf(name.section(QLatin1Char('('), 0, 0)));
 }
 
-void DeleteDiscarded() {
+void deleteDiscarded() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-QStringList FramedNames(const ExchangeWindow& window) {
+QStringList framedNames(const ExchangeWindow& window) {
     QStringList names;
     for (ClickablePicture* picture : window.ui().pictures) {
         if (picture->isFramed()) {
@@ -65,14 +66,14 @@ QStringList FramedNames(const ExchangeWindow& window) {
 }
 
 // A real click at a point of the window, found by the window system's hit test.
-void ClickAt(ExchangeWindow& window, QPoint point) {
+void clickAt(ExchangeWindow& window, QPoint point) {
     QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, point);
 }
 
-void ClickOn(ExchangeWindow& window, const QString& control) {
+void clickOn(ExchangeWindow& window, const QString& control) {
     QWidget* widget = window.findChild<QWidget*>(control);
     QVERIFY2(widget, qPrintable(control));
-    ClickAt(window, widget->geometry().center());
+    clickAt(window, widget->geometry().center());
 }
 
 }  // namespace
@@ -103,7 +104,7 @@ private slots:
     void unknownKindOpensNothing();
 
 private:
-    ExchangeWindow& Open(int kind);
+    ExchangeWindow& open(MoneyKind kind);
 
     std::unique_ptr<QWidget> m_owner;
     // The exchange windows read nothing of the shop; their keeper keeps the others too.
@@ -124,15 +125,15 @@ void ExchangeWindowTest::init() {
 void ExchangeWindowTest::cleanup() {
     m_keeper.reset();
     m_owner.reset();
-    DeleteDiscarded();
+    deleteDiscarded();
 }
 
-ExchangeWindow& ExchangeWindowTest::Open(int kind) {
+ExchangeWindow& ExchangeWindowTest::open(MoneyKind kind) {
     m_keeper->openExchangeWindow(kind);
     ExchangeWindow* window = m_keeper->exchangeWindow(kind);
     Q_ASSERT(window);
     if (!QTest::qWaitForWindowExposed(window)) {
-        qWarning("window of kind %d not exposed", kind);
+        qWarning("window of kind %d not exposed", static_cast<int>(kind));
     }
     return *window;
 }
@@ -140,35 +141,35 @@ ExchangeWindow& ExchangeWindowTest::Open(int kind) {
 // ---- The windows as designed ------------------------------------------------------------------
 
 void ExchangeWindowTest::window_data() {
-    QTest::addColumn<int>("kind");
+    QTest::addColumn<MoneyKind>("kind");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QSize>("client");
     QTest::addColumn<Qt::WindowType>("type");
 
     // All six are dialogs of the shop window, whatever their frame: they stay above it.
-    QTest::newRow("1000 yen") << 0 << "exchange1000Window"
+    QTest::newRow("1000 yen") << MoneyKind::note1000 << "exchange1000Window"
                               << "りょうがえ：１０００円" << QSize(416, 406) << Qt::Dialog;
-    QTest::newRow("500 yen") << 1 << "exchange500Window"
+    QTest::newRow("500 yen") << MoneyKind::coin500 << "exchange500Window"
                              << "りょうがえ：５００円" << QSize(303, 146) << Qt::Dialog;
-    QTest::newRow("100 yen") << 2 << "exchange100Window"
+    QTest::newRow("100 yen") << MoneyKind::coin100 << "exchange100Window"
                              << "りょうがえ：１００円" << QSize(327, 399) << Qt::Dialog;
-    QTest::newRow("50 yen") << 3 << "exchange50Window"
+    QTest::newRow("50 yen") << MoneyKind::coin50 << "exchange50Window"
                             << "りょうがえ：５０円" << QSize(330, 136) << Qt::Dialog;
-    QTest::newRow("10 yen") << 4 << "exchange10Window"
+    QTest::newRow("10 yen") << MoneyKind::coin10 << "exchange10Window"
                             << "りょうがえ：１０円" << QSize(289, 375) << Qt::Dialog;
-    QTest::newRow("5 yen") << 5 << "exchange5Window"
+    QTest::newRow("5 yen") << MoneyKind::coin5 << "exchange5Window"
                            << "りょうがえ：５円" << QSize(287, 129) << Qt::Dialog;
 }
 
 void ExchangeWindowTest::window() {
-    QFETCH(int, kind);
+    QFETCH(MoneyKind, kind);
     QFETCH(QString, name);
     QFETCH(QString, caption);
     QFETCH(QSize, client);
     QFETCH(Qt::WindowType, type);
 
-    ExchangeWindow& window = Open(kind);
+    ExchangeWindow& window = open(kind);
     QCOMPARE(window.objectName(), name);
     QCOMPARE(window.windowTitle(), caption);
     QCOMPARE(window.size(), client);
@@ -206,32 +207,36 @@ void ExchangeWindowTest::window() {
 }
 
 void ExchangeWindowTest::pictures_data() {
-    QTest::addColumn<int>("kind");
+    QTest::addColumn<MoneyKind>("kind");
     QTest::addColumn<QStringList>("names");
 
     QTest::newRow("exchange1000Window")
-        << 0 << QStringList{"yen1000"} + Range("yen500", 0, 2) + Range("yen100", 0, 14);
-    QTest::newRow("exchange500Window") << 1 << Elements("yen500", {1}) + Range("yen100", 10, 14);
-    QTest::newRow("exchange100Window") << 2
-                                       << Elements("yen100", {14}) + Range("yen50", 0, 2) +
-                                              Range("yen10", 0, 9) + Range("yen10", 15, 19);
-    QTest::newRow("exchange50Window") << 3 << Elements("yen50", {0}) + Range("yen10", 0, 4);
+        << MoneyKind::note1000
+        << QStringList{"yen1000"} + range("yen500", 0, 2) + range("yen100", 0, 14);
+    QTest::newRow("exchange500Window")
+        << MoneyKind::coin500 << elements("yen500", {1}) + range("yen100", 10, 14);
+    QTest::newRow("exchange100Window") << MoneyKind::coin100
+                                       << elements("yen100", {14}) + range("yen50", 0, 2) +
+                                              range("yen10", 0, 9) + range("yen10", 15, 19);
+    QTest::newRow("exchange50Window")
+        << MoneyKind::coin50 << elements("yen50", {0}) + range("yen10", 0, 4);
     QTest::newRow("exchange10Window")
-        << 4 << Elements("yen10", {0}) + Range("yen5", 0, 2) + Range("yen1", 0, 14);
-    QTest::newRow("exchange5Window") << 5 << Elements("yen5", {2}) + Range("yen1", 0, 4);
+        << MoneyKind::coin10 << elements("yen10", {0}) + range("yen5", 0, 2) + range("yen1", 0, 14);
+    QTest::newRow("exchange5Window")
+        << MoneyKind::coin5 << elements("yen5", {2}) + range("yen1", 0, 4);
 }
 
 // Each window holds exactly its breakdown's pictures, every one at its picture's size, unframed.
 void ExchangeWindowTest::pictures() {
-    QFETCH(int, kind);
+    QFETCH(MoneyKind, kind);
     QFETCH(QStringList, names);
 
-    ExchangeWindow& window = Open(kind);
+    ExchangeWindow& window = open(kind);
     QStringList shown;
     for (ClickablePicture* picture : window.ui().pictures) {
         const QString name = picture->objectName();
         shown << name;
-        const design::PictureId money{design::Role::Money, KindOfArray(name), 0};
+        const design::PictureId money{design::Role::Money, kindOfArray(name), 0};
         QVERIFY2(picture->picture() == money, qPrintable(name));
         QCOMPARE(picture->size(), design::PictureSize(money));
         QVERIFY2(!picture->isFramed(), qPrintable(name));
@@ -243,14 +248,15 @@ void ExchangeWindowTest::pictures() {
 }
 
 void ExchangeWindowTest::layoutKeepsRowsApart_data() {
-    QTest::addColumn<int>("kind");
+    QTest::addColumn<MoneyKind>("kind");
     QTest::addColumn<int>("lines");
-    for (const auto& [kind, form, lines] : {std::tuple{0, "exchange1000Window", 3},
-                                            {1, "exchange500Window", 1},
-                                            {2, "exchange100Window", 3},
-                                            {3, "exchange50Window", 1},
-                                            {4, "exchange10Window", 3},
-                                            {5, "exchange5Window", 1}}) {
+    for (const auto& [kind, form, lines] :
+         {std::tuple{MoneyKind::note1000, "exchange1000Window", 3},
+          {MoneyKind::coin500, "exchange500Window", 1},
+          {MoneyKind::coin100, "exchange100Window", 3},
+          {MoneyKind::coin50, "exchange50Window", 1},
+          {MoneyKind::coin10, "exchange10Window", 3},
+          {MoneyKind::coin5, "exchange5Window", 1}}) {
         QTest::newRow(form) << kind << lines;
     }
 }
@@ -258,10 +264,10 @@ void ExchangeWindowTest::layoutKeepsRowsApart_data() {
 // Pictures lie inside the window, overlap neither each other nor とじる, and no line crosses a
 // picture: a line lies between the rows.
 void ExchangeWindowTest::layoutKeepsRowsApart() {
-    QFETCH(int, kind);
+    QFETCH(MoneyKind, kind);
     QFETCH(int, lines);
 
-    ExchangeWindow& window = Open(kind);
+    ExchangeWindow& window = open(kind);
     const QRect client = window.rect();
     const QRect close = window.findChild<QWidget*>(QStringLiteral("closeButton"))->geometry();
     const std::vector<ClickablePicture*> pictures = window.ui().pictures;
@@ -296,41 +302,41 @@ void ExchangeWindowTest::layoutKeepsRowsApart() {
 // ---- Frames -------------------------------------------------------------------------------------
 
 void ExchangeWindowTest::frameToggle_data() {
-    QTest::addColumn<int>("kind");
+    QTest::addColumn<MoneyKind>("kind");
     QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("second");
 
-    QTest::newRow("exchange1000Window") << 0 << "yen1000"
+    QTest::newRow("exchange1000Window") << MoneyKind::note1000 << "yen1000"
                                         << "yen100(7)";
-    QTest::newRow("exchange500Window") << 1 << "yen100(12)"
+    QTest::newRow("exchange500Window") << MoneyKind::coin500 << "yen100(12)"
                                        << "yen500(1)";
-    QTest::newRow("exchange100Window") << 2 << "yen50(0)"
+    QTest::newRow("exchange100Window") << MoneyKind::coin100 << "yen50(0)"
                                        << "yen10(17)";
-    QTest::newRow("exchange50Window") << 3 << "yen10(3)"
+    QTest::newRow("exchange50Window") << MoneyKind::coin50 << "yen10(3)"
                                       << "yen10(4)";
-    QTest::newRow("exchange10Window") << 4 << "yen1(5)"
+    QTest::newRow("exchange10Window") << MoneyKind::coin10 << "yen1(5)"
                                       << "yen5(2)";
-    QTest::newRow("exchange5Window") << 5 << "yen1(0)"
+    QTest::newRow("exchange5Window") << MoneyKind::coin5 << "yen1(0)"
                                      << "yen5(2)";
 }
 
 // Each click on a picture switches its own frame; the white space and the lines take no part.
 void ExchangeWindowTest::frameToggle() {
-    QFETCH(int, kind);
+    QFETCH(MoneyKind, kind);
     QFETCH(QString, first);
     QFETCH(QString, second);
 
-    ExchangeWindow& window = Open(kind);
-    QVERIFY(FramedNames(window).isEmpty());
+    ExchangeWindow& window = open(kind);
+    QVERIFY(framedNames(window).isEmpty());
 
-    ClickOn(window, first);
-    QCOMPARE(FramedNames(window), QStringList{first});
-    ClickOn(window, second);
+    clickOn(window, first);
+    QCOMPARE(framedNames(window), QStringList{first});
+    clickOn(window, second);
     QStringList both{first, second};
     both.sort();
-    QCOMPARE(FramedNames(window), both);
-    ClickOn(window, first);
-    QCOMPARE(FramedNames(window), QStringList{second});
+    QCOMPARE(framedNames(window), both);
+    clickOn(window, first);
+    QCOMPARE(framedNames(window), QStringList{second});
 
     // The white space between the pictures and the lines themselves.
     QList<QPoint> emptySpots{{2, 2}, {window.width() - 3, window.height() - 3}};
@@ -342,13 +348,13 @@ void ExchangeWindowTest::frameToggle() {
     for (const QPoint& spot : emptySpots) {
         QVERIFY2(!qobject_cast<ClickablePicture*>(window.childAt(spot)),
                  qPrintable(QStringLiteral("%1,%2").arg(spot.x()).arg(spot.y())));
-        ClickAt(window, spot);
+        clickAt(window, spot);
     }
-    QCOMPARE(FramedNames(window), QStringList{second});
+    QCOMPARE(framedNames(window), QStringList{second});
 
     // A picture framed and unframed again is as it was; the keyboard cannot reach the pictures.
-    ClickOn(window, second);
-    QVERIFY(FramedNames(window).isEmpty());
+    clickOn(window, second);
+    QVERIFY(framedNames(window).isEmpty());
     for (ClickablePicture* picture : window.ui().pictures) {
         QCOMPARE(picture->focusPolicy(), Qt::NoFocus);
     }
@@ -358,41 +364,41 @@ void ExchangeWindowTest::frameToggle() {
 // ---- Lifecycle ----------------------------------------------------------------------------------
 
 void ExchangeWindowTest::closeButton_data() {
-    QTest::addColumn<int>("kind");
+    QTest::addColumn<MoneyKind>("kind");
     QTest::addColumn<bool>("kept");
     QTest::addColumn<QString>("picture");
 
-    QTest::newRow("1000 yen discarded") << 0 << false << "yen500(2)";
-    QTest::newRow("500 yen discarded") << 1 << false << "yen100(11)";
-    QTest::newRow("100 yen discarded") << 2 << false << "yen10(15)";
-    QTest::newRow("50 yen hidden") << 3 << true << "yen10(2)";
-    QTest::newRow("10 yen hidden") << 4 << true << "yen1(13)";
-    QTest::newRow("5 yen hidden") << 5 << true << "yen1(3)";
+    QTest::newRow("1000 yen discarded") << MoneyKind::note1000 << false << "yen500(2)";
+    QTest::newRow("500 yen discarded") << MoneyKind::coin500 << false << "yen100(11)";
+    QTest::newRow("100 yen discarded") << MoneyKind::coin100 << false << "yen10(15)";
+    QTest::newRow("50 yen hidden") << MoneyKind::coin50 << true << "yen10(2)";
+    QTest::newRow("10 yen hidden") << MoneyKind::coin10 << true << "yen1(13)";
+    QTest::newRow("5 yen hidden") << MoneyKind::coin5 << true << "yen1(3)";
 }
 
 // とじる discards the 1000-, 500- and 100-yen windows; the others are only hidden and come back
 // with their frames. Clicking とじる itself frames nothing.
 void ExchangeWindowTest::closeButton() {
-    QFETCH(int, kind);
+    QFETCH(MoneyKind, kind);
     QFETCH(bool, kept);
     QFETCH(QString, picture);
 
-    QPointer<ExchangeWindow> first = &Open(kind);
-    ClickOn(*first, picture);
-    QCOMPARE(FramedNames(*first), QStringList{picture});
+    QPointer<ExchangeWindow> first = &open(kind);
+    clickOn(*first, picture);
+    QCOMPARE(framedNames(*first), QStringList{picture});
 
-    ClickOn(*first, QStringLiteral("closeButton"));
+    clickOn(*first, QStringLiteral("closeButton"));
     // A discarded window may already be gone: the click's event processing deletes it.
     QVERIFY(!first || first->isHidden());
     QCOMPARE(m_keeper->exchangeWindow(kind) != nullptr, kept);
-    DeleteDiscarded();
+    deleteDiscarded();
     QCOMPARE(first.isNull(), !kept);
     QVERIFY(m_owner->isVisible());
 
-    ExchangeWindow& second = Open(kind);
+    ExchangeWindow& second = open(kind);
     QVERIFY(second.isVisible());
     QCOMPARE(&second == first.data(), kept);
-    QCOMPARE(FramedNames(second), kept ? QStringList{picture} : QStringList{});
+    QCOMPARE(framedNames(second), kept ? QStringList{picture} : QStringList{});
 
     // By keyboard: とじる has the focus and Space presses it.
     QTest::keyClick(second.focusWidget(), Qt::Key_Space);
@@ -401,30 +407,30 @@ void ExchangeWindowTest::closeButton() {
 }
 
 void ExchangeWindowTest::closeBoxDiscards_data() {
-    QTest::addColumn<int>("kind");
-    for (int kind = 0; kind < 6; ++kind) {
-        QTest::addRow("kind %d", kind) << kind;
+    QTest::addColumn<MoneyKind>("kind");
+    for (const MoneyKind kind : ui::kExchangeKinds) {
+        QTest::addRow("kind %d", static_cast<int>(kind)) << kind;
     }
 }
 
 // The close box discards every one of the six, the kept ones included: the next opening starts
 // afresh with no frame.
 void ExchangeWindowTest::closeBoxDiscards() {
-    QFETCH(int, kind);
+    QFETCH(MoneyKind, kind);
 
-    QPointer<ExchangeWindow> first = &Open(kind);
+    QPointer<ExchangeWindow> first = &open(kind);
     for (ClickablePicture* picture : first->ui().pictures) {
-        ClickOn(*first, picture->objectName());
+        clickOn(*first, picture->objectName());
     }
-    QCOMPARE(FramedNames(*first).size(), static_cast<qsizetype>(first->ui().pictures.size()));
+    QCOMPARE(framedNames(*first).size(), static_cast<qsizetype>(first->ui().pictures.size()));
 
     QVERIFY(first->windowHandle()->close());
     QVERIFY(m_keeper->exchangeWindow(kind) == nullptr);
-    DeleteDiscarded();
+    deleteDiscarded();
     QVERIFY(first.isNull());
 
-    ExchangeWindow& second = Open(kind);
-    QVERIFY(FramedNames(second).isEmpty());
+    ExchangeWindow& second = open(kind);
+    QVERIFY(framedNames(second).isEmpty());
     QCOMPARE(second.focusWidget(), second.findChild<QWidget*>(QStringLiteral("closeButton")));
 }
 
@@ -434,39 +440,39 @@ void ExchangeWindowTest::openingAnOpenWindowKeepsIt_data() {
 
 // Opening a window that is open shows the same window, frames and all; there is never a second.
 void ExchangeWindowTest::openingAnOpenWindowKeepsIt() {
-    QFETCH(int, kind);
+    QFETCH(MoneyKind, kind);
 
-    ExchangeWindow& first = Open(kind);
+    ExchangeWindow& first = open(kind);
     const QString picture = first.ui().pictures.front()->objectName();
-    ClickOn(first, picture);
+    clickOn(first, picture);
     const QPoint moved = first.pos() + QPoint(30, 20);
     first.move(moved);
 
-    ExchangeWindow& again = Open(kind);
+    ExchangeWindow& again = open(kind);
     QCOMPARE(&again, &first);
     QCOMPARE(again.pos(), moved);
-    QCOMPARE(FramedNames(again), QStringList{picture});
+    QCOMPARE(framedNames(again), QStringList{picture});
     QTRY_COMPARE(QApplication::activeWindow(), &again);
     QCOMPARE(m_owner->findChildren<ExchangeWindow*>(Qt::FindDirectChildrenOnly).size(), 1);
 }
 
 void ExchangeWindowTest::closeAllDiscardsHiddenWindows() {
-    std::array<QPointer<ExchangeWindow>, 6> windows;
-    for (int kind = 0; kind < 6; ++kind) {
-        windows[static_cast<std::size_t>(kind)] = &Open(kind);
+    std::array<QPointer<ExchangeWindow>, ui::kExchangeKinds.size()> windows;
+    for (const MoneyKind kind : ui::kExchangeKinds) {
+        windows[ui::exchangeIndexOf(kind)] = &open(kind);
     }
-    ClickOn(*windows[3], QStringLiteral("closeButton"));  // the 50 yen window is kept, hidden
+    clickOn(*windows[3], QStringLiteral("closeButton"));  // the 50 yen window is kept, hidden
     QVERIFY(windows[3]->isHidden());
     m_keeper->openExchangeMenu();
     QPointer<ui::ExchangeMenu> menu = m_keeper->exchangeMenu();
     QVERIFY(menu);
 
     m_keeper->closeAll();
-    for (int kind = 0; kind < 6; ++kind) {
+    for (const MoneyKind kind : ui::kExchangeKinds) {
         QVERIFY(m_keeper->exchangeWindow(kind) == nullptr);
     }
     QVERIFY(m_keeper->exchangeMenu() == nullptr);
-    DeleteDiscarded();
+    deleteDiscarded();
     for (const auto& window : windows) {
         QVERIFY(window.isNull());
     }
@@ -475,7 +481,9 @@ void ExchangeWindowTest::closeAllDiscardsHiddenWindows() {
 }
 
 void ExchangeWindowTest::unknownKindOpensNothing() {
-    for (int kind : {-1, 6, 7}) {
+    // The 1-yen coin breaks into nothing; the others are no money at all.
+    for (const MoneyKind kind :
+         {MoneyKind::coin1, static_cast<MoneyKind>(7), static_cast<MoneyKind>(255)}) {
         m_keeper->openExchangeWindow(kind);
         QVERIFY(m_keeper->exchangeWindow(kind) == nullptr);
     }

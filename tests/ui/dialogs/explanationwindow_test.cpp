@@ -32,7 +32,7 @@ namespace {
 
 constexpr int kTwips = 15;
 
-QRect Pixels(const QRect& twips) {
+QRect pixels(const QRect& twips) {
     return {twips.x() / kTwips, twips.y() / kTwips, twips.width() / kTwips,
             twips.height() / kTwips};
 }
@@ -61,7 +61,7 @@ private slots:
     void helpKeyOnCloseButton();
 
 private:
-    ui::ExplanationWindow& Open();
+    ui::ExplanationWindow& open();
     QWidget* named(const QString& name) const { return m_window->findChild<QWidget*>(name); }
     QString text(const char* name) const {
         return m_window->findChild<QLineEdit*>(QString::fromLatin1(name))->text();
@@ -86,7 +86,7 @@ void ExplanationWindowTest::cleanup() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-ui::ExplanationWindow& ExplanationWindowTest::Open() {
+ui::ExplanationWindow& ExplanationWindowTest::open() {
     m_window = new ui::ExplanationWindow(m_host->shop(), m_host->owner());
     // The window tells the shop window once it is on screen, after its keeper has connected it.
     m_explainButtonNoLongerNeeded = std::make_unique<QSignalSpy>(
@@ -102,7 +102,7 @@ ui::ExplanationWindow& ExplanationWindowTest::Open() {
 }
 
 void ExplanationWindowTest::window() {
-    ui::ExplanationWindow& explanation = Open();
+    ui::ExplanationWindow& explanation = open();
     QCOMPARE(explanation.objectName(), QStringLiteral("explanationWindow"));
     QCOMPARE(explanation.windowTitle(), QStringLiteral("かいせつ"));
     QCOMPARE(explanation.size(), QSize(355, 485));
@@ -137,11 +137,11 @@ void ExplanationWindowTest::controls() {
     QFETCH(QString, caption);
     QFETCH(int, fontPixels);
     QFETCH(bool, bold);
-    Open();
+    open();
     QWidget* control = named(name);
     QVERIFY2(control, qPrintable(name));
     QCOMPARE(control->parentWidget()->objectName(), container);
-    QCOMPARE(control->geometry(), Pixels(twips));
+    QCOMPARE(control->geometry(), pixels(twips));
     if (auto* button = qobject_cast<QPushButton*>(control)) {
         QCOMPARE(button->text(), caption);
     } else if (auto* label = qobject_cast<QLabel*>(control)) {
@@ -162,7 +162,7 @@ void ExplanationWindowTest::controls() {
 }
 
 void ExplanationWindowTest::stacking() {
-    Open();
+    open();
     auto* advice = m_window->findChild<QLabel*>(QStringLiteral("adviceLabel"));
     QCOMPARE(advice->palette().color(QPalette::WindowText), QColor(255, 0, 0));
     const QObjectList& top = m_window->children();
@@ -212,18 +212,18 @@ void ExplanationWindowTest::load() {
     if (paidTooLittle) {
         m_host->payTooLittle();
     }
-    Open();
+    open();
     QCOMPARE(text("priceBox"), price);
     QCOMPARE(text("walletTotalBox"), held);
     QCOMPARE(named("priceCaption")->isVisible(), paidTooLittle);
-    QCOMPARE(rowPattern(*m_window, shop::kExplanationSlots),
-             rowPattern(shown, shop::kExplanationSlots));
+    QCOMPARE(rowPattern(*m_window, ui::kExplanationRowSlots),
+             rowPattern(shown, ui::kExplanationRowSlots));
     QCOMPARE(m_explainButtonNoLongerNeeded->count(), 1);
     QCOMPARE(m_closed->count(), 0);
 }
 
 void ExplanationWindowTest::loadTakesTheShopPictures() {
-    Open();
+    open();
     const auto picture = [&](const QString& name) {
         return m_window->findChild<ClickablePicture*>(name)->picture();
     };
@@ -250,7 +250,7 @@ void ExplanationWindowTest::borderToggles_data() {
 void ExplanationWindowTest::borderToggles() {
     QFETCH(QString, name);
     QVERIFY(m_host->setPrice(1899));
-    Open();
+    open();
     auto* image = m_window->findChild<ClickablePicture*>(name);
     QVERIFY(image && image->isVisible());
     auto* other = m_window->findChild<ClickablePicture*>(QStringLiteral("yen100(0)"));
@@ -263,7 +263,7 @@ void ExplanationWindowTest::borderToggles() {
 }
 
 void ExplanationWindowTest::closeButtonBringsTheTrayBack() {
-    Open();
+    open();
     QTest::mouseClick(named("closeButton"), Qt::LeftButton);
     QCOMPARE(m_closed->count(), 1);
     QVERIFY(m_window->isHidden());
@@ -272,7 +272,7 @@ void ExplanationWindowTest::closeButtonBringsTheTrayBack() {
 }
 
 void ExplanationWindowTest::closeBoxBringsTheTrayBack() {
-    Open();
+    open();
     QVERIFY(m_window->close());
     QCOMPARE(m_closed->count(), 1);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -296,7 +296,7 @@ void ExplanationWindowTest::questionSetUpUnloads() {
 }
 
 void ExplanationWindowTest::helpKeyOnCloseButton() {
-    Open();
+    open();
     QWidget* closeButton = named("closeButton");
     m_window->activateWindow();
     closeButton->setFocus();

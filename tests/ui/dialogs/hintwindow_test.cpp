@@ -61,12 +61,12 @@ private slots:
     void closeBoxUnloads();
 
 private:
-    ui::HintWindow& Open();
+    ui::HintWindow& open();
     QWidget* named(const QString& name) const { return m_window->findChild<QWidget*>(name); }
-    QLineEdit* AmountBox() const {
+    QLineEdit* amountBox() const {
         return m_window->findChild<QLineEdit*>(QStringLiteral("amountBox"));
     }
-    QString Pattern() const { return rowPattern(*m_window, shop::kHintSlots); }
+    QString pattern() const { return rowPattern(*m_window, ui::kHintRowSlots); }
 
     std::unique_ptr<TestShop> m_host;
     QPointer<ui::HintWindow> m_window;
@@ -83,7 +83,7 @@ void HintWindowTest::cleanup() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-ui::HintWindow& HintWindowTest::Open() {
+ui::HintWindow& HintWindowTest::open() {
     m_window = new ui::HintWindow(m_host->shop(), m_host->owner());
     // The window tells the shop window once it is on screen, after its keeper has connected it.
     m_explainButtonNoLongerNeeded =
@@ -96,7 +96,7 @@ ui::HintWindow& HintWindowTest::Open() {
 }
 
 void HintWindowTest::window() {
-    ui::HintWindow& hint = Open();
+    ui::HintWindow& hint = open();
     QCOMPARE(hint.objectName(), QStringLiteral("hintWindow"));
     QCOMPARE(hint.windowTitle(), QStringLiteral("ヒント"));
     QCOMPARE(hint.size(), QSize(340, 362));
@@ -128,7 +128,7 @@ void HintWindowTest::controls() {
     QFETCH(QString, caption);
     QFETCH(int, fontPixels);
     QVERIFY(m_host->setPrice(1234));
-    Open();
+    open();
     QWidget* control = named(name);
     QVERIFY2(control, qPrintable(name));
     QCOMPARE(control->objectName(), name);
@@ -150,7 +150,7 @@ void HintWindowTest::controls() {
 }
 
 void HintWindowTest::stackingAndTabOrder() {
-    Open();
+    open();
     const QObjectList& children = m_window->children();
     const auto depth = [&](const char* name) {
         return children.indexOf(named(QString::fromLatin1(name)));
@@ -163,7 +163,7 @@ void HintWindowTest::stackingAndTabOrder() {
     QVERIFY(depth("amountBox") > depth("yenLabel"));
     QVERIFY(depth("yen1000") > depth("yen500(0)"));
 
-    QLineEdit* text1 = AmountBox();
+    QLineEdit* text1 = amountBox();
     QVERIFY(!text1->isReadOnly());
     QVERIFY(text1->hasFrame());
     QCOMPARE(text1->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
@@ -204,17 +204,17 @@ void HintWindowTest::loadShowsThePrice() {
         m_host->payTooLittle();
     }
     ModalWatcher watcher;
-    Open();
+    open();
     QCOMPARE(watcher.sightings().size(), std::size_t{0});
-    QCOMPARE(AmountBox()->text(), text);
-    QCOMPARE(Pattern(), rowPattern(shown, shop::kHintSlots));
+    QCOMPARE(amountBox()->text(), text);
+    QCOMPARE(pattern(), rowPattern(shown, ui::kHintRowSlots));
     // After a payment that was too small the window only shows the price.
     QCOMPARE(named("convertButton")->isVisible(), !paidTooLittle);
     QCOMPARE(m_explainButtonNoLongerNeeded->count(), 1);
 }
 
 void HintWindowTest::loadTakesTheShopPictures() {
-    Open();
+    open();
     const auto picture = [&](const QString& name) {
         return m_window->findChild<ClickablePicture*>(name)->picture();
     };
@@ -264,9 +264,9 @@ void HintWindowTest::convert() {
     QFETCH(QString, textAfter);
     QFETCH(Rows, shown);
     QVERIFY(m_host->setPrice(1234));  // an earlier result that must not linger
-    Open();
+    open();
     ModalWatcher watcher({QMessageBox::Ok});
-    AmountBox()->setText(typed);
+    amountBox()->setText(typed);
     QTest::mouseClick(named("convertButton"), Qt::LeftButton);
 
     QCOMPARE(watcher.sightings().size(), std::size_t{message ? 1u : 0u});
@@ -277,38 +277,38 @@ void HintWindowTest::convert() {
         QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
         QCOMPARE(box.modality, Qt::ApplicationModal);
     }
-    QCOMPARE(AmountBox()->text(), textAfter);
-    QCOMPARE(Pattern(), rowPattern(shown, shop::kHintSlots));
+    QCOMPARE(amountBox()->text(), textAfter);
+    QCOMPARE(pattern(), rowPattern(shown, ui::kHintRowSlots));
     QVERIFY(m_window->isVisible());
 }
 
 void HintWindowTest::enterConverts() {
-    Open();
-    QCOMPARE(Pattern(), rowPattern(Rows{}, shop::kHintSlots));
-    AmountBox()->setText(QStringLiteral("1995"));
-    QTest::keyClick(AmountBox(), Qt::Key_Return);
-    QCOMPARE(Pattern(), rowPattern(Rows{1, 1, 4, 1, 4, 1, 0}, shop::kHintSlots));
+    open();
+    QCOMPARE(pattern(), rowPattern(Rows{}, ui::kHintRowSlots));
+    amountBox()->setText(QStringLiteral("1995"));
+    QTest::keyClick(amountBox(), Qt::Key_Return);
+    QCOMPARE(pattern(), rowPattern(Rows{1, 1, 4, 1, 4, 1, 0}, ui::kHintRowSlots));
 }
 
 void HintWindowTest::enterWithoutConvertButton() {
     // Without the 変換 button the price stays as it is shown.
     QVERIFY(m_host->setPrice(60));
     m_host->payTooLittle();
-    Open();
-    AmountBox()->setText(QStringLiteral("1995"));
-    QTest::keyClick(AmountBox(), Qt::Key_Return);
-    QCOMPARE(Pattern(), rowPattern(Rows{0, 0, 0, 1, 1, 0, 0}, shop::kHintSlots));
+    open();
+    amountBox()->setText(QStringLiteral("1995"));
+    QTest::keyClick(amountBox(), Qt::Key_Return);
+    QCOMPARE(pattern(), rowPattern(Rows{0, 0, 0, 1, 1, 0, 0}, ui::kHintRowSlots));
 }
 
 void HintWindowTest::limitMessageComesBeforeTheZero() {
-    Open();
+    open();
     ModalWatcher watcher({QMessageBox::Ok});
-    watcher.setProbe([this] { return AmountBox()->text(); });
-    AmountBox()->setText(QStringLiteral("3000"));
+    watcher.setProbe([this] { return amountBox()->text(); });
+    amountBox()->setText(QStringLiteral("3000"));
     QTest::mouseClick(named("convertButton"), Qt::LeftButton);
     QCOMPARE(watcher.sightings().size(), std::size_t{1});
     QCOMPARE(watcher.sightings().front().note, QStringLiteral("3000"));
-    QCOMPARE(AmountBox()->text(), QStringLiteral("0"));
+    QCOMPARE(amountBox()->text(), QStringLiteral("0"));
 }
 
 void HintWindowTest::borderToggles_data() {
@@ -325,7 +325,7 @@ void HintWindowTest::borderToggles_data() {
 void HintWindowTest::borderToggles() {
     QFETCH(QString, name);
     QVERIFY(m_host->setPrice(1899));  // 1000 500 100x3 50 10x4 5 1x4: every row shows something
-    Open();
+    open();
     auto* image = m_window->findChild<ClickablePicture*>(name);
     QVERIFY(image);
     const bool shown = image->isVisible();
@@ -339,17 +339,17 @@ void HintWindowTest::borderToggles() {
 
 void HintWindowTest::conversionLeavesBorders() {
     QVERIFY(m_host->setPrice(150));
-    Open();
+    open();
     auto* hundred = m_window->findChild<ClickablePicture*>(QStringLiteral("yen100(0)"));
     QTest::mouseClick(hundred, Qt::LeftButton, {}, QPoint(5, 5));
-    AmountBox()->setText(QStringLiteral("5"));
+    amountBox()->setText(QStringLiteral("5"));
     QTest::mouseClick(named("convertButton"), Qt::LeftButton);
     QVERIFY(hundred->isHidden());
     QVERIFY(hundred->isFramed());
 }
 
 void HintWindowTest::closeButtonUnloads() {
-    Open();
+    open();
     QSignalSpy closed(m_window.data(), &ui::HintWindow::closed);
     QTest::mouseClick(named("closeButton"), Qt::LeftButton);
     QCOMPARE(closed.count(), 1);
@@ -361,7 +361,7 @@ void HintWindowTest::closeButtonUnloads() {
 }
 
 void HintWindowTest::closeBoxUnloads() {
-    Open();
+    open();
     QSignalSpy closed(m_window.data(), &ui::HintWindow::closed);
     QVERIFY(m_window->close());
     QCOMPARE(closed.count(), 1);

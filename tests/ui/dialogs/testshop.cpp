@@ -16,7 +16,7 @@ struct Draw {
     double priceFraction;
 };
 
-std::optional<Draw> DrawFor(int price) {
+std::optional<Draw> drawFor(int price) {
     for (const int g : {3, 4, 1, 2, 7, 6}) {
         const shop::Goods& goods = shop::kGoods[g];
         if (price >= goods.lowPrice && price < goods.highPrice) {
@@ -45,7 +45,7 @@ bool TestShop::setPrice(int price) {
             --drawn;
         }
     }
-    const std::optional<Draw> draw = DrawFor(drawn);
+    const std::optional<Draw> draw = drawFor(drawn);
     if (!draw) {
         return false;
     }

@@ -63,12 +63,12 @@ private slots:
     void warningDismissedMeansCancel();
 
 private:
-    ui::WalletSettingWindow& Open();
+    ui::WalletSettingWindow& open();
     QWidget* control(const QString& name) const { return m_window->findChild<QWidget*>(name); }
     void click(const QString& name) {
         QTest::mouseClick(control(name), Qt::LeftButton, {}, QPoint(5, 5));
     }
-    void ClickCoin(int k, int times = 1) {
+    void clickCoin(int k, int times = 1) {
         for (int i = 0; i < times; ++i) {
             click(QStringLiteral("coinPicture(%1)").arg(k));
         }
@@ -76,8 +76,8 @@ private:
     QString count(int k) const {
         return m_window->findChild<QLineEdit*>(QStringLiteral("countBox(%1)").arg(k))->text();
     }
-    Counts Wallet() const;
-    Counts StartCounts() const;
+    Counts walletCounts() const;
+    Counts startCounts() const;
 
     std::unique_ptr<TestShop> m_host;
     QPointer<ui::WalletSettingWindow> m_window;
@@ -96,7 +96,7 @@ void WalletSettingWindowTest::cleanup() {
     m_host.reset();
 }
 
-ui::WalletSettingWindow& WalletSettingWindowTest::Open() {
+ui::WalletSettingWindow& WalletSettingWindowTest::open() {
     m_window = new ui::WalletSettingWindow(m_host->shop());
     m_walletEmptied =
         std::make_unique<QSignalSpy>(m_window.data(), &ui::WalletSettingWindow::walletEmptied);
@@ -109,7 +109,7 @@ ui::WalletSettingWindow& WalletSettingWindowTest::Open() {
     return *m_window;
 }
 
-Counts WalletSettingWindowTest::Wallet() const {
+Counts WalletSettingWindowTest::walletCounts() const {
     Counts counts{};
     for (std::size_t i = 0; i < shop::kWalletKinds.size(); ++i) {
         counts[i] = m_host->shop().wallet().count(shop::kWalletKinds[i]);
@@ -117,7 +117,7 @@ Counts WalletSettingWindowTest::Wallet() const {
     return counts;
 }
 
-Counts WalletSettingWindowTest::StartCounts() const {
+Counts WalletSettingWindowTest::startCounts() const {
     Counts counts{};
     for (std::size_t i = 0; i < shop::kWalletKinds.size(); ++i) {
         counts[i] = m_host->shop().money().startCount(shop::kWalletKinds[i]);
@@ -126,7 +126,7 @@ Counts WalletSettingWindowTest::StartCounts() const {
 }
 
 void WalletSettingWindowTest::window() {
-    ui::WalletSettingWindow& setting = Open();
+    ui::WalletSettingWindow& setting = open();
     QCOMPARE(setting.objectName(), QStringLiteral("walletSettingWindow"));
     QCOMPARE(setting.windowTitle(), QStringLiteral("所持金設定"));
     QCOMPARE(setting.size(), QSize(296, 391));
@@ -165,7 +165,7 @@ void WalletSettingWindowTest::countBoxes_data() {
 
 void WalletSettingWindowTest::countBoxes() {
     QFETCH(int, k);
-    Open();
+    open();
     auto* box = m_window->findChild<QLineEdit*>(QStringLiteral("countBox(%1)").arg(k));
     QVERIFY(box);
     QCOMPARE(box->text(), QStringLiteral("0"));
@@ -189,7 +189,7 @@ void WalletSettingWindowTest::pictureBoxes_data() {
 void WalletSettingWindowTest::pictureBoxes() {
     QFETCH(int, k);
     QFETCH(QRect, pixels);
-    Open();
+    open();
     auto* box =
         m_window->findChild<design::ClickablePicture*>(QStringLiteral("coinPicture(%1)").arg(k));
     QVERIFY(box);
@@ -198,7 +198,7 @@ void WalletSettingWindowTest::pictureBoxes() {
 }
 
 void WalletSettingWindowTest::buttons() {
-    Open();
+    open();
     const auto button = [&](const char* name) {
         return m_window->findChild<QPushButton*>(QString::fromLatin1(name));
     };
@@ -231,9 +231,9 @@ void WalletSettingWindowTest::clicksCycle_data() {
 void WalletSettingWindowTest::clicksCycle() {
     QFETCH(int, k);
     QFETCH(QStringList, counts);
-    Open();
+    open();
     for (const QString& expected : counts) {
-        ClickCoin(k);
+        clickCoin(k);
         QCOMPARE(count(k), expected);
         // Only the clicked kind counts up.
         for (int other = 1; other <= 6; ++other) {
@@ -246,18 +246,18 @@ void WalletSettingWindowTest::clicksCycle() {
 
 void WalletSettingWindowTest::countsStayInTheWindowUntilSet() {
     m_host->dealWallet({0, 2, 0, 3, 0, 0});
-    Open();
-    ClickCoin(1);
+    open();
+    clickCoin(1);
     click(QStringLiteral("allKindsButton"));
     click(QStringLiteral("clearButton"));
-    ClickCoin(6, 3);
-    QCOMPARE(Wallet(), (Counts{0, 2, 0, 3, 0, 0}));
+    clickCoin(6, 3);
+    QCOMPARE(walletCounts(), (Counts{0, 2, 0, 3, 0, 0}));
     QCOMPARE(m_host->shop().state().dealFromSetting, false);
 }
 
 void WalletSettingWindowTest::allKindsThenSet() {
     m_host->dealWallet({1, 0, 0, 0, 0, 9});
-    Open();
+    open();
     ModalWatcher watcher;
     click(QStringLiteral("allKindsButton"));
     for (int k = 1; k <= 6; ++k) {
@@ -267,8 +267,8 @@ void WalletSettingWindowTest::allKindsThenSet() {
     QCOMPARE(watcher.sightings().size(), std::size_t{0});
     QCOMPARE(m_host->shop().state().dealFromSetting, true);
     QVERIFY(m_window->isHidden());
-    QCOMPARE(Wallet(), (Counts{1, 4, 1, 4, 1, 4}));
-    QCOMPARE(StartCounts(), (Counts{1, 4, 1, 4, 1, 4}));
+    QCOMPARE(walletCounts(), (Counts{1, 4, 1, 4, 1, 4}));
+    QCOMPARE(startCounts(), (Counts{1, 4, 1, 4, 1, 4}));
     QCOMPARE(m_host->shop().walletTotal(), 999);
     QCOMPARE(m_walletEmptied->count(), 0);
     // The child now holds the set wallet; the money held shown by the explanation follows.
@@ -277,7 +277,7 @@ void WalletSettingWindowTest::allKindsThenSet() {
 
 void WalletSettingWindowTest::clearThenSet() {
     m_host->dealWallet({1, 2, 1, 2, 1, 2});
-    Open();
+    open();
     ModalWatcher watcher;
     click(QStringLiteral("allKindsButton"));
     click(QStringLiteral("clearButton"));
@@ -289,7 +289,7 @@ void WalletSettingWindowTest::clearThenSet() {
     QCOMPARE(m_host->shop().state().dealFromSetting, false);
     QCOMPARE(m_walletEmptied->count(), 1);
     QVERIFY(m_window->isHidden());
-    QCOMPARE(Wallet(), (Counts{}));
+    QCOMPARE(walletCounts(), (Counts{}));
 }
 
 void WalletSettingWindowTest::warning_data() {
@@ -302,8 +302,8 @@ void WalletSettingWindowTest::warning_data() {
 void WalletSettingWindowTest::warning() {
     QFETCH(QMessageBox::StandardButton, answer);
     QFETCH(bool, staysOpen);
-    Open();
-    ClickCoin(3);  // one 50-yen coin: 50 yen, below the cheapest 63
+    open();
+    clickCoin(3);  // one 50-yen coin: 50 yen, below the cheapest 63
     ModalWatcher watcher({answer});
     click(QStringLiteral("setButton"));
 
@@ -316,7 +316,7 @@ void WalletSettingWindowTest::warning() {
     QCOMPARE(box.modality, Qt::ApplicationModal);
     QCOMPARE(m_window->isVisible(), staysOpen);
     // The setting is in force whatever the answer.
-    QCOMPARE(Wallet(), (Counts{0, 0, 1, 0, 0, 0}));
+    QCOMPARE(walletCounts(), (Counts{0, 0, 1, 0, 0, 0}));
     QCOMPARE(m_host->shop().state().dealFromSetting, true);
     QCOMPARE(m_helpRequested->count(), 0);
 }
@@ -332,9 +332,9 @@ void WalletSettingWindowTest::totalAtTheCheapestPassesSilently() {
     QFETCH(bool, tax);
     QFETCH(Counts, clicks);
     m_host->shop().setTaxOn(tax);
-    Open();
+    open();
     for (int k = 1; k <= 6; ++k) {
-        ClickCoin(k, clicks[k - 1]);
+        clickCoin(k, clicks[k - 1]);
     }
     ModalWatcher watcher;
     click(QStringLiteral("setButton"));
@@ -343,8 +343,8 @@ void WalletSettingWindowTest::totalAtTheCheapestPassesSilently() {
 }
 
 void WalletSettingWindowTest::helpKeepsTheQuestion() {
-    Open();
-    ClickCoin(6);
+    open();
+    clickCoin(6);
     ModalWatcher watcher({QMessageBox::Help, QMessageBox::Ok});
     click(QStringLiteral("setButton"));
     QCOMPARE(m_helpRequested->count(), 1);
@@ -364,7 +364,7 @@ void WalletSettingWindowTest::closeBoxHidesAndDropsChangesNotSet() {
     QVERIFY(m_window && m_window->isVisible());
     click(QStringLiteral("allKindsButton"));
     click(QStringLiteral("setButton"));
-    ClickCoin(1);  // 2 after 全種's 1; not yet set
+    clickCoin(1);  // 2 after 全種's 1; not yet set
     QVERIFY(!m_window->isVisible());
     dialogs.openWalletSetting();
     QCOMPARE(dialogs.walletSetting(), m_window.data());
@@ -384,7 +384,7 @@ void WalletSettingWindowTest::closeBoxHidesAndDropsChangesNotSet() {
     QCOMPARE(count(1), QStringLiteral("1"));
     QCOMPARE(count(2), QStringLiteral("4"));
     m_host->shop().startQuestion();
-    QCOMPARE(Wallet(), (Counts{1, 4, 1, 4, 1, 4}));
+    QCOMPARE(walletCounts(), (Counts{1, 4, 1, 4, 1, 4}));
     m_window = nullptr;  // the keeper deletes it
 }
 
@@ -397,8 +397,8 @@ void WalletSettingWindowTest::warningDismissedMeansCancel_data() {
 // Dismissing the warning without an answer keeps the window open for the counts to be changed.
 void WalletSettingWindowTest::warningDismissedMeansCancel() {
     QFETCH(bool, escape);
-    Open();
-    ClickCoin(3);  // 50 yen, below the cheapest 63
+    open();
+    clickCoin(3);  // 50 yen, below the cheapest 63
     int dismissed = 0;
     QTimer dismiss;
     dismiss.setInterval(10);

@@ -38,13 +38,13 @@
 
 namespace {
 
-quint64 EnvNumber(const char* name, quint64 fallback) {
+quint64 envNumber(const char* name, quint64 fallback) {
     bool ok = false;
     const quint64 value = qEnvironmentVariable(name).toULongLong(&ok);
     return ok ? value : fallback;
 }
 
-std::optional<design::PictureId> StackFor(int kind, int count) {
+std::optional<design::PictureId> stackFor(int kind, int count) {
     if (count == 0) {
         return std::nullopt;
     }
@@ -52,7 +52,7 @@ std::optional<design::PictureId> StackFor(int kind, int count) {
 }
 
 // A stable name for a window or control in the log of actions.
-QString Describe(const QWidget* widget) {
+QString describe(const QWidget* widget) {
     if (!widget) {
         return QStringLiteral("(none)");
     }
@@ -67,7 +67,7 @@ QString Describe(const QWidget* widget) {
 }
 
 // Whatever a child can click: buttons, and pictures that answer a click.
-bool Clickable(const QWidget* widget) {
+bool clickable(const QWidget* widget) {
     return widget->metaObject()->indexOfSignal("clicked()") >= 0;
 }
 
@@ -78,7 +78,7 @@ struct Money {
     std::array<int, shop::kKindCount> start{};
     bool dealt = false;  // a wallet has been dealt or set at least once
 
-    static Money Of(const shop::Shop& model) {
+    static Money of(const shop::Shop& model) {
         Money m;
         for (int k = 0; k < shop::kKindCount; ++k) {
             m.tray[k] = model.tray().count(shop::kAllKinds[k]);
@@ -90,7 +90,7 @@ struct Money {
         m.dealt = model.money().hasStart();
         return m;
     }
-    bool TrayEmpty() const {
+    bool trayEmpty() const {
         return std::all_of(tray.begin(), tray.end(), [](int c) { return c == 0; });
     }
 };
@@ -106,15 +106,15 @@ private slots:
 
 private:
     // One random action on whatever is open; returns what it did, for the log.
-    QString Act(ui::ShopScreen& screen);
-    QString ClickSomething(const QList<QWidget*>& windows, bool picturesOnly);
-    QString TypeAmount(const QList<QWidget*>& windows);
-    QString WorkMenu(ui::ShopScreen& screen);
-    QString PressKey(const QList<QWidget*>& windows);
-    QString CloseWindow(const QList<QWidget*>& windows, const QWidget* shop);
-    void AnswerBox();
+    QString act(ui::ShopScreen& screen);
+    QString clickSomething(const QList<QWidget*>& windows, bool picturesOnly);
+    QString typeAmount(const QList<QWidget*>& windows);
+    QString workMenu(ui::ShopScreen& screen);
+    QString pressKey(const QList<QWidget*>& windows);
+    QString closeWindow(const QList<QWidget*>& windows, const QWidget* shop);
+    void answerBox();
     // What is wrong with the money after an action, empty when all is well.
-    QString CheckMoney(const ui::ShopScreen& screen, const Money& before, const Money& after);
+    QString checkMoney(const ui::ShopScreen& screen, const Money& before, const Money& after);
 
     std::mt19937_64 m_child;
     std::deque<QString> m_log;
@@ -126,7 +126,7 @@ QtMessageHandler g_testLog = nullptr;
 
 // The offscreen platform cannot raise windows nor grab the keyboard for menus, and says so on
 // every menu and window brought to the front or resized; that drowns whatever else is said.
-void QuietAboutThePlatform(QtMsgType type, const QMessageLogContext& context,
+void quietAboutThePlatform(QtMsgType type, const QMessageLogContext& context,
                            const QString& message) {
     if (type == QtWarningMsg &&
         (message == QLatin1String("This plugin does not support raise()") ||
@@ -138,14 +138,14 @@ void QuietAboutThePlatform(QtMsgType type, const QMessageLogContext& context,
 }
 
 void MonkeyTest::initTestCase() {
-    g_testLog = qInstallMessageHandler(QuietAboutThePlatform);
+    g_testLog = qInstallMessageHandler(quietAboutThePlatform);
     // The same look as the shop, so the same style code runs.
     QApplication::setStyle(new design::ShopStyle());
 }
 
 void MonkeyTest::everyWindowKeepsTheMoney_data() {
     QTest::addColumn<quint64>("seed");
-    const quint64 asked = EnvNumber("RUSKAPO_MONKEY_SEED", 0);
+    const quint64 asked = envNumber("RUSKAPO_MONKEY_SEED", 0);
     if (asked != 0) {
         QTest::newRow(qPrintable(QStringLiteral("seed %1").arg(asked))) << asked;
         return;
@@ -154,7 +154,7 @@ void MonkeyTest::everyWindowKeepsTheMoney_data() {
     QTest::newRow("seed 20261213") << quint64{20261213};
 }
 
-QList<QWidget*> OpenWindows() {
+QList<QWidget*> openWindows() {
     QList<QWidget*> windows;
     for (QWidget* window : QApplication::topLevelWidgets()) {
         if (window->isVisible() && !qobject_cast<QMenu*>(window)) {
@@ -163,18 +163,18 @@ QList<QWidget*> OpenWindows() {
     }
     // The toolkit keeps its windows in no particular order; a seed must replay the same run.
     std::sort(windows.begin(), windows.end(), [](QWidget* a, QWidget* b) {
-        return std::tuple(Describe(a), a->windowTitle(), a->geometry().x()) <
-               std::tuple(Describe(b), b->windowTitle(), b->geometry().x());
+        return std::tuple(describe(a), a->windowTitle(), a->geometry().x()) <
+               std::tuple(describe(b), b->windowTitle(), b->geometry().x());
     });
     return windows;
 }
 
-QString MonkeyTest::ClickSomething(const QList<QWidget*>& windows, bool picturesOnly) {
+QString MonkeyTest::clickSomething(const QList<QWidget*>& windows, bool picturesOnly) {
     QList<QWidget*> targets;
     for (QWidget* window : windows) {
         for (QWidget* control : window->findChildren<QWidget*>()) {
             if (control->window() != window || !control->isVisible() || !control->isEnabled() ||
-                !Clickable(control)) {
+                !clickable(control)) {
                 continue;
             }
             if (picturesOnly && qobject_cast<QAbstractButton*>(control)) {
@@ -188,13 +188,13 @@ QString MonkeyTest::ClickSomething(const QList<QWidget*>& windows, bool pictures
     }
     QWidget* target = targets[static_cast<qsizetype>(m_child() % targets.size())];
     const QString what =
-        QStringLiteral("click %1 in %2").arg(Describe(target), Describe(target->window()));
+        QStringLiteral("click %1 in %2").arg(describe(target), describe(target->window()));
     m_log.push_back(what);
     QTest::mouseClick(target, Qt::LeftButton, {}, target->rect().center());
     return what;
 }
 
-QString MonkeyTest::TypeAmount(const QList<QWidget*>& windows) {
+QString MonkeyTest::typeAmount(const QList<QWidget*>& windows) {
     QList<QLineEdit*> fields;
     for (QWidget* window : windows) {
         for (QLineEdit* field : window->findChildren<QLineEdit*>()) {
@@ -230,7 +230,7 @@ QString MonkeyTest::TypeAmount(const QList<QWidget*>& windows) {
             break;
     }
     const QString what = QStringLiteral("type \"%1\" into %2 of %3")
-                             .arg(amount.left(40), Describe(field), Describe(field->window()));
+                             .arg(amount.left(40), describe(field), describe(field->window()));
     m_log.push_back(what);
     field->setFocus();
     field->selectAll();
@@ -252,7 +252,7 @@ QString MonkeyTest::TypeAmount(const QList<QWidget*>& windows) {
     return what;
 }
 
-QString MonkeyTest::WorkMenu(ui::ShopScreen& screen) {
+QString MonkeyTest::workMenu(ui::ShopScreen& screen) {
     QList<QAction*> headings;
     for (QAction* heading : screen.menuBar()->actions()) {
         if (heading->isVisible() && heading->isEnabled() && heading->menu()) {
@@ -287,7 +287,7 @@ QString MonkeyTest::WorkMenu(ui::ShopScreen& screen) {
     return what;
 }
 
-QString MonkeyTest::PressKey(const QList<QWidget*>& windows) {
+QString MonkeyTest::pressKey(const QList<QWidget*>& windows) {
     static const Qt::Key kKeys[] = {Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Space, Qt::Key_Left,
                                     Qt::Key_Up,  Qt::Key_Escape,  Qt::Key_F1,    Qt::Key_Return};
     QWidget* window = windows[static_cast<qsizetype>(m_child() % windows.size())];
@@ -297,7 +297,7 @@ QString MonkeyTest::PressKey(const QList<QWidget*>& windows) {
                                            : kKeys[m_child() % (std::size(kKeys) - 1)];
     QWidget* focus = window->focusWidget() ? window->focusWidget() : window;
     const QString what = QStringLiteral("key %1 on %2 in %3")
-                             .arg(QKeySequence(key).toString(), Describe(focus), Describe(window));
+                             .arg(QKeySequence(key).toString(), describe(focus), describe(window));
     m_log.push_back(what);
     const QPointer<QWidget> target(focus);
     QTest::keyClick(focus, key);
@@ -312,7 +312,7 @@ QString MonkeyTest::PressKey(const QList<QWidget*>& windows) {
     return what;
 }
 
-QString MonkeyTest::CloseWindow(const QList<QWidget*>& windows, const QWidget* shop) {
+QString MonkeyTest::closeWindow(const QList<QWidget*>& windows, const QWidget* shop) {
     QList<QWidget*> dialogs;
     for (QWidget* window : windows) {
         if (window != shop) {
@@ -323,37 +323,37 @@ QString MonkeyTest::CloseWindow(const QList<QWidget*>& windows, const QWidget* s
         return QStringLiteral("nothing to close");
     }
     QWidget* window = dialogs[static_cast<qsizetype>(m_child() % dialogs.size())];
-    const QString what = QStringLiteral("close box of %1").arg(Describe(window));
+    const QString what = QStringLiteral("close box of %1").arg(describe(window));
     m_log.push_back(what);
     window->close();
     return what;
 }
 
-QString MonkeyTest::Act(ui::ShopScreen& screen) {
-    const QList<QWidget*> windows = OpenWindows();
+QString MonkeyTest::act(ui::ShopScreen& screen) {
+    const QList<QWidget*> windows = openWindows();
     if (windows.isEmpty()) {
         return QStringLiteral("no window");
     }
     const auto roll = m_child() % 100;
     if (roll < 50) {
-        return ClickSomething(windows, false);
+        return clickSomething(windows, false);
     }
     if (roll < 70) {
-        return ClickSomething(windows, true);
+        return clickSomething(windows, true);
     }
     if (roll < 78) {
-        return TypeAmount(windows);
+        return typeAmount(windows);
     }
     if (roll < 85) {
-        return WorkMenu(screen);
+        return workMenu(screen);
     }
     if (roll < 93) {
-        return PressKey(windows);
+        return pressKey(windows);
     }
-    return CloseWindow(windows, &screen);
+    return closeWindow(windows, &screen);
 }
 
-void MonkeyTest::AnswerBox() {
+void MonkeyTest::answerBox() {
     QWidget* box = QApplication::activeModalWidget();
     if (!box) {
         return;
@@ -368,7 +368,7 @@ void MonkeyTest::AnswerBox() {
     const auto roll = m_child() % 10;
     if (roll < 7 && !buttons.isEmpty()) {
         QAbstractButton* button = buttons[static_cast<qsizetype>(m_child() % buttons.size())];
-        m_log.push_back(QStringLiteral("  answer %1").arg(Describe(button)));
+        m_log.push_back(QStringLiteral("  answer %1").arg(describe(button)));
         QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
     } else if (roll < 9) {
         m_log.push_back(QStringLiteral("  answer Escape"));
@@ -379,7 +379,7 @@ void MonkeyTest::AnswerBox() {
     }
 }
 
-QString MonkeyTest::CheckMoney(const ui::ShopScreen& screen, const Money& before,
+QString MonkeyTest::checkMoney(const ui::ShopScreen& screen, const Money& before,
                                const Money& after) {
     const ui::ShopScreenControls& controls = screen.ui();
     for (int k = 0; k < shop::kKindCount; ++k) {
@@ -388,7 +388,7 @@ QString MonkeyTest::CheckMoney(const ui::ShopScreen& screen, const Money& before
             return QStringLiteral("tray kind %1 holds %2").arg(k).arg(after.tray[k]);
         }
         design::ClickablePicture* trayPicture = controls.trayCoins[k];
-        if (trayPicture && trayPicture->picture() != StackFor(k, after.tray[k])) {
+        if (trayPicture && trayPicture->picture() != stackFor(k, after.tray[k])) {
             return QStringLiteral("tray picture of kind %1 does not show %2")
                 .arg(k)
                 .arg(after.tray[k]);
@@ -404,7 +404,7 @@ QString MonkeyTest::CheckMoney(const ui::ShopScreen& screen, const Money& before
         }
         design::ClickablePicture* walletPicture = controls.walletCoins[k];
         if (after.dealt && walletPicture &&
-            walletPicture->picture() != StackFor(k, after.wallet[k])) {
+            walletPicture->picture() != stackFor(k, after.wallet[k])) {
             return QStringLiteral("wallet picture of kind %1 does not show %2")
                 .arg(k)
                 .arg(after.wallet[k]);
@@ -435,7 +435,7 @@ QString MonkeyTest::CheckMoney(const ui::ShopScreen& screen, const Money& before
 
 void MonkeyTest::everyWindowKeepsTheMoney() {
     QFETCH(quint64, seed);
-    const quint64 actions = EnvNumber("RUSKAPO_MONKEY_ACTIONS", 1000);
+    const quint64 actions = envNumber("RUSKAPO_MONKEY_ACTIONS", 1000);
     m_child.seed(seed);
     m_log.clear();
     m_boxes = 0;
@@ -448,7 +448,7 @@ void MonkeyTest::everyWindowKeepsTheMoney() {
     // Message boxes wait in a loop of their own; this answers them from inside it.
     QTimer answerer;
     answerer.setInterval(0);
-    connect(&answerer, &QTimer::timeout, this, &MonkeyTest::AnswerBox);
+    connect(&answerer, &QTimer::timeout, this, &MonkeyTest::answerBox);
     answerer.start();
 
     // The shop window with every dialog, a box and a menu open stays well under five times the
@@ -462,13 +462,13 @@ void MonkeyTest::everyWindowKeepsTheMoney() {
     int dialogsSeen = 0;
     QSet<QString> windowKinds;
     for (quint64 action = 1; action <= actions; ++action) {
-        const Money before = Money::Of(screen->model());
-        const QString what = Act(*screen);
+        const Money before = Money::of(screen->model());
+        const QString what = act(*screen);
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        const Money after = Money::Of(screen->model());
+        const Money after = Money::of(screen->model());
         const QString fault =
-            m_fault.isEmpty() ? CheckMoney(*screen, before, after) : std::exchange(m_fault, {});
+            m_fault.isEmpty() ? checkMoney(*screen, before, after) : std::exchange(m_fault, {});
         const qsizetype widgets = QApplication::allWidgets().size();
         mostWidgets = std::max(mostWidgets, widgets);
         if (!fault.isEmpty() || widgets > widgetBound) {
@@ -482,7 +482,7 @@ void MonkeyTest::everyWindowKeepsTheMoney() {
                                                 ? QStringLiteral("%1 widgets alive").arg(widgets)
                                                 : fault)));
         }
-        for (QWidget* window : OpenWindows()) {
+        for (QWidget* window : openWindows()) {
             windowKinds.insert(QString::fromLatin1(window->metaObject()->className()));
         }
         while (m_log.size() > 30) {

@@ -21,7 +21,7 @@ namespace {
 const std::vector<int> kRichWallet{1, 4, 1, 4, 1, 4};  // 999 yen
 const std::vector<int> kJuiceCakeSocks{0, 1, 6};       // 105, 126 and 945 yen
 
-void ClickButton(QWidget* button) {
+void clickButton(QWidget* button) {
     QVERIFY(button);
     QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
 }
@@ -37,7 +37,7 @@ std::vector<int> counts(const shop::Shop& model) {
 }
 
 // りょうがえ, then a kind in the menu: the exchange window that opened, null when none did.
-ui::ExchangeWindow* openFromMenu(ShopScreenFixture& f, int kind) {
+ui::ExchangeWindow* openFromMenu(ShopScreenFixture& f, shop::MoneyKind kind) {
     f.click("exchangeButton");
     ui::ExchangeMenu* menu = f.screen().dialogs().exchangeMenu();
     if (!menu) {
@@ -101,7 +101,7 @@ void ShopScreenDialogsTest::explanationAfterPayingTooLittle() {
     QVERIFY(!f.shown("explainButton"));  // opening the window takes the button away
     QCOMPARE(explanation->ui().priceBox->text(), QStringLiteral("126"));
     QCOMPARE(explanation->ui().walletTotalBox->text(), QStringLiteral("999"));
-    ClickButton(explanation->ui().closeButton);
+    clickButton(explanation->ui().closeButton);
     QVERIFY(f.shown("trayPanel"));  // closing brings the tray back, with its money
     QCOMPARE(f.model().tray().count(shop::MoneyKind::coin100), 1);
     QTRY_VERIFY(!f.screen().dialogs().explanation());
@@ -144,7 +144,7 @@ void ShopScreenDialogsTest::exchangeWindowsLeaveTheMoneyAlone() {
     f.startQuestion(kJuiceCakeSocks, kRichWallet);
     f.putInTray({{1, 1}, {4, 2}});
     const std::vector<int> before = counts(f.model());
-    for (int kind = 0; kind < 6; ++kind) {
+    for (const shop::MoneyKind kind : ui::kExchangeKinds) {
         ui::ExchangeWindow* window = openFromMenu(f, kind);
         QVERIFY(window);
         for (design::ClickablePicture* picture : window->ui().pictures) {
@@ -163,8 +163,8 @@ void ShopScreenDialogsTest::walletSettingFromTheMenu() {
     QVERIFY(setting);
     QVERIFY(setting->isVisible());
     QVERIFY(!setting->parentWidget());  // no owner: it may fall behind the shop
-    ClickButton(setting->ui().allKindsButton);
-    ClickButton(setting->ui().setButton);
+    clickButton(setting->ui().allKindsButton);
+    clickButton(setting->ui().setButton);
     QVERIFY(!setting->isVisible());
     QCOMPARE(f.model().walletTotal(), 999);
     // Every later question deals the set wallet, without a random draw for it.
@@ -206,13 +206,13 @@ void ShopScreenDialogsTest::walletSettingDealsWhatWasLastSet() {
     f.menu("walletSettingAction");
     ui::WalletSettingWindow* setting = f.screen().dialogs().walletSetting();
     QVERIFY(setting);
-    ClickButton(setting->ui().allKindsButton);
-    ClickButton(setting->ui().setButton);
+    clickButton(setting->ui().allKindsButton);
+    clickButton(setting->ui().setButton);
     QVERIFY(!setting->isVisible());
     f.menu("walletSettingAction");
     QCOMPARE(f.screen().dialogs().walletSetting(), setting);
     QVERIFY(setting->isVisible());
-    ClickButton(setting->ui().clearButton);
+    clickButton(setting->ui().clearButton);
     if (closeBox) {
         QVERIFY(!setting->close());  // the close box only hides it
         QVERIFY(!setting->isVisible());
@@ -241,8 +241,8 @@ void ShopScreenDialogsTest::walletSettingAllZeroShowsCannotBuy() {
     QVERIFY(!f.shown("cannotBuyButton"));
     f.menu("walletSettingAction");
     ui::WalletSettingWindow* setting = f.screen().dialogs().walletSetting();
-    ClickButton(setting->ui().clearButton);
-    ClickButton(setting->ui().setButton);
+    clickButton(setting->ui().clearButton);
+    clickButton(setting->ui().setButton);
     QVERIFY(f.shown("cannotBuyButton"));
     QCOMPARE(f.model().walletTotal(), 0);
     // The child takes the way out: a random wallet again.
@@ -260,8 +260,8 @@ void ShopScreenDialogsTest::explanationShowsTheWalletHeldAfterSet() {
     f.click("payButton");  // too little
     f.menu("walletSettingAction");
     ui::WalletSettingWindow* setting = f.screen().dialogs().walletSetting();
-    ClickButton(setting->ui().allKindsButton);
-    ClickButton(setting->ui().setButton);
+    clickButton(setting->ui().allKindsButton);
+    clickButton(setting->ui().setButton);
     QCOMPARE(f.model().walletTotal(), 999);
     f.click("explainButton");
     ui::ExplanationWindow* explanation = f.screen().dialogs().explanation();
@@ -322,22 +322,23 @@ void ShopScreenDialogsTest::exchangeWindowOpensAfterTheMenuHasClosed() {
     const ui::DialogKeeper& dialogs = f.screen().dialogs();
     ShowWatcher watcher(dialogs);
     qApp->installEventFilter(&watcher);
-    for (const int kind : {0, 3}) {
+    for (const shop::MoneyKind kind : {shop::MoneyKind::note1000, shop::MoneyKind::coin50}) {
         f.click("exchangeButton");
         ui::ExchangeMenu* menu = dialogs.exchangeMenu();
         QVERIFY(menu);
-        ClickButton(menu->ui().kindButtons[static_cast<std::size_t>(kind)]);
+        clickButton(menu->ui().kindButton(kind));
     }
     qApp->removeEventFilter(&watcher);
     QCOMPARE(watcher.menuShownAtOpening, (std::vector<bool>{false, false}));
-    QVERIFY(dialogs.exchangeWindow(0) && dialogs.exchangeWindow(0)->isVisible());
-    QVERIFY(dialogs.exchangeWindow(3) && dialogs.exchangeWindow(3)->isVisible());
+    for (const shop::MoneyKind kind : {shop::MoneyKind::note1000, shop::MoneyKind::coin50}) {
+        QVERIFY(dialogs.exchangeWindow(kind) && dialogs.exchangeWindow(kind)->isVisible());
+    }
 }
 
 // Every exchange window is transient for the shop window, so that it stays above it.
 void ShopScreenDialogsTest::exchangeWindowsStayAboveTheShop() {
     ShopScreenFixture f;
-    for (int kind = 0; kind < 6; ++kind) {
+    for (const shop::MoneyKind kind : ui::kExchangeKinds) {
         ui::ExchangeWindow* window = openFromMenu(f, kind);
         QVERIFY(window);
         QVERIFY(window->isVisible());
@@ -369,10 +370,10 @@ void ShopScreenDialogsTest::reopeningRaisesAndActivates() {
     f.menu("walletSettingAction");
     QTRY_COMPARE(QApplication::activeWindow(), setting);
 
-    f.screen().dialogs().openExchangeWindow(4);
-    QWidget* tenYen = f.screen().dialogs().exchangeWindow(4);
+    f.screen().dialogs().openExchangeWindow(shop::MoneyKind::coin10);
+    QWidget* tenYen = f.screen().dialogs().exchangeWindow(shop::MoneyKind::coin10);
     QVERIFY(backToTheShop());
-    QCOMPARE(openFromMenu(f, 4), tenYen);
+    QCOMPARE(openFromMenu(f, shop::MoneyKind::coin10), tenYen);
     QTRY_COMPARE(QApplication::activeWindow(), tenYen);
 }
 

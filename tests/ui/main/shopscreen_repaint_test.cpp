@@ -19,7 +19,7 @@
 namespace {
 
 // What the window shows now, as the repaints so far left it in its backing store.
-QImage OnScreen(QWidget& window) {
+QImage onScreen(QWidget& window) {
     return window.screen()
         ->grabWindow(window.winId())
         .toImage()
@@ -27,12 +27,12 @@ QImage OnScreen(QWidget& window) {
 }
 
 // The same window painted whole.
-QImage PaintedWhole(QWidget& window) {
+QImage paintedWhole(QWidget& window) {
     return window.grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
 // The first pixel where two pictures differ, for the failure message.
-QString FirstDifference(const QImage& shown, const QImage& whole) {
+QString firstDifference(const QImage& shown, const QImage& whole) {
     if (shown.size() != whole.size()) {
         return QStringLiteral("sizes %1x%2 and %3x%4")
             .arg(shown.width())
@@ -99,11 +99,11 @@ void ShopScreenRepaintTest::everyStepLeavesTheWholePicture() {
         QApplication::sendPostedEvents();
         QApplication::processEvents();
         QApplication::sendPostedEvents();
-        const QImage shown = OnScreen(f.screen());
-        const QImage whole = PaintedWhole(f.screen());
+        const QImage shown = onScreen(f.screen());
+        const QImage whole = paintedWhole(f.screen());
         QVERIFY2(shown == whole, qPrintable(QStringLiteral("after %1 the screen differs from a "
                                                            "full repaint: %2")
-                                                .arg(name, FirstDifference(shown, whole))));
+                                                .arg(name, firstDifference(shown, whole))));
     }
 }
 
@@ -112,7 +112,7 @@ namespace {
 using Change = std::function<void(design::GraphicalButton&)>;
 
 // A graphical goods button as the shop shows it.
-void SetUpButton(design::GraphicalButton& button) {
+void setUpButton(design::GraphicalButton& button) {
     button.setGraphical(true);
     button.setPicture(design::GoodsPicture(0));
     button.setText(QStringLiteral("ジュース"));
@@ -123,7 +123,7 @@ void SetUpButton(design::GraphicalButton& button) {
     button.resize(97, 89);
 }
 
-QImage Face(design::GraphicalButton& button) {
+QImage face(design::GraphicalButton& button) {
     return button.grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
@@ -151,15 +151,15 @@ void ShopScreenRepaintTest::aButtonShowsWhatItIsNow_data() {
 void ShopScreenRepaintTest::aButtonShowsWhatItIsNow() {
     QFETCH(Change, change);
     design::GraphicalButton button(nullptr);
-    SetUpButton(button);
-    const QImage before = Face(button);
+    setUpButton(button);
+    const QImage before = face(button);
     change(button);
     design::GraphicalButton fresh(nullptr);
-    SetUpButton(fresh);
+    setUpButton(fresh);
     change(fresh);
-    const QImage after = Face(button);
+    const QImage after = face(button);
     QVERIFY(after != before);
-    QCOMPARE(after, Face(fresh));
+    QCOMPARE(after, face(fresh));
 }
 
 // A graphical face covers the whole button, so nothing under it is painted first; the style's

@@ -33,7 +33,7 @@ const QSize kDesigned(795, 554);
 
 // Sizes the shop window to its design and its menu bar at a factor, and waits until the design is
 // shown at that factor.
-bool ShowAt(ui::ShopScreen& screen, double factor) {
+bool showAt(ui::ShopScreen& screen, double factor) {
     const QSize designed = qobject_cast<ui::Letterbox*>(screen.centralWidget())->designedWithMenu();
     screen.resize(static_cast<int>(std::lround(designed.width() * factor)),
                   static_cast<int>(std::lround(designed.height() * factor)));
@@ -48,23 +48,23 @@ bool ShowAt(ui::ShopScreen& screen, double factor) {
 }
 
 // Within one pixel of the designed measure times the factor.
-bool Near(int actual, double designedPixels, double factor) {
+bool near(int actual, double designedPixels, double factor) {
     return std::abs(actual - designedPixels * factor) <= 1.0;
 }
 
-QString Describe(const QRect& r) {
+QString describe(const QRect& r) {
     return QStringLiteral("(%1, %2, %3 x %4)").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
 }
 
 // A picture rendered for a device ratio, as a plain image to compare pixels with.
-QImage Rendering(design::PictureId id, double ratio) {
+QImage rendering(design::PictureId id, double ratio) {
     QImage image = design::PictureFor(id, ratio).toImage().convertToFormat(QImage::Format_RGB32);
     image.setDevicePixelRatio(1.0);
     return image;
 }
 
 // The first column, from the left, in which two renderings differ.
-int FirstDifferentColumn(const QImage& a, const QImage& b) {
+int firstDifferentColumn(const QImage& a, const QImage& b) {
     for (int x = 0; x < a.width(); ++x) {
         for (int y = 0; y < a.height(); ++y) {
             if (a.pixel(x, y) != b.pixel(x, y)) {
@@ -75,7 +75,7 @@ int FirstDifferentColumn(const QImage& a, const QImage& b) {
     return -1;
 }
 
-void Tap(QWidget* window, QWidget* target) {
+void tap(QWidget* window, QWidget* target) {
     static QPointingDevice* const device = QTest::createTouchDevice();
     const QPoint at = target->mapTo(window, target->rect().center());
     QTest::touchEvent(window, device).press(0, at, window);
@@ -114,10 +114,10 @@ void ShopScreenScaleTest::designScalesAsOnePiece() {
     QFETCH(double, factor);
     ShopScreenFixture f;
     const int uiFontPixels = QFontInfo(f.control("buyButton")->font()).pixelSize();
-    QVERIFY(ShowAt(f.screen(), factor));
+    QVERIFY(showAt(f.screen(), factor));
     QWidget* client = f.control("trayPanel")->parentWidget();
-    QVERIFY(Near(client->width(), kDesigned.width(), factor));
-    QVERIFY(Near(client->height(), kDesigned.height(), factor));
+    QVERIFY(near(client->width(), kDesigned.width(), factor));
+    QVERIFY(near(client->height(), kDesigned.height(), factor));
 
     for (const design::Placement& p : ui::ShopScreenDesign().controls) {
         if (p.kind == design::ControlKind::Line) {
@@ -126,23 +126,23 @@ void ShopScreenScaleTest::designScalesAsOnePiece() {
         const QString name = QString::fromUtf8(p.name);
         QWidget* control = f.control(name);
         const QRect at = control->geometry();
-        const QString where = name + QStringLiteral(" at ") + Describe(at);
-        QVERIFY2(Near(at.x(), design::TwipsToPixels(p.left), factor), qPrintable(where));
-        QVERIFY2(Near(at.y(), design::TwipsToPixels(p.top), factor), qPrintable(where));
+        const QString where = name + QStringLiteral(" at ") + describe(at);
+        QVERIFY2(near(at.x(), design::TwipsToPixels(p.left), factor), qPrintable(where));
+        QVERIFY2(near(at.y(), design::TwipsToPixels(p.top), factor), qPrintable(where));
         // An image without stretching and an auto-sized box take their picture's size instead.
         auto* image = qobject_cast<design::ClickablePicture*>(control);
         const bool pictureSized = image && image->hasPicture() &&
                                   image->sizing() == design::ClickablePicture::Sizing::toPicture;
         if (pictureSized) {
             const QSize designed = design::PictureSize(*image->picture());
-            QVERIFY2(Near(at.width(), designed.width(), factor), qPrintable(where));
-            QVERIFY2(Near(at.height(), designed.height(), factor), qPrintable(where));
+            QVERIFY2(near(at.width(), designed.width(), factor), qPrintable(where));
+            QVERIFY2(near(at.height(), designed.height(), factor), qPrintable(where));
         } else if (!pictureSized) {
             // Both edges are scaled, so controls that meet in the design meet when scaled.
             const int right = design::TwipsToPixels(p.left) + design::TwipsToPixels(p.width);
             const int bottom = design::TwipsToPixels(p.top) + design::TwipsToPixels(p.height);
-            QVERIFY2(Near(at.x() + at.width(), right, factor), qPrintable(where));
-            QVERIFY2(Near(at.y() + at.height(), bottom, factor), qPrintable(where));
+            QVERIFY2(near(at.x() + at.width(), right, factor), qPrintable(where));
+            QVERIFY2(near(at.y() + at.height(), bottom, factor), qPrintable(where));
         }
         if (p.fontPoints > 0) {
             const int pixels = control->font().pixelSize();
@@ -164,15 +164,15 @@ void ShopScreenScaleTest::designScalesAsOnePiece() {
 void ShopScreenScaleTest::picturesAreRenderedAtTheScaledSize() {
     ShopScreenFixture f;
     f.startQuestion(kJuiceCakeSocks, kRichWallet);
-    QVERIFY(ShowAt(f.screen(), 2.0));
+    QVERIFY(showAt(f.screen(), 2.0));
     // The counter scene, above the labels on its register: the vector art rendered for twice the
     // pixels, not the designed picture stretched.
     const QImage scene = f.control("counterScene")->grab(QRect(0, 0, 600, 280)).toImage();
     const QImage expected =
-        Rendering(design::PictureId{design::Role::CounterScene}, 2.0).copy(0, 0, 600, 280);
+        rendering(design::PictureId{design::Role::CounterScene}, 2.0).copy(0, 0, 600, 280);
     QCOMPARE(scene.convertToFormat(QImage::Format_RGB32), expected);
     const QImage stretched =
-        Rendering(design::PictureId{design::Role::CounterScene}, 1.0)
+        rendering(design::PictureId{design::Role::CounterScene}, 1.0)
             .scaled(1210, 1016, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
             .copy(0, 0, 600, 280);
     QVERIFY(scene.convertToFormat(QImage::Format_RGB32) != stretched);
@@ -182,7 +182,7 @@ void ShopScreenScaleTest::picturesAreRenderedAtTheScaledSize() {
     const design::PictureId id = design::StackPicture(shop::MoneyKind::coin100, 4);
     QCOMPARE(f.image("walletCoin(2)")->picture(), std::optional(id));
     QCOMPARE(stack->size(), design::PictureSize(id) * 2);
-    QCOMPARE(stack->grab().toImage().convertToFormat(QImage::Format_RGB32), Rendering(id, 2.0));
+    QCOMPARE(stack->grab().toImage().convertToFormat(QImage::Format_RGB32), rendering(id, 2.0));
 }
 
 void ShopScreenScaleTest::coinStackSpacingStaysEven_data() {
@@ -201,9 +201,9 @@ void ShopScreenScaleTest::coinStackSpacingStaysEven() {
     // n is the left edge of coin n + 1.
     std::vector<int> edges;
     for (int count = 1; count < 10; ++count) {
-        edges.push_back(FirstDifferentColumn(
-            Rendering(design::StackPicture(shop::kAllKinds[kind], count), factor),
-            Rendering(design::StackPicture(shop::kAllKinds[kind], count + 1), factor)));
+        edges.push_back(firstDifferentColumn(
+            rendering(design::StackPicture(shop::kAllKinds[kind], count), factor),
+            rendering(design::StackPicture(shop::kAllKinds[kind], count + 1), factor)));
     }
     for (std::size_t i = 2; i < edges.size(); ++i) {
         const int step = edges[i] - edges[i - 1];
@@ -230,8 +230,8 @@ void ShopScreenScaleTest::backToTheDesignedSizePixelForPixel() {
     }
     const QImage before = f.screen().grab().toImage();
     const QSize window = f.screen().size();
-    QVERIFY(ShowAt(f.screen(), 1.5));
-    QVERIFY(ShowAt(f.screen(), 1.0));
+    QVERIFY(showAt(f.screen(), 1.5));
+    QVERIFY(showAt(f.screen(), 1.0));
     // The menu bar too is back as it was built.
     QCOMPARE(f.screen().size(), window);
     QVERIFY(!f.screen().menuBar()->testAttribute(Qt::WA_SetFont));
@@ -269,7 +269,7 @@ void ShopScreenScaleTest::menuBarScalesWithTheShop() {
     }
     QVERIFY(!menus.isEmpty());
 
-    QVERIFY(ShowAt(f.screen(), factor));
+    QVERIFY(showAt(f.screen(), factor));
     QVERIFY(std::abs(QFontInfo(bar->font()).pixelSize() - designedPixels * factor) <= 1.0);
     for (qsizetype i = 0; i < menus.size(); ++i) {
         QCOMPARE(QFontInfo(menus[i]->font()).pixelSize(), QFontInfo(bar->font()).pixelSize());
@@ -290,7 +290,7 @@ void ShopScreenScaleTest::menuBarScalesWithTheShop() {
     QVERIFY(f.screen().rect().contains(area));
 
     // Back at the designed size the bar and its menus take the designed font again.
-    QVERIFY(ShowAt(f.screen(), 1.0));
+    QVERIFY(showAt(f.screen(), 1.0));
     QCOMPARE(QFontInfo(bar->font()).pixelSize(), designedPixels);
     QCOMPARE(bar->height(), designedHeight);
     for (QMenu* menu : menus) {
@@ -308,8 +308,8 @@ void ShopScreenScaleTest::letterboxKeepsTheProportions() {
     QWidget* client = f.control("trayPanel")->parentWidget();
     const double factor = f.screen().scaleFactor();
     QVERIFY(factor > 1.2 && factor <= letterbox->height() / 554.0);
-    QVERIFY(Near(client->width(), kDesigned.width(), factor));
-    QVERIFY(Near(client->height(), kDesigned.height(), factor));
+    QVERIFY(near(client->width(), kDesigned.width(), factor));
+    QVERIFY(near(client->height(), kDesigned.height(), factor));
     const QRect area = client->geometry();
     QVERIFY(std::abs(area.left() - (letterbox->width() - area.right() - 1)) <= 1);
     QVERIFY(area.top() >= 0 && area.bottom() < letterbox->height());
@@ -321,7 +321,7 @@ void ShopScreenScaleTest::letterboxKeepsTheProportions() {
 
 void ShopScreenScaleTest::neverSmallerThanTheDesign() {
     ShopScreenFixture f;
-    QVERIFY(ShowAt(f.screen(), 1.5));
+    QVERIFY(showAt(f.screen(), 1.5));
     f.screen().resize(400, 300);
     QTRY_COMPARE(f.screen().scaleFactor(), 1.0);
     QVERIFY(f.screen().centralWidget()->width() >= kDesigned.width());
@@ -348,7 +348,7 @@ void ShopScreenScaleTest::preparedAheadIsWhatTheScaledShopUses() {
     QCOMPARE(steps, controls);
     const qint64 after = QPixmap(1, 1).cacheKey() >> 32;
 
-    QVERIFY(ShowAt(f.screen(), factor));
+    QVERIFY(showAt(f.screen(), factor));
     for (int slot = 0; slot < 3; ++slot) {
         auto* button = qobject_cast<design::GraphicalButton*>(
             f.control(QStringLiteral("goodsButton(%1)").arg(slot)));
@@ -394,7 +394,7 @@ void ShopScreenScaleTest::dialogsOpenAtTheShopsFactor() {
     ShopScreenFixture f;
     f.startQuestion(kJuiceCakeSocks, kRichWallet);
     f.click("goodsButton(0)");
-    QVERIFY(ShowAt(f.screen(), 1.5));
+    QVERIFY(showAt(f.screen(), 1.5));
     f.click("hintButton");
     ui::HintWindow* hint = f.screen().dialogs().hint();
     QVERIFY(hint);
@@ -402,8 +402,8 @@ void ShopScreenScaleTest::dialogsOpenAtTheShopsFactor() {
     QCOMPARE(hint->size(), QSize(510, 543));  // 340 x 362 designed
     QWidget* convert = hint->ui().convertButton;
     // (296, 40) and 41 x 41 pixels as designed.
-    QVERIFY(Near(convert->x(), 296, 1.5) && Near(convert->y(), 40, 1.5));
-    QVERIFY(Near(convert->width(), 41, 1.5) && Near(convert->height(), 41, 1.5));
+    QVERIFY(near(convert->x(), 296, 1.5) && near(convert->y(), 40, 1.5));
+    QVERIFY(near(convert->width(), 41, 1.5) && near(convert->height(), 41, 1.5));
     QCOMPARE(hint->ui().amountBox->font().pixelSize(), 48);  // 24 pt is 32 px
     // Coins the window takes from the shop are drawn at the scaled size too.
     QCOMPARE(hint->ui().coins[2][0]->size(),
@@ -413,24 +413,24 @@ void ShopScreenScaleTest::dialogsOpenAtTheShopsFactor() {
 void ShopScreenScaleTest::tapActsLikeAClick() {
     ShopScreenFixture f;
     f.scriptQuestion(kJuiceCakeSocks, {0, 0, 0}, kRichWallet);
-    Tap(&f.screen(), f.control("buyButton"));  // a button
+    tap(&f.screen(), f.control("buyButton"));  // a button
     QTRY_VERIFY(f.shown("goodsPanel"));
-    Tap(&f.screen(), f.control("goodsButton(0)"));
-    Tap(&f.screen(), f.control("walletCoin(2)"));  // a wallet picture
+    tap(&f.screen(), f.control("goodsButton(0)"));
+    tap(&f.screen(), f.control("walletCoin(2)"));  // a wallet picture
     QTRY_COMPARE(f.model().tray().count(shop::MoneyKind::coin100), 1);
-    Tap(&f.screen(), f.control("walletCoin(2)"));
+    tap(&f.screen(), f.control("walletCoin(2)"));
     QTRY_COMPARE(f.model().tray().count(shop::MoneyKind::coin100), 2);
-    Tap(&f.screen(), f.control("trayCoin(2)"));  // a tray picture takes one back
+    tap(&f.screen(), f.control("trayCoin(2)"));  // a tray picture takes one back
     QTRY_COMPARE(f.model().tray().count(shop::MoneyKind::coin100), 1);
     // The pictures of a dialog window, on a scaled shop.
-    QVERIFY(ShowAt(f.screen(), 1.5));
-    Tap(&f.screen(), f.control("hintButton"));
+    QVERIFY(showAt(f.screen(), 1.5));
+    tap(&f.screen(), f.control("hintButton"));
     ui::HintWindow* hint = f.screen().dialogs().hint();
     QVERIFY(hint);
     QVERIFY(QTest::qWaitForWindowExposed(hint));
     auto* coin = hint->ui().coins[2][0];
     QVERIFY(!coin->isFramed());
-    Tap(hint, coin);
+    tap(hint, coin);
     QTRY_VERIFY(coin->isFramed());
 }
 

@@ -24,7 +24,7 @@ namespace {
 const std::vector<int> kRichWallet{1, 4, 1, 4, 1, 4};  // 999 yen
 const std::vector<int> kJuiceCakeSocks{0, 1, 6};
 
-QString ExpectedStartFactor() {
+QString expectedStartFactor() {
     return qEnvironmentVariable("EXPECTED_START_FACTOR", QStringLiteral("1"));
 }
 
@@ -33,17 +33,17 @@ struct Repaint {
     double cpuMs = -1;   // the work of the shop's thread itself
 };
 
-double ThreadCpuMs() {
+double threadCpuMs() {
     timespec now{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
     return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
 // From a change of window state until the whole window is painted at its new size.
-Repaint RepaintAfter(ui::ShopScreen& screen, bool fullScreen, QSize normalSize) {
+Repaint repaintAfter(ui::ShopScreen& screen, bool fullScreen, QSize normalSize) {
     QElapsedTimer timer;
     timer.start();
-    const double cpuStart = ThreadCpuMs();
+    const double cpuStart = threadCpuMs();
     screen.toggleFullScreen();
     const QSize wanted = fullScreen ? screen.screen()->geometry().size() : normalSize;
     auto sized = [&] {
@@ -57,7 +57,7 @@ Repaint RepaintAfter(ui::ShopScreen& screen, bool fullScreen, QSize normalSize) 
     }
     QCoreApplication::processEvents();
     screen.repaint();
-    return {static_cast<double>(timer.nsecsElapsed()) / 1e6, ThreadCpuMs() - cpuStart};
+    return {static_cast<double>(timer.nsecsElapsed()) / 1e6, threadCpuMs() - cpuStart};
 }
 
 }  // namespace
@@ -79,13 +79,13 @@ void ShopScreenScreenTest::opensWholeOnTheScreen() {
     QVERIFY2(offCentre.manhattanLength() <= 2,
              qPrintable(QStringLiteral("%1, %2 off centre").arg(offCentre.x()).arg(offCentre.y())));
     const double factor = f.screen().scaleFactor();
-    if (ExpectedStartFactor() == QStringLiteral("below 1")) {
+    if (expectedStartFactor() == QStringLiteral("below 1")) {
         QVERIFY2(factor < 1.0, qPrintable(QString::number(factor)));
         // Everything of the design is still on the screen, only smaller.
         QCOMPARE(f.screen().centralWidget()->minimumSize(),
                  f.screen().ui().trayPanel->parentWidget()->size());
     } else {
-        QCOMPARE(factor, ExpectedStartFactor().toDouble());
+        QCOMPARE(factor, expectedStartFactor().toDouble());
     }
 }
 
@@ -135,16 +135,16 @@ void ShopScreenScreenTest::fullScreenAndBackRepaintsAtOnce() {
     // The factor the fonts and pictures were prepared for is the one full screen takes.
     const double prepared = qobject_cast<ui::Letterbox*>(f.screen().centralWidget())
                                 ->factorFor(f.screen().screen()->geometry().size());
-    const Repaint in = RepaintAfter(f.screen(), true, normal.size());
+    const Repaint in = repaintAfter(f.screen(), true, normal.size());
     QVERIFY(f.screen().scaleFactor() >= startFactor);
     QCOMPARE(f.screen().scaleFactor(), prepared);
     QWidget* client = f.screen().ui().trayPanel->parentWidget();
     const QRect area = client->geometry();
     QVERIFY(std::abs(area.left() - (f.screen().centralWidget()->width() - area.right() - 1)) <= 1);
-    const Repaint out = RepaintAfter(f.screen(), false, normal.size());
+    const Repaint out = repaintAfter(f.screen(), false, normal.size());
     QTRY_COMPARE(f.screen().geometry(), normal);
     QCOMPARE(f.screen().scaleFactor(), startFactor);
-    const Repaint again = RepaintAfter(f.screen(), true, normal.size());
+    const Repaint again = repaintAfter(f.screen(), true, normal.size());
     qInfo(
         "to full screen %.1f ms (thread %.1f ms), back %.1f ms (%.1f ms), again %.1f ms (%.1f ms)",
         in.wallMs, in.cpuMs, out.wallMs, out.cpuMs, again.wallMs, again.cpuMs);

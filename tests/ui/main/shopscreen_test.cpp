@@ -20,7 +20,7 @@
 
 namespace {
 
-std::vector<std::string> Said(std::initializer_list<const char*> sentences) {
+std::vector<std::string> said(std::initializer_list<const char*> sentences) {
     return {sentences.begin(), sentences.end()};
 }
 
@@ -30,7 +30,7 @@ struct ScreenState {
     friend bool operator==(const ScreenState&, const ScreenState&) = default;
 };
 
-ScreenState Read(const ShopScreenFixture& f) {
+ScreenState readScreen(const ShopScreenFixture& f) {
     // Whether a hidden button is enabled does not matter: the child cannot reach it.
     const bool goodsArea = f.shown("goodsPanel");
     const bool wallet = f.shown("walletFrame") && f.shown("walletPanel");
@@ -46,7 +46,7 @@ ScreenState Read(const ShopScreenFixture& f) {
             f.shown("againButton")};
 }
 
-char* Describe(const ScreenState& s) {
+char* describe(const ScreenState& s) {
     return QTest::toString(QStringLiteral("goods %1 all-enabled %2 pay %3 rechoose %4 other %5 "
                                           "wallet %6 tray %7 buy %8 again %9")
                                .arg(s.goodsArea)
@@ -64,7 +64,7 @@ const std::vector<int> kRichWallet{1, 4, 1, 4, 1, 4};  // 999 yen
 const std::vector<int> kJuiceCakeSocks{0, 1, 6};       // 105, 126 and 945 yen at the lowest draw
 
 // Ends a question of kJuiceCakeSocks by buying the juice for 105 yen, so that か　う is back.
-void PayTheJuice(ShopScreenFixture& f) {
+void payTheJuice(ShopScreenFixture& f) {
     f.click("goodsButton(0)");
     f.putInTray({{2, 1}, {5, 1}});
     f.click("payButton");
@@ -115,7 +115,7 @@ void ShopScreenTest::welcomeState() {
     ShopScreenFixture f;
     QCOMPARE(f.screen().windowTitle(), QStringLiteral("ルスカポ"));
     QCOMPARE(f.caption("sentenceBox"), QStringLiteral("いらっしゃいませ"));
-    QCOMPARE(f.speaker().sentences(), Said({"いらっしゃいませ"}));
+    QCOMPARE(f.speaker().sentences(), said({"いらっしゃいませ"}));
     QCOMPARE(f.speaker().bringToFrontCount(), 1);
     QCOMPARE(f.caption("bubbleHeading"), QStringLiteral("ようこそ"));
     QCOMPARE(f.caption("bubbleAmount"), QStringLiteral("0円"));
@@ -252,10 +252,10 @@ void ShopScreenTest::stateTable() {
             f.click("payButton");
         }
     }
-    const ScreenState actual = Read(f);
+    const ScreenState actual = readScreen(f);
     if (!(actual == expected)) {
         QFAIL(qPrintable(
-            QStringLiteral("was %1, expected %2").arg(Describe(actual), Describe(expected))));
+            QStringLiteral("was %1, expected %2").arg(describe(actual), describe(expected))));
     }
     QVERIFY(!f.random().ranDry());
 }
@@ -277,11 +277,11 @@ void ShopScreenTest::goodsButtonSaysThePrice() {
     QCOMPARE(f.caption("bubbleAmount"), QStringLiteral("126円"));
     QCOMPARE(f.caption("panelPrice"), QStringLiteral("126円"));
     QCOMPARE(f.caption("sentenceBox"), QStringLiteral("126円になります"));
-    QCOMPARE(f.speaker().sentences(), Said({"126円になります"}));
+    QCOMPARE(f.speaker().sentences(), said({"126円になります"}));
     QCOMPARE(f.screen().focusWidget(), f.control("payButton"));
     // Pressing the chosen button again repeats the price.
     f.click("goodsButton(1)");
-    QCOMPARE(f.speaker().sentences(), Said({"126円になります", "126円になります"}));
+    QCOMPARE(f.speaker().sentences(), said({"126円になります", "126円になります"}));
 }
 
 void ShopScreenTest::notEnough() {
@@ -295,7 +295,7 @@ void ShopScreenTest::notEnough() {
     f.speaker().clear();
     f.click("payButton");
     QCOMPARE(f.caption("sentenceBox"), QStringLiteral("おかねがたりません"));
-    QCOMPARE(f.speaker().sentences(), Said({"お金が足りません。"}));
+    QCOMPARE(f.speaker().sentences(), said({"お金が足りません。"}));
     QVERIFY(!f.shown("pricePanel"));
     QCOMPARE(f.caption("panelTrayTotal"), QString());
     QCOMPARE(f.caption("panelPrice"), QString());
@@ -322,7 +322,7 @@ void ShopScreenTest::tooMuch() {
     f.speaker().clear();
     f.click("payButton");
     QCOMPARE(f.caption("sentenceBox"), QStringLiteral("おかねが多すぎます"));
-    QCOMPARE(f.speaker().sentences(), Said({"お金が多すぎます"}));
+    QCOMPARE(f.speaker().sentences(), said({"お金が多すぎます"}));
     QVERIFY(f.shown("trayPanel"));
     QCOMPARE(f.image("trayCoin(6)")->picture(), stackFor(6, 1));
     QCOMPARE(f.model().state().listCount, 0);
@@ -338,7 +338,7 @@ void ShopScreenTest::acceptedWithChange() {
     f.speaker().clear();
     f.click("payButton");
     QCOMPARE(f.caption("sentenceBox"), QStringLiteral("ありがとうございました。"));
-    QCOMPARE(f.speaker().sentences(), Said({"ありがとうございました。"}));
+    QCOMPARE(f.speaker().sentences(), said({"ありがとうございました。"}));
     QCOMPARE(f.caption("bubbleHeading"), QStringLiteral("おつり"));
     QCOMPARE(f.caption("bubbleAmount"), QStringLiteral("74円"));
     QCOMPARE(f.image("listPlace(0)")->picture(), (design::PictureId{design::Role::Goods, 1, 0}));
@@ -381,7 +381,7 @@ void ShopScreenTest::seriesEndsAfterTenPlaces() {
     }
     QCOMPARE(f.caption("sentenceBox"), QStringLiteral("おかいあげありがとうございました。"));
     QCOMPARE(f.speaker().sentences(),
-             Said({"ありがとうございました。", "お買いあげ、ありがとうございました。"}));
+             said({"ありがとうございました。", "お買いあげ、ありがとうございました。"}));
     QVERIFY(f.shown("againButton"));
     QVERIFY(f.shown("buyButton"));
     QCOMPARE(f.screen().focusWidget(), f.control("againButton"));
@@ -431,7 +431,7 @@ void ShopScreenTest::moreAfterSeriesEnd() {
     QCOMPARE(f.caption("bubbleHeading"), QStringLiteral("ようこそ"));
     QCOMPARE(f.caption("bubbleAmount"), QStringLiteral("０円"));
     QCOMPARE(f.caption("sentenceBox"), QStringLiteral("いらっしゃいませ"));
-    QCOMPARE(f.speaker().sentences(), Said({"いらっしゃいませ"}));
+    QCOMPARE(f.speaker().sentences(), said({"いらっしゃいませ"}));
     QVERIFY(!f.shown("againButton"));
     QVERIFY(f.shown("buyButton"));
     QCOMPARE(f.model().state().listCount, 0);
@@ -490,7 +490,7 @@ void ShopScreenTest::clearRestoresQuestionStart() {
     }
     QVERIFY(f.shown("trayPanel"));  // クリア leaves the tray frame as it was
     // A wallet picture of a kind the wallet lacks does not show a hidden tray.
-    PayTheJuice(f);
+    payTheJuice(f);
     f.startQuestion(kJuiceCakeSocks, {0, 4, 0, 0, 0, 0});
     f.click("walletCoin(1)");
     QVERIFY(!f.shown("trayPanel"));
@@ -530,7 +530,7 @@ void ShopScreenTest::taxMenuKeepsShownPrices() {
     QCOMPARE(f.model().state().cheapestPrice, 60);
     QCOMPARE(f.caption("goodsPrice(0)"), QStringLiteral("105"));
     QCOMPARE(f.caption("goodsUnit(0)"), QStringLiteral("円(税込)"));
-    PayTheJuice(f);
+    payTheJuice(f);
     f.startQuestion(kJuiceCakeSocks, kRichWallet);
     QCOMPARE(f.caption("goodsPrice(0)"), QStringLiteral("100"));
     QCOMPARE(f.caption("goodsUnit(0)"), QStringLiteral("円"));
