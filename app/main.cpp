@@ -49,11 +49,13 @@ int main(int argc, char* argv[]) {
 
     shop::SystemRandom random;
     speech::SpeechDispatcherSpeaker speaker;
+    // --fullscreen fills the screen from the start, for classroom screens and tablets.
+    const auto opening = commandLine.fullScreen() ? ui::ShopScreen::Opening::FullScreen
+                                                  : ui::ShopScreen::Opening::Window;
     ui::ShopScreen shop(random, speaker,
-                        ui::HelpGuide::findFolder(QCoreApplication::applicationDirPath()));
+                        ui::HelpGuide::findFolder(QCoreApplication::applicationDirPath()), opening);
     // bench/startup.sh ends the shop after its first frame (RUSKAPO_EXIT_AFTER_FIRST_FRAME=1).
     ui::FirstFrameQuit::watchIfAsked(&shop);
-    // --fullscreen fills the screen from the start, for classroom screens and tablets.
     if (commandLine.fullScreen()) {
         shop.showFullScreen();
     } else {

@@ -183,7 +183,10 @@ QColor FormBuilder::colourOf(const Colour& colour, const QWidget* widget) {
     return palette.color(QPalette::Window);
 }
 
-void FormBuilder::buildInto(const WindowDesign& design, QWidget* client, void* controls) {
+void FormBuilder::buildInto(const WindowDesign& design, QWidget* client, void* controls,
+                            double factor) {
+    // At another factor the scaler gives every control its place and font once all are made.
+    const bool designed = factor == 1.0;
     // Containers are found by name while building; the window itself gets typed members.
     QHash<QString, QWidget*> made;
     std::map<std::string, std::vector<const Placement*>> byContainer;
@@ -198,10 +201,10 @@ void FormBuilder::buildInto(const WindowDesign& design, QWidget* client, void* c
         QWidget* control = MakeControl(p, parent);
         const QString name = QString::fromUtf8(p.name);
         control->setObjectName(name);
-        if (p.kind != ControlKind::Line) {
+        if (designed && p.kind != ControlKind::Line) {
             control->setGeometry(PixelRect(p));
         }
-        if (p.fontPoints > 0) {
+        if (designed && p.fontPoints > 0) {
             control->setFont(DesignFont(p.fontPoints, Has(p, kBold)));
         }
         ApplyPicture(p, control);
@@ -248,7 +251,10 @@ void FormBuilder::buildInto(const WindowDesign& design, QWidget* client, void* c
     for (std::size_t i = 1; i < tabOrder.size(); ++i) {
         QWidget::setTabOrder(tabOrder[i - 1].second, tabOrder[i].second);
     }
-    new DesignScaler(design, std::move(made), client);
+    auto* scaler = new DesignScaler(design, std::move(made), client);
+    if (!designed) {
+        scaler->apply(factor);
+    }
 }
 
 void FormBuilder::rescale(QWidget* client, double factor) {

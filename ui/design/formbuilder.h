@@ -23,10 +23,13 @@ public:
     // Creates the controls on the window's client area, hands each to its member of the window's
     // typed struct, names it and stacks them as designed: within a container the first listed
     // lies on top, and labels, images and lines lie beneath the boxes, frames, buttons and text
-    // boxes. Controls is the struct the table's binders were written for.
+    // boxes. Controls is the struct the table's binders were written for. A window that opens
+    // larger than designed is built straight at its factor, so that nothing of it is measured at
+    // the designed size first.
     template <class Controls>
-    static void build(const WindowDesign& design, QWidget* client, Controls& controls) {
-        buildInto(design, client, &controls);
+    static void build(const WindowDesign& design, QWidget* client, Controls& controls,
+                      double factor = 1.0) {
+        buildInto(design, client, &controls, factor);
     }
 
     // Caption, icon, fixed client size, background, border buttons and taskbar presence.
@@ -55,7 +58,8 @@ public:
     static int helpTopicOf(const QWidget* widget);
 
 private:
-    static void buildInto(const WindowDesign& design, QWidget* client, void* controls);
+    static void buildInto(const WindowDesign& design, QWidget* client, void* controls,
+                          double factor);
     static void buildMenuInto(std::span<const MenuPlacement> menu, QMenuBar* bar, void* controls);
 };
 

@@ -39,6 +39,9 @@ public:
     double menuFactorFor(QSize window) const;
     double factorFor(QSize window) const;
 
+    // The area at factor 1.
+    QSize designed() const { return m_designed; }
+
     // The menu bar and the area together at factor 1.
     QSize designedWithMenu() const;
 

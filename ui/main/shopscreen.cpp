@@ -84,7 +84,7 @@ void ShowToolTip(QWidget* control, const QString& tip) {
 }  // namespace
 
 ShopScreen::ShopScreen(shop::RandomSource& random, speech::Speaker& speaker,
-                       const QString& helpFolder)
+                       const QString& helpFolder, Opening opening)
     : m_shop(random), m_speaker(speaker) {
     const design::WindowDesign& design = ShopScreenDesign();
     const QSize designed(design::TwipsToPixels(design.clientWidth),
@@ -97,9 +97,14 @@ ShopScreen::ShopScreen(shop::RandomSource& random, speech::Speaker& speaker,
     // The shop grows with its window and fills a classroom screen; the design is its smallest size.
     setWindowFlag(Qt::WindowMaximizeButtonHint, true);
     m_letterbox->setPalette(m_client->palette());
-    design::FormBuilder::build(design, m_client, m_ui);
     design::FormBuilder::buildMenu(ShopScreenMenu(), menuBar(), m_ui);
     m_letterbox->setMenuBar(menuBar());
+    // The window is sized from the screen before the area is built, and the area is built straight
+    // at the factor it opens at: no font, text layout or picture is made at the designed size
+    // only to be made again for a larger one.
+    sizeForScreen(opening);
+    design::FormBuilder::build(design, m_client, m_ui, m_letterbox->factor());
+    m_letterbox->setFactor(m_letterbox->factor());
     connect(m_letterbox, &Letterbox::rescaled, this, &ShopScreen::stretchLines);
     m_dialogs = new DialogKeeper(m_shop, this, this);
     connectReactions();
@@ -174,7 +179,7 @@ void ShopScreen::connectReactions() {
     // Esc belongs to full screen only, so that it leaves it and nothing else.
     m_leaveFullScreen = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     m_leaveFullScreen->setContext(Qt::WindowShortcut);
-    m_leaveFullScreen->setEnabled(false);
+    m_leaveFullScreen->setEnabled(isFullScreen());
     connect(m_leaveFullScreen, &QShortcut::activated, this, &ShopScreen::toggleFullScreen);
 }
 
@@ -231,7 +236,6 @@ void ShopScreen::startUp(const QString& helpFolder) {
     }
     m_ui.helpAction->setEnabled(QFileInfo::exists(m_helpFile));
     m_speaker.bringToFront();
-    sizeForScreen();
     stretchLines();
     m_ui.trayPanel->hide();
     showWalletPanel(false);
@@ -253,12 +257,12 @@ void ShopScreen::stretchLines() {
 // at the designed size, or at a whole multiple of it where the screen holds that with room for the
 // window's frame; on a screen too small for the design it shrinks to fit, so that it never opens
 // partly off screen.
-void ShopScreen::sizeForScreen() {
+void ShopScreen::sizeForScreen(Opening opening) {
     const QScreen* shown = screen();
     if (!shown) {
         return;
     }
-    const QSize designed = design::DesignScaler::of(m_client)->designedSize();
+    const QSize designed = m_letterbox->designed();
     const QSize available = shown->availableGeometry().size();
     // Below the designed size only the area shrinks; a whole multiple scales the menu bar too.
     const double fit = design::FormBuilder::fittingFactor(
@@ -274,6 +278,17 @@ void ShopScreen::sizeForScreen() {
     QRect placed = geometry();
     placed.moveCenter(shown->availableGeometry().center());
     move(placed.topLeft());
+    if (opening == Opening::FullScreen) {
+        // The window fills the screen before it is first shown, and the area and the menu bar are
+        // laid out for it now: nothing is measured or drawn at the window's size only to be made
+        // again for the screen a moment later.
+        m_openedWindow = geometry();
+        setWindowState(windowState() | Qt::WindowFullScreen);
+        const QRect full = shown->geometry();
+        setGeometry(full);
+        m_letterbox->scaleMenu(m_letterbox->menuFactorFor(full.size()));
+        m_letterbox->setFactor(m_letterbox->factorFor(full.size()));
+    }
 }
 
 // Once the window system has put its frame around the window, the frame too must lie on the
@@ -387,7 +402,15 @@ void ShopScreen::resizeEvent(QResizeEvent* event) {
 void ShopScreen::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange) {
-        m_leaveFullScreen->setEnabled(isFullScreen());
+        // A shop that opens full screen changes state before its shortcuts are made.
+        if (m_leaveFullScreen) {
+            m_leaveFullScreen->setEnabled(isFullScreen());
+        }
+        // The window system saw the window first at the screen's size; the first way back from
+        // full screen is to the window the shop would have opened as.
+        if (!isFullScreen() && m_openedWindow.isValid()) {
+            setGeometry(std::exchange(m_openedWindow, QRect()));
+        }
     }
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QRect>
 #include <QString>
 #include <string_view>
 
@@ -28,9 +29,14 @@ class Letterbox;
 class ShopScreen final : public QMainWindow {
     Q_OBJECT
 public:
+    // How the shop opens: as a window sized from the screen, or filling the screen.
+    enum class Opening { Window, FullScreen };
+
     // helpFolder holds the guide for parents and teachers (index.html and a page per help topic);
-    // empty or without the guide, the shop has no help.
-    ShopScreen(shop::RandomSource& random, speech::Speaker& speaker, const QString& helpFolder);
+    // empty or without the guide, the shop has no help. A shop that opens full screen is laid out
+    // at the screen's size before its first texts are set, so it makes its fonts and layouts once.
+    ShopScreen(shop::RandomSource& random, speech::Speaker& speaker, const QString& helpFolder,
+               Opening opening = Opening::Window);
     ~ShopScreen() override;
 
     const shop::Shop& model() const { return m_shop; }
@@ -71,7 +77,7 @@ private:
     void setUpKeyboard();
     void describeGoodsSlot(int slot);
     void startUp(const QString& helpFolder);
-    void sizeForScreen();
+    void sizeForScreen(Opening opening);
     void fitOnScreen();
     void stretchLines();
     void warmFullScreenPictures();
@@ -112,6 +118,8 @@ private:
     design::PictureWarmer* m_warmer = nullptr;
     QShortcut* m_leaveFullScreen = nullptr;
     QWidget* m_client = nullptr;
+    // The window a shop opened full screen comes back to when it leaves full screen the first time.
+    QRect m_openedWindow;
 };
 
 }  // namespace ui

@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QMenuBar>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QTest>
 #include <cmath>
 #include <ctime>
@@ -65,6 +66,7 @@ class ShopScreenScreenTest final : public QObject {
     Q_OBJECT
 private slots:
     void opensWholeOnTheScreen();
+    void opensFullScreenLaidOutOnce();
     void fullScreenAndBackRepaintsAtOnce();
     void dialogsFitTheScreen();
 };
@@ -85,6 +87,39 @@ void ShopScreenScreenTest::opensWholeOnTheScreen() {
     } else {
         QCOMPARE(factor, expectedStartFactor().toDouble());
     }
+}
+
+// A shop opened full screen is laid out for the screen before it is shown, so that it is not laid
+// out at the window's size first; the first way back is to the window it would have opened as.
+void ShopScreenScreenTest::opensFullScreenLaidOutOnce() {
+    shop::ScriptedRandom random;
+    speech::RecordingSpeaker speaker;
+    ui::ShopScreen shop(random, speaker, QStringLiteral("/nonexistent"),
+                        ui::ShopScreen::Opening::FullScreen);
+    auto* letterbox = qobject_cast<ui::Letterbox*>(shop.centralWidget());
+    const QSize full = shop.screen()->geometry().size();
+    const double fullFactor = letterbox->factorFor(full);
+    QCOMPARE(shop.scaleFactor(), fullFactor);
+    QCOMPARE(letterbox->menuFactor(), letterbox->menuFactorFor(full));
+    QSignalSpy rescaled(letterbox, &ui::Letterbox::rescaled);
+    shop.showFullScreen();
+    QVERIFY(QTest::qWaitForWindowExposed(&shop));
+    QTRY_VERIFY(shop.isFullScreen());
+    QTRY_VERIFY(shop.size() == full || shop.frameGeometry().size() == full);
+    QCoreApplication::processEvents();
+    QCOMPARE(shop.scaleFactor(), fullFactor);
+    QCOMPARE(rescaled.count(), 0);
+
+    ShopScreenFixture windowed;
+    QTRY_VERIFY(windowed.screen().screen()->availableGeometry().contains(
+        windowed.screen().frameGeometry()));
+    shop.toggleFullScreen();
+    QTRY_VERIFY(!shop.isFullScreen());
+    QTRY_COMPARE(shop.size(), windowed.screen().size());
+    QCOMPARE(shop.scaleFactor(), windowed.screen().scaleFactor());
+    shop.toggleFullScreen();
+    QTRY_VERIFY(shop.isFullScreen());
+    QTRY_COMPARE(shop.scaleFactor(), fullFactor);
 }
 
 void ShopScreenScreenTest::fullScreenAndBackRepaintsAtOnce() {
