@@ -141,11 +141,13 @@ SettingOutcome Shop::applyWalletSetting() {
     }
     SettingOutcome outcome;
     m_state.dealFromSetting = anyCount;
-    outcome.showCannotBuy = !anyCount;
     outcome.total = m_setting.total();
     // The child now holds the set wallet, so it is the question-start total too.
     m_state.questionStartTotal = outcome.total;
     outcome.warnCheapest = outcome.total != 0 && outcome.total < m_state.cheapestPrice;
+    // A wallet that cannot pay for the cheapest goods would leave the child in a question that
+    // can never end; かえない lets the child start again, as it does at the start of a question.
+    outcome.showCannotBuy = !anyCount || outcome.warnCheapest;
     return outcome;
 }
 

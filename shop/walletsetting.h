@@ -37,9 +37,11 @@ private:
 
 // What 設定 leads to, besides the counts it has written.
 struct SettingOutcome {
-    bool showCannotBuy = false;  // all counts 0: the random wallet is back, かえない is shown
-    std::int16_t total = 0;      // yen of the set counts
-    bool warnCheapest = false;   // total not 0 and below the cheapest price: show the warning
+    // かえない is shown: all counts 0 (the random wallet is back) or a total below the cheapest
+    // price.
+    bool showCannotBuy = false;
+    std::int16_t total = 0;     // yen of the set counts
+    bool warnCheapest = false;  // total not 0 and below the cheapest price: show the warning
 };
 
 // The text of the warning that the set wallet cannot buy even the cheapest goods.

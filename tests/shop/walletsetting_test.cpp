@@ -155,6 +155,9 @@ TEST_F(ApplyTest, CheapestPriceWarning) {
         const SettingOutcome outcome = shop.applyWalletSetting();
         EXPECT_EQ(outcome.total, c.total);
         EXPECT_EQ(outcome.warnCheapest, c.warn) << c.total;
+        // A wallet the cheapest goods are out of reach of offers かえない, so the child never
+        // stays in a question that cannot end.
+        EXPECT_EQ(outcome.showCannotBuy, c.warn) << c.total;
         // The setting is in force whether or not the warning is shown.
         EXPECT_EQ(shop.walletTotal(), c.total);
         EXPECT_TRUE(shop.state().dealFromSetting);

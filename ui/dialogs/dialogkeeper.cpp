@@ -125,7 +125,8 @@ void DialogKeeper::openWalletSetting() {
     const bool made = !m_walletSetting;
     if (made) {
         WalletSettingWindow* setting = keep(m_walletSetting, new WalletSettingWindow(m_shop));
-        connect(setting, &WalletSettingWindow::walletEmptied, this, &DialogKeeper::walletEmptied);
+        connect(setting, &WalletSettingWindow::walletCannotBuy, this,
+                &DialogKeeper::walletCannotBuy);
     }
     // Without an owner the window opens in the middle of the screen.
     present(m_walletSetting, made, OpensOver::screen);

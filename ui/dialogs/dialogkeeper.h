@@ -56,7 +56,7 @@ signals:
     // Passed on from the dialogs, for the shop window to act on.
     void explainButtonNoLongerNeeded();  // the hint or the explanation has opened
     void explanationClosed();            // the tray comes back
-    void walletEmptied();                // 設定 left no money: かえない
+    void walletCannotBuy();              // 設定 left a wallet that buys nothing: かえない
     void helpRequested(int topic);
 
 private:

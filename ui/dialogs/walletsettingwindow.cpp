@@ -86,7 +86,7 @@ void WalletSettingWindow::onSetClicked() {
     // the setting is in force whatever the answer.
     const shop::SettingOutcome outcome = m_shop.applyWalletSetting();
     if (outcome.showCannotBuy) {
-        emit walletEmptied();
+        emit walletCannotBuy();
     }
     if (outcome.warnCheapest && !keepSettingDespiteWarning()) {
         return;

@@ -27,8 +27,9 @@ public:
     static constexpr int kWarningHelpTopic = 60;
 
 signals:
-    // 設定 put no money at all into the wallet: the shop can only offer かえない.
-    void walletEmptied();
+    // 設定 left a wallet that cannot pay for the cheapest goods (or holds nothing at all): the
+    // shop offers かえない, so the child can always start again.
+    void walletCannotBuy();
 
 protected:
     // The close box hides the window like its buttons do, and drops the changes not yet set.

@@ -156,7 +156,7 @@ void ShopScreen::connectReactions() {
             &QWidget::hide);
     // However the explanation closes, the child gets the tray back to choose the money again.
     connect(m_dialogs, &DialogKeeper::explanationClosed, m_ui.trayPanel, &QWidget::show);
-    connect(m_dialogs, &DialogKeeper::walletEmptied, m_ui.cannotBuyButton, &QWidget::show);
+    connect(m_dialogs, &DialogKeeper::walletCannotBuy, m_ui.cannotBuyButton, &QWidget::show);
     connect(m_dialogs, &DialogKeeper::helpRequested, this, &ShopScreen::openHelpTopic);
 
     // The menus.

@@ -51,7 +51,7 @@ private slots:
     void walletSettingOpensUnownedOnTheScreen();
     void closeAllClosesEveryWindow();
     void closeAllWithNothingOpen();
-    void passesOnTheEmptiedWallet();
+    void passesOnTheWalletThatCannotBuy();
     void passesOnHelpRequests();
     void escapeClosesEachWindowLikeItsCloseBox();
 
@@ -61,7 +61,7 @@ private:
     // What the keeper passes on to the shop window.
     std::unique_ptr<QSignalSpy> m_explainButtonNoLongerNeeded;
     std::unique_ptr<QSignalSpy> m_explanationClosed;
-    std::unique_ptr<QSignalSpy> m_walletEmptied;
+    std::unique_ptr<QSignalSpy> m_walletCannotBuy;
     std::unique_ptr<QSignalSpy> m_helpRequested;
 };
 
@@ -75,14 +75,14 @@ void DialogKeeperTest::init() {
         std::make_unique<QSignalSpy>(keeper, &ui::DialogKeeper::explainButtonNoLongerNeeded);
     m_explanationClosed =
         std::make_unique<QSignalSpy>(keeper, &ui::DialogKeeper::explanationClosed);
-    m_walletEmptied = std::make_unique<QSignalSpy>(keeper, &ui::DialogKeeper::walletEmptied);
+    m_walletCannotBuy = std::make_unique<QSignalSpy>(keeper, &ui::DialogKeeper::walletCannotBuy);
     m_helpRequested = std::make_unique<QSignalSpy>(keeper, &ui::DialogKeeper::helpRequested);
 }
 
 void DialogKeeperTest::cleanup() {
     m_explainButtonNoLongerNeeded.reset();
     m_explanationClosed.reset();
-    m_walletEmptied.reset();
+    m_walletCannotBuy.reset();
     m_helpRequested.reset();
     m_dialogs.reset();
     m_host.reset();
@@ -219,16 +219,16 @@ void DialogKeeperTest::closeAllWithNothingOpen() {
     QCOMPARE(m_dialogs->walletSetting()->ui().countBoxes[2]->text(), QStringLiteral("4"));
 }
 
-void DialogKeeperTest::passesOnTheEmptiedWallet() {
+void DialogKeeperTest::passesOnTheWalletThatCannotBuy() {
     m_dialogs->openWalletSetting();
     const ui::WalletSettingWindowControls& setting = m_dialogs->walletSetting()->ui();
     QTest::mouseClick(setting.allKindsButton, Qt::LeftButton);
     QTest::mouseClick(setting.setButton, Qt::LeftButton);
-    QCOMPARE(m_walletEmptied->count(), 0);
+    QCOMPARE(m_walletCannotBuy->count(), 0);
     m_dialogs->openWalletSetting();
     QTest::mouseClick(setting.clearButton, Qt::LeftButton);
     QTest::mouseClick(setting.setButton, Qt::LeftButton);
-    QCOMPARE(m_walletEmptied->count(), 1);
+    QCOMPARE(m_walletCannotBuy->count(), 1);
     QCOMPARE(m_explainButtonNoLongerNeeded->count(), 0);
     QCOMPARE(m_explanationClosed->count(), 0);
 }
@@ -291,7 +291,7 @@ void DialogKeeperTest::escapeClosesEachWindowLikeItsCloseBox() {
     QVERIFY(!setting->isVisible());
     QCOMPARE(m_dialogs->walletSetting(), setting);
     QCOMPARE(setting->ui().countBoxes[2]->text(), QStringLiteral("4"));
-    QCOMPARE(m_walletEmptied->count(), 0);
+    QCOMPARE(m_walletCannotBuy->count(), 0);
 }
 
 QTEST_MAIN(DialogKeeperTest)

@@ -81,7 +81,7 @@ private:
 
     std::unique_ptr<TestShop> m_host;
     QPointer<ui::WalletSettingWindow> m_window;
-    std::unique_ptr<QSignalSpy> m_walletEmptied;  // the shop window shows かえない
+    std::unique_ptr<QSignalSpy> m_walletCannotBuy;  // the shop window shows かえない
     std::unique_ptr<QSignalSpy> m_helpRequested;
 };
 
@@ -90,7 +90,7 @@ void WalletSettingWindowTest::init() {
 }
 
 void WalletSettingWindowTest::cleanup() {
-    m_walletEmptied.reset();
+    m_walletCannotBuy.reset();
     m_helpRequested.reset();
     delete m_window.data();  // it has no owner
     m_host.reset();
@@ -98,8 +98,8 @@ void WalletSettingWindowTest::cleanup() {
 
 ui::WalletSettingWindow& WalletSettingWindowTest::open() {
     m_window = new ui::WalletSettingWindow(m_host->shop());
-    m_walletEmptied =
-        std::make_unique<QSignalSpy>(m_window.data(), &ui::WalletSettingWindow::walletEmptied);
+    m_walletCannotBuy =
+        std::make_unique<QSignalSpy>(m_window.data(), &ui::WalletSettingWindow::walletCannotBuy);
     m_helpRequested =
         std::make_unique<QSignalSpy>(m_window.data(), &ui::WalletSettingWindow::helpRequested);
     m_window->show();
@@ -270,7 +270,7 @@ void WalletSettingWindowTest::allKindsThenSet() {
     QCOMPARE(walletCounts(), (Counts{1, 4, 1, 4, 1, 4}));
     QCOMPARE(startCounts(), (Counts{1, 4, 1, 4, 1, 4}));
     QCOMPARE(m_host->shop().walletTotal(), 999);
-    QCOMPARE(m_walletEmptied->count(), 0);
+    QCOMPARE(m_walletCannotBuy->count(), 0);
     // The child now holds the set wallet; the money held shown by the explanation follows.
     QCOMPARE(m_host->shop().state().questionStartTotal, 999);
 }
@@ -287,7 +287,7 @@ void WalletSettingWindowTest::clearThenSet() {
     click(QStringLiteral("setButton"));
     QCOMPARE(watcher.sightings().size(), std::size_t{0});
     QCOMPARE(m_host->shop().state().dealFromSetting, false);
-    QCOMPARE(m_walletEmptied->count(), 1);
+    QCOMPARE(m_walletCannotBuy->count(), 1);
     QVERIFY(m_window->isHidden());
     QCOMPARE(walletCounts(), (Counts{}));
 }
@@ -319,6 +319,9 @@ void WalletSettingWindowTest::warning() {
     QCOMPARE(walletCounts(), (Counts{0, 0, 1, 0, 0, 0}));
     QCOMPARE(m_host->shop().state().dealFromSetting, true);
     QCOMPARE(m_helpRequested->count(), 0);
+    // 50 yen buys nothing: the shop offers かえない whatever the answer, so the child is not left
+    // in a question that cannot end.
+    QCOMPARE(m_walletCannotBuy->count(), 1);
 }
 
 void WalletSettingWindowTest::totalAtTheCheapestPassesSilently_data() {
@@ -340,6 +343,7 @@ void WalletSettingWindowTest::totalAtTheCheapestPassesSilently() {
     click(QStringLiteral("setButton"));
     QCOMPARE(watcher.sightings().size(), std::size_t{0});
     QVERIFY(m_window->isHidden());
+    QCOMPARE(m_walletCannotBuy->count(), 0);
 }
 
 void WalletSettingWindowTest::helpKeepsTheQuestion() {

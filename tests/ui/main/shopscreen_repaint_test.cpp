@@ -168,7 +168,7 @@ void ShopScreenRepaintTest::aButtonShowsWhatItIsNow() {
 // whose faces it has let go for newer ones, it shows what a new button with those goods shows.
 void ShopScreenRepaintTest::aButtonComingBackToALookShowsItAgain() {
     design::GraphicalButton button(nullptr);
-    SetUpButton(button);
+    setUpButton(button);
     const std::vector<int> shown{0, 1, 2, 1, 0, 3, 4, 5, 6, 7, 8, 9, 0, 1, 2, 3, 9, 0};
     QImage previous;
     for (std::size_t step = 0; step < shown.size(); ++step) {
@@ -179,20 +179,20 @@ void ShopScreenRepaintTest::aButtonComingBackToALookShowsItAgain() {
         button.setText(caption);
         button.setEnabled(enabled);
         design::GraphicalButton fresh(nullptr);
-        SetUpButton(fresh);
+        setUpButton(fresh);
         fresh.setPicture(design::GoodsPicture(goods));
         fresh.setText(caption);
         fresh.setEnabled(enabled);
-        const QImage face = Face(button);
-        QVERIFY2(face == Face(fresh), qPrintable(QStringLiteral("step %1").arg(step)));
-        QVERIFY(face != previous);
-        previous = face;
+        const QImage shownFace = face(button);
+        QVERIFY2(shownFace == face(fresh), qPrintable(QStringLiteral("step %1").arg(step)));
+        QVERIFY(shownFace != previous);
+        previous = shownFace;
         // Pressed and released again, as a child's click shows it.
         button.setDown(true);
         fresh.setDown(true);
-        QVERIFY2(Face(button) == Face(fresh), qPrintable(QStringLiteral("step %1 down").arg(step)));
+        QVERIFY2(face(button) == face(fresh), qPrintable(QStringLiteral("step %1 down").arg(step)));
         button.setDown(false);
-        QCOMPARE(Face(button), face);
+        QCOMPARE(face(button), shownFace);
     }
 }
 
