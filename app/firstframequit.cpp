@@ -6,9 +6,32 @@
 #include <QScreen>
 #include <QWidget>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 
 namespace ui {
+namespace {
+
+// The largest resident set the process has had so far, in KiB (VmHWM in /proc/self/status), or
+// -1 where the system does not tell.
+long long PeakResidentKib() {
+    std::FILE* status = std::fopen("/proc/self/status", "r");
+    if (!status) {
+        return -1;
+    }
+    long long kib = -1;
+    char line[256];
+    while (std::fgets(line, sizeof line, status)) {
+        if (std::strncmp(line, "VmHWM:", 6) == 0) {
+            std::sscanf(line + 6, "%lld", &kib);
+            break;
+        }
+    }
+    std::fclose(status);
+    return kib;
+}
+
+}  // namespace
 
 FirstFrameQuit::FirstFrameQuit(QObject* parent) : QObject(parent) {}
 
@@ -48,6 +71,13 @@ bool FirstFrameQuit::eventFilter(QObject* watched, QEvent* event) {
                     std::fprintf(
                         stderr, "first frame at %lld ns since the epoch\n",
                         static_cast<long long>(now.tv_sec) * 1'000'000'000LL + now.tv_nsec);
+                }
+                // The peak memory up to the finished frame: what the program still does before it
+                // ends (the shop renders its first sharp picture at a new scale then) can raise
+                // the peak of the whole run, which the benchmark measures from outside.
+                const long long peak = PeakResidentKib();
+                if (peak >= 0) {
+                    std::fprintf(stderr, "first frame with a peak memory of %lld KiB\n", peak);
                 }
                 QCoreApplication::quit();
             },

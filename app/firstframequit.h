@@ -11,8 +11,8 @@ namespace ui {
 // Ends the program right after a window's first frame, when the environment variable
 // RUSKAPO_EXIT_AFTER_FIRST_FRAME is 1. The start-up benchmark (bench/startup.sh) times the shop and
 // a bare window this way, each from its start to its first painted frame, and reads the processor
-// time to that frame from the line it writes on the standard error; without the variable nothing
-// is watched.
+// time and the peak memory up to that frame from the lines it writes on the standard error;
+// without the variable nothing is watched.
 class FirstFrameQuit final : public QObject {
 public:
     static void watchIfAsked(QWidget* window);
