@@ -5,6 +5,8 @@
 #include <QWidget>
 #include <algorithm>
 
+#include "prerenderedpictures.h"
+
 namespace design {
 
 PictureSharpener& PictureSharpener::instance() {
@@ -34,6 +36,13 @@ void PictureSharpener::renderNext() {
     if (!m_waiting.empty()) {
         const std::pair<PictureId, qreal> picture = m_waiting.front();
         m_waiting.erase(m_waiting.begin());
+        // The stand-in has done its work: the large pictures' copies the program reads in place
+        // go back to the system before the sharp one takes its memory, so that the window at a
+        // new scale holds each picture once. A window at the carried ratio reads them again.
+        const qreal standIn = StandInRatio(picture.second);
+        if (standIn > 0.0) {
+            ReleasePrerenderedPages(picture.first, standIn);
+        }
         PictureFor(picture.first, picture.second);
         m_rendered.push_back(picture);
     }

@@ -6,8 +6,14 @@
 #include <QResource>
 #include <QTextStream>
 #include <QtEndian>
+#include <algorithm>
 #include <cmath>
 #include <cstring>
+
+#ifdef __linux__
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
 
 namespace design {
 namespace {
@@ -42,11 +48,57 @@ void CleanUpBytes(void* bytes) {
     delete static_cast<QByteArray*>(bytes);
 }
 
+QString ResourcePath(const PictureId& id, qreal devicePixelRatio) {
+    return QStringLiteral(":/design/prerendered/") + FileName(id, Hundredths(devicePixelRatio));
+}
+
 }  // namespace
 
+qreal StandInRatio(qreal devicePixelRatio) {
+    qreal below = 0.0;
+    qreal above = 0.0;
+    for (const qreal carried : kPrerenderedRatios) {
+        if (Hundredths(carried) == Hundredths(devicePixelRatio)) {
+            return 0.0;
+        }
+        if (carried < devicePixelRatio) {
+            below = std::max(below, carried);
+        } else if (above == 0.0 || carried < above) {
+            above = carried;
+        }
+    }
+    return below > 0.0 ? below : above;
+}
+
+qsizetype ReleasePrerenderedPages(const PictureId& id, qreal devicePixelRatio) {
+#ifdef __linux__
+    const QResource resource(ResourcePath(id, devicePixelRatio));
+    if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression) {
+        return 0;
+    }
+    // Only whole pages that hold nothing but the picture: its neighbours may be in use.
+    const auto pageSize = static_cast<quintptr>(sysconf(_SC_PAGESIZE));
+    const auto begin = reinterpret_cast<quintptr>(resource.data());
+    const quintptr first = (begin + pageSize - 1) / pageSize * pageSize;
+    const quintptr end = (begin + static_cast<quintptr>(resource.size())) / pageSize * pageSize;
+    if (end <= first) {
+        return 0;
+    }
+    // The pages are mapped from the program file and never written: dropped, they are read from
+    // the file again, unchanged, when next touched.
+    if (madvise(reinterpret_cast<void*>(first), end - first, MADV_DONTNEED) != 0) {
+        return 0;
+    }
+    return static_cast<qsizetype>(end - first);
+#else
+    Q_UNUSED(id);
+    Q_UNUSED(devicePixelRatio);
+    return 0;
+#endif
+}
+
 QImage PrerenderedPicture(const PictureId& id, qreal devicePixelRatio) {
-    const QResource resource(QStringLiteral(":/design/prerendered/") +
-                             FileName(id, Hundredths(devicePixelRatio)));
+    const QResource resource(ResourcePath(id, devicePixelRatio));
     if (!resource.isValid()) {
         return QImage();
     }

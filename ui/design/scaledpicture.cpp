@@ -14,24 +14,11 @@
 namespace design {
 namespace {
 
-// The pre-rendered copy a picture at another ratio stands in with: the largest below the ratio,
-// which unpacks fastest and takes the least memory, or the smallest above it. Null at a ratio the
-// program carries, and in a build without the pre-rendered set.
+// The pre-rendered copy a picture at another ratio stands in with. Null at a ratio the program
+// carries, and in a build without the pre-rendered set.
 QImage StandInFor(PictureId id, qreal ratio) {
-    qreal below = 0.0;
-    qreal above = 0.0;
-    for (const qreal carried : kPrerenderedRatios) {
-        if (qFuzzyCompare(carried, ratio)) {
-            return QImage();
-        }
-        if (carried < ratio) {
-            below = std::max(below, carried);
-        } else if (above == 0.0 || carried < above) {
-            above = carried;
-        }
-    }
-    const qreal chosen = below > 0.0 ? below : above;
-    return chosen > 0.0 ? PrerenderedPicture(id, chosen) : QImage();
+    const qreal carried = StandInRatio(ratio);
+    return carried > 0.0 ? PrerenderedPicture(id, carried) : QImage();
 }
 
 // A picture not rendered yet at a ratio the program does not carry is drawn, for the frames until
