@@ -30,7 +30,7 @@ while getopts "n:b:s:w:p:f" o; do
   case $o in
     n) runs=$OPTARG;; b) build=$OPTARG;; s) shop=$OPTARG;; w) bare=$OPTARG;; p) platform=$OPTARG;;
     f) full=1;;
-    *) sed -n '2,22p' "$0"; exit 2;;
+    *) sed -n '2,/^# Exit status/p' "$0"; exit 2;;
   esac
 done
 here=$(cd "$(dirname "$0")" && pwd)
