@@ -84,8 +84,10 @@ qsizetype ReleasePrerenderedPages(const PictureId& id, qreal devicePixelRatio) {
     if (end <= first) {
         return 0;
     }
-    // The pages are mapped from the program file and never written: dropped, they are read from
-    // the file again, unchanged, when next touched.
+    // The pictures are compiled into the program (design_prerendered, a constant array), so these
+    // pages are mapped from the program file and never written: dropped, they are read from the
+    // file again, unchanged, when next touched. (Bytes the program had copied into its own memory
+    // would be lost this way; the test of this function reads the picture back.)
     if (madvise(reinterpret_cast<void*>(first), end - first, MADV_DONTNEED) != 0) {
         return 0;
     }
