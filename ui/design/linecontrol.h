@@ -15,6 +15,7 @@ public:
     LineControl(QWidget* parent, QLine line, QColor colour);
 
     void setLine(QLine line);
+    QColor colour() const { return m_colour; }
     QLine line() const { return m_line; }
 
 protected:

@@ -4,6 +4,8 @@
 #include <QFontMetrics>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPaintEvent>
+#include <QPainter>
 #include <algorithm>
 
 #include "designscaler.h"
@@ -126,8 +128,23 @@ void Letterbox::resizeEvent(QResizeEvent* event) {
     setFactor(design::FormBuilder::fittingFactor(m_designed, room));
 }
 
+// The area hangs from the top, where its designed edge under the menu bar is, and what is left
+// of the height lies below it.
 void Letterbox::centre() {
-    m_client->move((width() - m_client->width()) / 2, (height() - m_client->height()) / 2);
+    m_client->move((width() - m_client->width()) / 2, 0);
+}
+
+void Letterbox::setMenuEdgeColour(const QColor& colour) {
+    m_menuEdge = colour;
+    update();
+}
+
+void Letterbox::paintEvent(QPaintEvent* event) {
+    if (!m_menuEdge.isValid() || event->rect().top() > 0) {
+        return;
+    }
+    QPainter painter(this);
+    painter.fillRect(QRect(event->rect().left(), 0, event->rect().width(), 1), m_menuEdge);
 }
 
 }  // namespace ui

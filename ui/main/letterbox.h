@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QColor>
 #include <QSize>
 #include <QWidget>
 
@@ -9,9 +10,9 @@ class QMenuBar;
 namespace ui {
 
 // The middle of the shop window: it shows the designed client area at the largest scale that fits,
-// centred, and fills the strips beside or below it with the design's background, so that the shop
-// keeps its proportions on a screen of any shape. The window's menu bar grows with it: a child on
-// a tablet gets menus as large as the shop's buttons.
+// centred across and hung right under the menu bar, and fills the strips beside and below it with
+// the design's background, so that the shop keeps its proportions on a screen of any shape. The
+// window's menu bar grows with it: a child on a tablet gets menus as large as the shop's buttons.
 class Letterbox final : public QWidget {
     Q_OBJECT
 public:
@@ -29,6 +30,10 @@ public:
     // Lays the area out at a factor and asks for the size that holds it.
     void setFactor(double factor);
     double factor() const { return m_factor; }
+
+    // The colour of the edge the design draws under the menu bar; the letterbox carries it on over
+    // the strips beside the area, so that the edge runs the whole width of the window.
+    void setMenuEdgeColour(const QColor& colour);
 
     // Scales the menu bar and its menus by a factor (at least 1).
     void scaleMenu(double factor);
@@ -53,6 +58,7 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     QSize scaledSize(double factor) const;
@@ -61,6 +67,7 @@ private:
     void centre();
 
     QWidget* m_client;
+    QColor m_menuEdge;
     QSize m_designed;
     QMenuBar* m_menuBar = nullptr;
     int m_menuDesignedHeight = 0;

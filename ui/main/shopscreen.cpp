@@ -105,6 +105,7 @@ ShopScreen::ShopScreen(shop::RandomSource& random, speech::Speaker& speaker,
     sizeForScreen(opening);
     design::FormBuilder::build(design, m_client, m_ui, m_letterbox->factor());
     m_letterbox->setFactor(m_letterbox->factor());
+    m_letterbox->setMenuEdgeColour(m_ui.menuShadowLine->colour());
     connect(m_letterbox, &Letterbox::rescaled, this, &ShopScreen::stretchLines);
     m_dialogs = new DialogKeeper(m_shop, this, this);
     connectReactions();

@@ -313,10 +313,19 @@ void ShopScreenScaleTest::letterboxKeepsTheProportions() {
     const QRect area = client->geometry();
     QVERIFY(std::abs(area.left() - (letterbox->width() - area.right() - 1)) <= 1);
     QVERIFY(area.top() >= 0 && area.bottom() < letterbox->height());
-    // The strips show the design's background.
+    // The strips show the design's background, and the edge under the menu bar runs on over them
+    // in the row the area's own edge is drawn in.
+    QCOMPARE(area.top(), 0);
     const QImage shown = letterbox->grab().toImage();
     QCOMPARE(shown.pixelColor(area.left() / 2, 350), QColor(255, 255, 255));
     QCOMPARE(shown.pixelColor((area.right() + letterbox->width()) / 2, 350), QColor(255, 255, 255));
+    const QColor edge = shown.pixelColor(area.center().x(), 0);
+    QVERIFY(edge != QColor(255, 255, 255));
+    for (const int x :
+         {0, area.left() / 2, area.left() - 1, area.right() + 1, letterbox->width() - 1}) {
+        QCOMPARE(shown.pixelColor(x, 0), edge);
+        QCOMPARE(shown.pixelColor(x, 1), QColor(255, 255, 255));
+    }
 }
 
 void ShopScreenScaleTest::neverSmallerThanTheDesign() {
