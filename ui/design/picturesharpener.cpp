@@ -51,9 +51,17 @@ void PictureSharpener::renderNext() {
     }
     m_turn.stop();
     // The stand-ins may be anywhere on any window; one repaint of each finds the sharp pictures.
+    // Every control is asked, not only the window: an update of a window alone leaves the
+    // controls on it as they were painted, stand-ins and all.
     for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (window->isVisible()) {
-            window->update();
+        if (!window->isVisible()) {
+            continue;
+        }
+        window->update();
+        for (QWidget* control : window->findChildren<QWidget*>()) {
+            if (control->isVisible()) {
+                control->update();
+            }
         }
     }
     emit sharpened();

@@ -13,6 +13,7 @@
 #include <QtMath>
 #include <cstdlib>
 
+#include "ui/design/clickablepicture.h"
 #include "ui/design/pictureset.h"
 #include "ui/design/picturesharpener.h"
 #include "ui/design/prerenderedpictures.h"
@@ -82,6 +83,7 @@ private slots:
     void standInGivesWayToTheArt();
     void carriedRatioIsSharpAtOnce();
     void onlyTheLatestRatioIsRendered();
+    void standInGivesWayInAControlOnAWindow();
 };
 
 void ScaledPictureTest::standInGivesWayToTheArt_data() {
@@ -144,6 +146,30 @@ void ScaledPictureTest::onlyTheLatestRatioIsRendered() {
     QVERIFY(design::PictureIsCached(id, 1.5));
     QVERIFY(!design::PictureIsCached(id, 1.25));
     QTRY_COMPARE_WITH_TIMEOUT(onScreen(window), artAt(id, 1.5), 2000);
+}
+
+void ScaledPictureTest::standInGivesWayInAControlOnAWindow() {
+    // The shop's pictures are controls on a client area on the window, not the window itself:
+    // when the sharp pictures are ready, these controls must be painted again as well.
+    const PictureId id{design::Role::CounterScene, 0, 0};
+    const double factor = 1.6;  // a ratio no other case renders
+    const QImage art = artAt(id, factor);
+    QWidget window;
+    window.setAutoFillBackground(true);
+    auto* const client = new QWidget(&window);
+    client->setAutoFillBackground(true);
+    auto* const picture = new design::ClickablePicture(
+        client, {.sizing = design::ClickablePicture::Sizing::toPicture, .opaque = true});
+    picture->setPicture(id);
+    picture->setScale(factor);
+    client->resize(picture->size());
+    window.resize(picture->size());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(picture->size(), art.size());
+    QVERIFY(QTest::qWaitFor([] { return design::PictureSharpener::instance().isIdle(); }, 2000));
+    QVERIFY(design::PictureIsCached(id, factor));
+    QTRY_COMPARE_WITH_TIMEOUT(onScreen(window), art, 2000);
 }
 
 QTEST_MAIN(ScaledPictureTest)
