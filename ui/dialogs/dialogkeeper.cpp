@@ -2,7 +2,9 @@
 #include "dialogkeeper.h"
 
 #include <QGuiApplication>
+#include <QPixmap>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 #include <algorithm>
 
@@ -106,6 +108,60 @@ ExchangeWindow* DialogKeeper::makeExchangeWindow(shop::MoneyKind kind) {
 }
 
 template <class Window, class Make>
+void DialogKeeper::addPreparation(Kept<Window>& kept, Make make) {
+    m_preparation.push_back([this, &kept, make] {
+        if (kept.window) {
+            return;
+        }
+        make();
+        // Built with the values of this moment: it starts afresh when it first opens.
+        kept.current = false;
+        // The painting comes next, in a turn of its own.
+        m_preparation.push_front([this, &kept] {
+            if (!kept.window || kept.current) {
+                return;  // opened meanwhile: painted on the screen already
+            }
+            // A first painting makes the font engines and glyphs, the style's pixmaps and the
+            // pictures at the window's size; the window's own painting then finds them ready.
+            kept.window->scaleLikeShop(m_owner);
+            kept.window->grab();
+        });
+    });
+}
+
+void DialogKeeper::prepareAhead() {
+    if (m_preparing || m_prepared) {
+        return;
+    }
+    m_preparing = true;
+    // The windows of a question first, the wallet setting of a grown-up last.
+    addPreparation(m_hint, [this] { makeHint(); });
+    addPreparation(m_explanation, [this] { makeExplanation(); });
+    addPreparation(m_exchangeMenu, [this] { makeExchangeMenu(); });
+    for (const shop::MoneyKind kind : kExchangeKinds) {
+        addPreparation(m_exchangeWindows[exchangeIndexOf(kind)],
+                       [this, kind] { makeExchangeWindow(kind); });
+    }
+    addPreparation(m_walletSetting, [this] { makeWalletSetting(); });
+    QTimer::singleShot(0, this, &DialogKeeper::prepareNext);
+}
+
+void DialogKeeper::prepareNext() {
+    if (!m_preparation.empty()) {
+        const std::function<void()> step = std::move(m_preparation.front());
+        m_preparation.pop_front();
+        step();
+    }
+    if (m_preparation.empty()) {
+        m_preparing = false;
+        m_prepared = true;
+        emit prepared();
+        return;
+    }
+    QTimer::singleShot(0, this, &DialogKeeper::prepareNext);
+}
+
+template <class Window, class Make>
 void DialogKeeper::open(Kept<Window>& kept, Make make, OpensOver over) {
     bool fresh = false;
     if (!kept.window) {
@@ -189,6 +245,8 @@ void DialogKeeper::closeExplanation() {
 }
 
 void DialogKeeper::closeAll() {
+    // Nothing more is built for a shop that closes.
+    m_preparation.clear();
     closeHint();
     closeExplanation();
     if (ExchangeMenu* menu = m_exchangeMenu.open()) {

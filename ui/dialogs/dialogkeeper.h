@@ -4,6 +4,8 @@
 #include <QObject>
 #include <QPointer>
 #include <array>
+#include <deque>
+#include <functional>
 
 #include "exchangemenudesign.h"
 
@@ -44,6 +46,13 @@ public:
     void closeHint();         // if open: question set-up, accepted payment
     void closeExplanation();  // if open: question set-up
 
+    // Builds every window not built yet and paints it once off screen, one step per turn of the
+    // event loop while the shop waits for the child, so that no opening waits for building,
+    // fonts or glyphs. Each step is short: a click between two steps is answered at once.
+    // prepared() follows the last step.
+    void prepareAhead();
+    bool isPrepared() const { return m_prepared; }
+
     // Closes every dialog window, so that each starts afresh at its next opening, and deletes the
     // unowned wallet setting window: the shop is closing.
     void closeAll();
@@ -62,6 +71,8 @@ signals:
     void explanationClosed();            // the tray comes back
     void walletCannotBuy();              // 設定 left a wallet that buys nothing: かえない
     void helpRequested(int topic);
+    // Every window has been built and painted ahead.
+    void prepared();
 
 private:
     enum class OpensOver { owner, screen };
@@ -85,6 +96,10 @@ private:
     // Takes a window just built into its place; it is current until it closes.
     template <class Window>
     Window* keep(Kept<Window>& kept, Window* window);
+    // The steps that build one window ahead, unless it is built already, and paint it off screen.
+    template <class Window, class Make>
+    void addPreparation(Kept<Window>& kept, Make make);
+    void prepareNext();
     // Opens the kept window, built now if there is none and started afresh if it closed.
     template <class Window, class Make>
     void open(Kept<Window>& kept, Make make, OpensOver over);
@@ -100,6 +115,9 @@ private:
     Kept<WalletSettingWindow> m_walletSetting;
     Kept<ExchangeMenu> m_exchangeMenu;
     std::array<Kept<ExchangeWindow>, kExchangeKinds.size()> m_exchangeWindows;
+    std::deque<std::function<void()>> m_preparation;  // the steps still to take, in order
+    bool m_preparing = false;
+    bool m_prepared = false;
 };
 
 }  // namespace ui

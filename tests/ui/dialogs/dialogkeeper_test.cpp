@@ -95,7 +95,15 @@ QImage grabbed(QWidget* window) {
 }
 
 // The windows a reopening test plays with, each opened by its keeper.
-enum class KeptWindow { hint, explanation, exchangeMenu, exchange1000, exchange50, exchange5 };
+enum class KeptWindow {
+    hint,
+    explanation,
+    exchangeMenu,
+    exchange1000,
+    exchange50,
+    exchange5,
+    walletSetting
+};
 
 ui::DesignedWindow* openKept(ui::DialogKeeper& dialogs, KeptWindow which) {
     switch (which) {
@@ -117,6 +125,9 @@ ui::DesignedWindow* openKept(ui::DialogKeeper& dialogs, KeptWindow which) {
         case KeptWindow::exchange5:
             dialogs.openExchangeWindow(shop::MoneyKind::coin5);
             return dialogs.exchangeWindow(shop::MoneyKind::coin5);
+        case KeptWindow::walletSetting:
+            dialogs.openWalletSetting();
+            return dialogs.walletSetting();
     }
     return nullptr;
 }
@@ -173,8 +184,14 @@ private slots:
     void escapeClosesEachWindowLikeItsCloseBox();
     void reopenedWindowEqualsANewOne_data();
     void reopenedWindowEqualsANewOne();
+    void preparedWindowEqualsANewOne_data();
+    void preparedWindowEqualsANewOne();
 
 private:
+    // Opens the window again and compares it with one that a keeper of its own builds now.
+    // kept: the windows the keeper holds, one of which must open.
+    void compareWithANewOne(KeptWindow which, const QList<ui::DesignedWindow*>& kept);
+
     std::unique_ptr<TestShop> m_host;
     std::unique_ptr<ui::DialogKeeper> m_dialogs;
     // What the keeper passes on to the shop window.
@@ -477,6 +494,11 @@ void DialogKeeperTest::reopenedWindowEqualsANewOne() {
         m_host->payTooLittle();
     }
 
+    compareWithANewOne(which, {kept.data()});
+}
+
+void DialogKeeperTest::compareWithANewOne(KeptWindow which,
+                                          const QList<ui::DesignedWindow*>& kept) {
     // The yardstick: a window built now by a keeper of its own, looked at alone.
     QString builtFocus;
     QImage builtLook;
@@ -484,17 +506,61 @@ void DialogKeeperTest::reopenedWindowEqualsANewOne() {
     {
         ui::DialogKeeper newKeeper(m_host->shop(), m_host->owner());
         std::unique_ptr<ui::DesignedWindow> built(openKept(newKeeper, which));
-        QVERIFY(built && built.get() != kept.data());
+        QVERIFY(built && !kept.contains(built.get()));
         builtFocus = activate(built.get());
         builtLook = grabbed(built.get());
         builtState = describe(*built);
     }
 
     ui::DesignedWindow* reopened = openKept(*m_dialogs, which);
-    QCOMPARE(reopened, kept.data());
+    QVERIFY(kept.contains(reopened));
     QCOMPARE(activate(reopened), builtFocus);
     QCOMPARE(describe(*reopened), builtState);
     QVERIFY(grabbed(reopened) == builtLook);
+}
+
+void DialogKeeperTest::preparedWindowEqualsANewOne_data() {
+    QTest::addColumn<KeptWindow>("which");
+    QTest::newRow("hint") << KeptWindow::hint;
+    QTest::newRow("explanation") << KeptWindow::explanation;
+    QTest::newRow("exchange menu") << KeptWindow::exchangeMenu;
+    QTest::newRow("1000 yen") << KeptWindow::exchange1000;
+    QTest::newRow("5 yen") << KeptWindow::exchange5;
+    QTest::newRow("wallet setting") << KeptWindow::walletSetting;
+}
+
+// A window made ahead, while the shop waited, opens on the question and the wallet setting of
+// the moment it opens, exactly as a window built then.
+void DialogKeeperTest::preparedWindowEqualsANewOne() {
+    QFETCH(KeptWindow, which);
+    QApplication::setCursorFlashTime(0);
+    QVERIFY(m_host->setPrice(120));
+    QSignalSpy prepared(m_dialogs.get(), &ui::DialogKeeper::prepared);
+    m_dialogs->prepareAhead();
+    QTRY_COMPARE(prepared.count(), 1);
+    // Nine windows of the shop window's own and the wallet setting window, all hidden.
+    QList<ui::DesignedWindow*> made = m_host->owner()->findChildren<ui::DesignedWindow*>();
+    QCOMPARE(made.size(), 9);
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (auto* setting = qobject_cast<ui::WalletSettingWindow*>(window)) {
+            made << setting;
+        }
+    }
+    QCOMPARE(made.size(), 10);
+    for (const ui::DesignedWindow* window : made) {
+        QVERIFY(window->isHidden());
+    }
+    QCOMPARE(m_dialogs->hint(), nullptr);
+    QCOMPARE(m_dialogs->exchangeMenu(), nullptr);
+    QCOMPARE(m_dialogs->walletSetting(), nullptr);
+    QCOMPARE(m_explainButtonNoLongerNeeded->count(), 0);
+
+    // The question and the setting move on before the window is first opened.
+    QVERIFY(m_host->setPrice(1234));
+    m_host->payTooLittle();
+    m_host->shop().setting().allKinds();
+    m_host->shop().applyWalletSetting();
+    compareWithANewOne(which, made);
 }
 
 QTEST_MAIN(DialogKeeperTest)
