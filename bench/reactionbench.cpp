@@ -29,6 +29,7 @@
 #include "reactiontimer.h"
 #include "shop/judgement.h"
 #include "shopscreenfixture.h"
+#include "shopstyle.h"
 #include "walletsettingwindow.h"
 
 namespace {
@@ -294,7 +295,8 @@ private:
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("ruskapo-reaction-bench"));
-    QApplication::setStyle(QStringLiteral("Fusion"));
+    // The program's own style, as the shop runs (the bare window paints with it too).
+    QApplication::setStyle(new design::ShopStyle());
     QApplication::setFont(design::DefaultUiFont());
     std::size_t target = 1000;
     const QStringList args = QApplication::arguments();
