@@ -10,6 +10,9 @@ namespace {
 // The windows use a few dozen sets of colours; far more can only come from colours computed at
 // run time, and those are better left to the pixmap cache's own limit than kept here for ever.
 constexpr qsizetype kMostSharedPalettes = 256;
+// Palettes seen by their cache key: every control's own, a few hundred in all; more are forgotten
+// and read again.
+constexpr qsizetype kMostKnownPalettes = 1024;
 
 constexpr QPalette::ColorGroup kGroups[] = {QPalette::Active, QPalette::Disabled,
                                             QPalette::Inactive};
@@ -60,19 +63,27 @@ private:
 ShopStyle::ShopStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
 
 QPalette ShopStyle::shared(const QPalette& palette) const {
+    // A palette's cache key changes with any of its colours, so a key seen before has its answer.
+    const qint64 serial = palette.cacheKey();
+    const auto known = m_sharedByKey.constFind(serial);
+    if (known != m_sharedByKey.constEnd()) {
+        return known.value();
+    }
+    QPalette answer = palette;
     const QByteArray key = ColourKey(palette);
-    if (key.isEmpty()) {
-        return palette;
+    if (!key.isEmpty()) {
+        const auto found = m_shared.constFind(key);
+        if (found != m_shared.constEnd()) {
+            answer = found.value();
+        } else if (m_shared.size() < kMostSharedPalettes) {
+            m_shared.insert(key, palette);
+        }
     }
-    const auto found = m_shared.constFind(key);
-    if (found != m_shared.constEnd()) {
-        return found.value();
+    if (m_sharedByKey.size() >= kMostKnownPalettes) {
+        m_sharedByKey.clear();
     }
-    if (m_shared.size() >= kMostSharedPalettes) {
-        return palette;
-    }
-    m_shared.insert(key, palette);
-    return palette;
+    m_sharedByKey.insert(serial, answer);
+    return answer;
 }
 
 QIcon ShopStyle::standardIcon(StandardPixmap standardIcon, const QStyleOption* option,

@@ -39,6 +39,9 @@ public:
 
 private:
     mutable QHash<QByteArray, QPalette> m_shared;
+    // The shared palette of each palette seen lately, by its cache key: the colours are read
+    // once per palette, not at every control painted.
+    mutable QHash<qint64, QPalette> m_sharedByKey;
     mutable QHash<int, QIcon> m_icons;
 };
 
