@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogkeeper.h"
 
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QPixmap>
 #include <QScreen>
@@ -125,8 +126,27 @@ void DialogKeeper::addPreparation(Kept<Window>& kept, Make make) {
             // pictures at the window's size; the window's own painting then finds them ready.
             kept.window->scaleLikeShop(m_owner);
             kept.window->grab();
+            keepFonts(kept.window);
         });
     });
+}
+
+void DialogKeeper::keepFonts(const QWidget* window) {
+    QList<const QWidget*> controls{window};
+    for (const QWidget* control : window->findChildren<QWidget*>()) {
+        controls << control;
+    }
+    for (const QWidget* control : controls) {
+        // The font as painting on the control's device resolves it, with the engine loaded.
+        QFont font(control->font(), control);
+        const QString key = font.key() + QString::number(control->logicalDpiY());
+        if (m_keptFontKeys.contains(key)) {
+            continue;
+        }
+        QFontMetricsF(font).leading();
+        m_keptFontKeys.insert(key);
+        m_keptFonts.push_back(std::move(font));
+    }
 }
 
 void DialogKeeper::prepareAhead() {

@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QFont>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <array>
 #include <deque>
 #include <functional>
+#include <vector>
 
 #include "exchangemenudesign.h"
 
@@ -100,6 +103,9 @@ private:
     template <class Window, class Make>
     void addPreparation(Kept<Window>& kept, Make make);
     void prepareNext();
+    // Holds on to the font engines the window paints with: the font cache drops engines that no
+    // font holds, and a window's painting holds its fonts only while it paints.
+    void keepFonts(const QWidget* window);
     // Opens the kept window, built now if there is none and started afresh if it closed.
     template <class Window, class Make>
     void open(Kept<Window>& kept, Make make, OpensOver over);
@@ -116,6 +122,8 @@ private:
     Kept<ExchangeMenu> m_exchangeMenu;
     std::array<Kept<ExchangeWindow>, kExchangeKinds.size()> m_exchangeWindows;
     std::deque<std::function<void()>> m_preparation;  // the steps still to take, in order
+    std::vector<QFont> m_keptFonts;
+    QSet<QString> m_keptFontKeys;
     bool m_preparing = false;
     bool m_prepared = false;
 };
