@@ -67,7 +67,7 @@ constexpr int kPanelEdge = 3;
 // The one opaque colour of every device pixel along the rectangle's edges, if the painter paints
 // on an image and they all have the same: what the panel's smoothed edges are blended with.
 std::optional<QRgb> PlainBackground(QPainter* painter, const QRect& rect, int edge,
-                                    QImage::Format* format, int* dotsPerMeter = nullptr) {
+                                    QImage::Format* format) {
     const QPaintEngine* engine = painter->paintEngine();
     const QPaintDevice* device = engine ? engine->paintDevice() : nullptr;
     if (!device || device->devType() != QInternal::Image) {
@@ -109,9 +109,6 @@ std::optional<QRgb> PlainBackground(QPainter* painter, const QRect& rect, int ed
         }
     }
     *format = image.format();
-    if (dotsPerMeter) {
-        *dotsPerMeter = image.dotsPerMeterY();
-    }
     return colour;
 }
 
@@ -166,9 +163,8 @@ void ShopStyle::drawItemText(QPainter* painter, const QRect& rect, int flags,
         return;
     }
     QImage::Format format = QImage::Format_Invalid;
-    int dotsPerMeter = 0;
     const std::optional<QRgb> background =
-        PlainBackground(painter, rect, rect.width() + rect.height(), &format, &dotsPerMeter);
+        PlainBackground(painter, rect, rect.width() + rect.height(), &format);
     if (!background) {
         byFusion();
         return;
@@ -183,7 +179,7 @@ void ShopStyle::drawItemText(QPainter* painter, const QRect& rect, int flags,
                    *background,
                    static_cast<quint32>(ratio),
                    static_cast<quint32>(format),
-                   static_cast<quint32>(dotsPerMeter),
+                   static_cast<quint32>(painter->device()->logicalDpiY()),
                    static_cast<quint32>(painter->renderHints()),
                    static_cast<quint32>(painter->layoutDirection())};
     const QImage* kept = m_texts.object(key);
@@ -200,8 +196,10 @@ void ShopStyle::drawItemText(QPainter* painter, const QRect& rect, int flags,
         m_textsSeenOnce.remove(key);
         auto* painted = new QImage(rect.size() * ratio, format);
         painted->setDevicePixelRatio(ratio);
-        painted->setDotsPerMeterX(dotsPerMeter);
-        painted->setDotsPerMeterY(dotsPerMeter);
+        // Fonts sized in points take the size the control's own device gives them.
+        constexpr double kInchesPerMeter = 1 / 0.0254;
+        painted->setDotsPerMeterX(qRound(painter->device()->logicalDpiX() * kInchesPerMeter));
+        painted->setDotsPerMeterY(qRound(painter->device()->logicalDpiY() * kInchesPerMeter));
         painted->fill(*background);
         QPainter onCopy(painted);
         onCopy.setRenderHints(painter->renderHints());
