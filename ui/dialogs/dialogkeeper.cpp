@@ -3,7 +3,7 @@
 
 #include <QFontMetricsF>
 #include <QGuiApplication>
-#include <QPixmap>
+#include <QImage>
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
@@ -122,10 +122,17 @@ void DialogKeeper::addPreparation(Kept<Window>& kept, Make make) {
             if (!kept.window || kept.current) {
                 return;  // opened meanwhile: painted on the screen already
             }
-            // A first painting makes the font engines and glyphs, the style's pixmaps and the
-            // pictures at the window's size; the window's own painting then finds them ready.
+            // A painting makes the font engines and glyphs, the style's pixmaps and the pictures
+            // at the window's size; the window's own painting then finds them ready. Painted
+            // twice into an image like the window's own on the screen: the style keeps the text
+            // boxes' panels and the texts it paints a second time over a plain colour, so that
+            // even the first opening copies them.
             kept.window->scaleLikeShop(m_owner);
-            kept.window->grab();
+            const qreal ratio = kept.window->devicePixelRatioF();
+            QImage painting(kept.window->size() * ratio, QImage::Format_RGB32);
+            painting.setDevicePixelRatio(ratio);
+            kept.window->render(&painting);
+            kept.window->render(&painting);
             keepFonts(kept.window);
         });
     });
