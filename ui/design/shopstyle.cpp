@@ -9,6 +9,7 @@
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <cmath>
+#include <cstring>
 #include <optional>
 
 namespace design {
@@ -86,15 +87,19 @@ std::optional<QRgb> PlainBackground(QPainter* painter, const QRect& rect, int ed
     if (qAlpha(colour) != 255) {
         return std::nullopt;
     }
-    // Any pixel of another colour leaves a bit set; summed without a branch per pixel.
-    const auto differs = [colour](const QRgb* from, const QRgb* to) {
-        QRgb bits = 0;
-        for (const QRgb* pixel = from; pixel < to; ++pixel) {
-            bits |= *pixel ^ colour;
+    // The first row is checked pixel by pixel; every other row is compared with it as a whole,
+    // the way the C library compares memory, many pixels at a time.
+    const auto* first =
+        reinterpret_cast<const QRgb*>(image.constScanLine(onDevice.top())) + onDevice.left();
+    for (int x = 0; x < onDevice.width(); ++x) {
+        if (first[x] != colour) {
+            return std::nullopt;
         }
-        return bits != 0;
+    }
+    const auto differs = [first](const QRgb* from, const QRgb* to) {
+        return std::memcmp(from, first, static_cast<std::size_t>(to - from) * sizeof(QRgb)) != 0;
     };
-    for (int y = onDevice.top(); y <= onDevice.bottom(); ++y) {
+    for (int y = onDevice.top() + 1; y <= onDevice.bottom(); ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
         const bool alongEdge = y < onDevice.top() + edge || y > onDevice.bottom() - edge;
         const QRgb* left = line + onDevice.left();
