@@ -29,6 +29,7 @@
 #include "reactiontimer.h"
 #include "shop/judgement.h"
 #include "shopscreenfixture.h"
+#include "shopstyle.h"
 #include "walletsettingwindow.h"
 
 namespace {
@@ -102,6 +103,16 @@ public:
         });
         if (!QTest::qWaitForWindowExposed(&m_bare)) {
             qFatal("the bare window was not exposed");
+        }
+        // A child's first click comes after the shop's idle start-up work (the dialog windows
+        // made ahead, the pictures for full screen): none of it is timed as a reaction.
+        ui::ShopScreen& screen = m_shop.screen();
+        if (!QTest::qWaitFor(
+                [&screen] {
+                    return screen.dialogs().isPrepared() && screen.fullScreenPicturesReady();
+                },
+                300'000)) {
+            qFatal("the shop's start-up work did not end");
         }
     }
 
@@ -284,7 +295,8 @@ private:
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("ruskapo-reaction-bench"));
-    QApplication::setStyle(QStringLiteral("Fusion"));
+    // The program's own style, as the shop runs (the bare window paints with it too).
+    QApplication::setStyle(new design::ShopStyle());
     QApplication::setFont(design::DefaultUiFont());
     std::size_t target = 1000;
     const QStringList args = QApplication::arguments();

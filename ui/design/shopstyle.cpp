@@ -1,8 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shopstyle.h"
 
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPaintEngine>
+#include <QPainter>
 #include <QStyleFactory>
 #include <QStyleOption>
+#include <cmath>
+#include <cstring>
+#include <optional>
 
 namespace design {
 namespace {
@@ -10,6 +18,9 @@ namespace {
 // The windows use a few dozen sets of colours; far more can only come from colours computed at
 // run time, and those are better left to the pixmap cache's own limit than kept here for ever.
 constexpr qsizetype kMostSharedPalettes = 256;
+// Palettes seen by their cache key: every control's own, a few hundred in all; more are forgotten
+// and read again.
+constexpr qsizetype kMostKnownPalettes = 1024;
 
 constexpr QPalette::ColorGroup kGroups[] = {QPalette::Active, QPalette::Disabled,
                                             QPalette::Inactive};
@@ -29,6 +40,81 @@ QByteArray ColourKey(const QPalette& palette) {
         }
     }
     return key;
+}
+
+// Kept text box panels, in kB: a window of the shop has a few sizes of text box.
+constexpr int kMostPanelKb = 4096;
+// Kept texts, in kB: the captions and amounts of every window at one scale take about a megabyte.
+constexpr int kMostTextKb = 8192;
+// Texts painted once and not yet kept; a text is kept when it is painted a second time.
+constexpr qsizetype kMostTextsSeenOnce = 4096;
+
+// Where painting lands on the same device pixels as the same painting moved by whole pixels: at a
+// whole-number pixel ratio, moved by whole pixels, fully opaque and blended normally.
+bool CopiesLandAlike(const QPainter* painter) {
+    const qreal ratio = painter->device()->devicePixelRatio();
+    const QTransform transform = painter->deviceTransform();
+    return ratio == std::floor(ratio) && transform.type() <= QTransform::TxScale &&
+           transform.m11() == ratio && transform.m22() == ratio &&
+           transform.dx() == std::floor(transform.dx()) &&
+           transform.dy() == std::floor(transform.dy()) && painter->opacity() == 1.0 &&
+           painter->compositionMode() == QPainter::CompositionMode_SourceOver;
+}
+
+// How far in from its edges a panel's outline and smoothed corners reach, in pixels; within it the
+// opaque base colour covers whatever lay behind.
+constexpr int kPanelEdge = 3;
+
+// The one opaque colour of every device pixel along the rectangle's edges, if the painter paints
+// on an image and they all have the same: what the panel's smoothed edges are blended with.
+std::optional<QRgb> PlainBackground(QPainter* painter, const QRect& rect, int edge,
+                                    QImage::Format* format) {
+    const QPaintEngine* engine = painter->paintEngine();
+    const QPaintDevice* device = engine ? engine->paintDevice() : nullptr;
+    if (!device || device->devType() != QInternal::Image) {
+        return std::nullopt;
+    }
+    const auto& image = *static_cast<const QImage*>(device);
+    if (image.format() != QImage::Format_RGB32 &&
+        image.format() != QImage::Format_ARGB32_Premultiplied) {
+        return std::nullopt;
+    }
+    const QRect onDevice = painter->deviceTransform().mapRect(rect);
+    if (onDevice.isEmpty() || !image.rect().contains(onDevice)) {
+        return std::nullopt;
+    }
+    const QRgb colour = image.pixel(onDevice.topLeft());
+    if (qAlpha(colour) != 255) {
+        return std::nullopt;
+    }
+    // The first row is checked pixel by pixel; every other row is compared with it as a whole,
+    // the way the C library compares memory, many pixels at a time.
+    const auto* first =
+        reinterpret_cast<const QRgb*>(image.constScanLine(onDevice.top())) + onDevice.left();
+    for (int x = 0; x < onDevice.width(); ++x) {
+        if (first[x] != colour) {
+            return std::nullopt;
+        }
+    }
+    const auto differs = [first](const QRgb* from, const QRgb* to) {
+        return std::memcmp(from, first, static_cast<std::size_t>(to - from) * sizeof(QRgb)) != 0;
+    };
+    for (int y = onDevice.top() + 1; y <= onDevice.bottom(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        const bool alongEdge = y < onDevice.top() + edge || y > onDevice.bottom() - edge;
+        const QRgb* left = line + onDevice.left();
+        const QRgb* end = line + onDevice.right() + 1;
+        if (alongEdge || end - left <= 2 * edge) {
+            if (differs(left, end)) {
+                return std::nullopt;
+            }
+        } else if (differs(left, left + edge) || differs(end - edge, end)) {
+            // The middle of the row is painted over in the base colour.
+            return std::nullopt;
+        }
+    }
+    *format = image.format();
+    return colour;
 }
 
 // Paints with the shared palette in place of the option's own for the length of one call, then
@@ -57,22 +143,108 @@ private:
 
 }  // namespace
 
-ShopStyle::ShopStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+size_t qHash(const ShopStyle::KeptKey& key, size_t seed) {
+    return qHashMulti(seed, key.text, key.font, key.size.width(), key.size.height(), key.palette,
+                      qHashRange(key.numbers.begin(), key.numbers.end()));
+}
+
+ShopStyle::ShopStyle()
+    : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))),
+      m_panels(kMostPanelKb),
+      m_texts(kMostTextKb) {}
+
+void ShopStyle::drawItemText(QPainter* painter, const QRect& rect, int flags,
+                             const QPalette& palette, bool enabled, const QString& text,
+                             QPalette::ColorRole textRole) const {
+    const auto byFusion = [&] {
+        QProxyStyle::drawItemText(painter, rect, flags, palette, enabled, text, textRole);
+    };
+    // The text is drawn in the role's colour, or in the painter's pen without a role.
+    const QBrush ink =
+        textRole == QPalette::NoRole ? painter->pen().brush() : palette.brush(textRole);
+    if (text.isEmpty() || rect.isEmpty() || ink.style() != Qt::SolidPattern ||
+        (flags & Qt::TextDontClip) || !CopiesLandAlike(painter)) {
+        byFusion();
+        return;
+    }
+    QImage::Format format = QImage::Format_Invalid;
+    const std::optional<QRgb> background =
+        PlainBackground(painter, rect, rect.width() + rect.height(), &format);
+    if (!background) {
+        byFusion();
+        return;
+    }
+    const qreal ratio = painter->device()->devicePixelRatio();
+    KeptKey key;
+    key.text = text;
+    key.font = painter->font();
+    key.size = rect.size();
+    key.numbers = {static_cast<quint32>(flags),
+                   ink.color().rgba(),
+                   *background,
+                   static_cast<quint32>(ratio),
+                   static_cast<quint32>(format),
+                   static_cast<quint32>(painter->device()->logicalDpiY()),
+                   static_cast<quint32>(painter->renderHints()),
+                   static_cast<quint32>(painter->layoutDirection())};
+    const QImage* kept = m_texts.object(key);
+    if (!kept) {
+        // A text seen for the first time may never come again (a new price): painted as it is.
+        if (!m_textsSeenOnce.contains(key)) {
+            if (m_textsSeenOnce.size() >= kMostTextsSeenOnce) {
+                m_textsSeenOnce.clear();
+            }
+            m_textsSeenOnce.insert(key);
+            byFusion();
+            return;
+        }
+        m_textsSeenOnce.remove(key);
+        auto* painted = new QImage(rect.size() * ratio, format);
+        painted->setDevicePixelRatio(ratio);
+        // Fonts sized in points take the size the control's own device gives them.
+        constexpr double kInchesPerMeter = 1 / 0.0254;
+        painted->setDotsPerMeterX(qRound(painter->device()->logicalDpiX() * kInchesPerMeter));
+        painted->setDotsPerMeterY(qRound(painter->device()->logicalDpiY() * kInchesPerMeter));
+        painted->fill(*background);
+        QPainter onCopy(painted);
+        onCopy.setRenderHints(painter->renderHints());
+        onCopy.setLayoutDirection(painter->layoutDirection());
+        onCopy.setFont(painter->font());
+        onCopy.setPen(painter->pen());
+        QProxyStyle::drawItemText(&onCopy, QRect(QPoint(0, 0), rect.size()), flags, palette,
+                                  enabled, text, textRole);
+        onCopy.end();
+        if (!m_texts.insert(key, painted, static_cast<int>(painted->sizeInBytes() / 1024 + 1))) {
+            byFusion();
+            return;
+        }
+        kept = m_texts.object(key);
+    }
+    painter->drawImage(rect.topLeft(), *kept);
+}
 
 QPalette ShopStyle::shared(const QPalette& palette) const {
+    // A palette's cache key changes with any of its colours, so a key seen before has its answer.
+    const qint64 serial = palette.cacheKey();
+    const auto known = m_sharedByKey.constFind(serial);
+    if (known != m_sharedByKey.constEnd()) {
+        return known.value();
+    }
+    QPalette answer = palette;
     const QByteArray key = ColourKey(palette);
-    if (key.isEmpty()) {
-        return palette;
+    if (!key.isEmpty()) {
+        const auto found = m_shared.constFind(key);
+        if (found != m_shared.constEnd()) {
+            answer = found.value();
+        } else if (m_shared.size() < kMostSharedPalettes) {
+            m_shared.insert(key, palette);
+        }
     }
-    const auto found = m_shared.constFind(key);
-    if (found != m_shared.constEnd()) {
-        return found.value();
+    if (m_sharedByKey.size() >= kMostKnownPalettes) {
+        m_sharedByKey.clear();
     }
-    if (m_shared.size() >= kMostSharedPalettes) {
-        return palette;
-    }
-    m_shared.insert(key, palette);
-    return palette;
+    m_sharedByKey.insert(serial, answer);
+    return answer;
 }
 
 QIcon ShopStyle::standardIcon(StandardPixmap standardIcon, const QStyleOption* option,
@@ -93,7 +265,67 @@ QIcon ShopStyle::standardIcon(StandardPixmap standardIcon, const QStyleOption* o
 void ShopStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
                               QPainter* painter, const QWidget* widget) const {
     const SharedPaletteScope scope(*this, option);
+    if (element == PE_PanelLineEdit && drawKeptPanel(option, painter, widget)) {
+        return;
+    }
     QProxyStyle::drawPrimitive(element, option, painter, widget);
+}
+
+bool ShopStyle::drawKeptPanel(const QStyleOption* option, QPainter* painter,
+                              const QWidget* widget) const {
+    const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option);
+    // Spin boxes and combo boxes paint their text boxes in ways of their own.
+    const QWidget* container = widget ? widget->parentWidget() : nullptr;
+    if (!frame || !qobject_cast<const QLineEdit*>(widget) || option->rect.isEmpty() ||
+        qobject_cast<const QAbstractSpinBox*>(container) ||
+        qobject_cast<const QComboBox*>(container)) {
+        return false;
+    }
+    // A copy lands on the same device pixels only at a whole-number pixel ratio, moved by whole
+    // pixels.
+    if (!CopiesLandAlike(painter)) {
+        return false;
+    }
+    const qreal ratio = painter->device()->devicePixelRatio();
+    // Only an opaque base colour hides what lies behind the middle of the box.
+    const QBrush& base = option->palette.brush(QPalette::Base);
+    if (base.style() != Qt::SolidPattern || !base.isOpaque()) {
+        return false;
+    }
+    QImage::Format format = QImage::Format_Invalid;
+    const std::optional<QRgb> background =
+        PlainBackground(painter, option->rect, kPanelEdge * static_cast<int>(ratio), &format);
+    if (!background) {
+        return false;
+    }
+    KeptKey key;
+    key.size = option->rect.size();
+    key.palette = option->palette.cacheKey();
+    key.numbers = {static_cast<quint32>(ratio),
+                   static_cast<quint32>(option->state),
+                   static_cast<quint32>(frame->lineWidth),
+                   static_cast<quint32>(frame->midLineWidth),
+                   static_cast<quint32>(frame->features),
+                   *background,
+                   static_cast<quint32>(format)};
+    const QImage* panel = m_panels.object(key);
+    if (!panel) {
+        auto* painted = new QImage(option->rect.size() * ratio, format);
+        painted->setDevicePixelRatio(ratio);
+        painted->fill(*background);
+        QPainter onPanel(painted);
+        QStyleOptionFrame atOrigin = *frame;
+        atOrigin.rect.moveTo(0, 0);
+        QProxyStyle::drawPrimitive(PE_PanelLineEdit, &atOrigin, &onPanel, widget);
+        onPanel.end();
+        const auto cost = static_cast<int>(painted->sizeInBytes() / 1024 + 1);
+        if (!m_panels.insert(key, painted, cost)) {
+            return false;  // larger than the whole cache: painted by Fusion
+        }
+        panel = m_panels.object(key);
+    }
+    painter->drawImage(option->rect.topLeft(), *panel);
+    return true;
 }
 
 void ShopStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,

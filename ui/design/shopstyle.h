@@ -1,10 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QCache>
+#include <QFont>
 #include <QHash>
 #include <QIcon>
+#include <QImage>
 #include <QPalette>
 #include <QProxyStyle>
+#include <QSet>
+#include <array>
 
 namespace design {
 
@@ -16,6 +21,13 @@ namespace design {
 // pixmaps its predecessor left. Icons are cached under the icon's serial number in the same way,
 // and every message box asks for its buttons' icons anew; this style hands out one icon of each
 // kind.
+//
+// Fusion strokes the rounded panel of every text box anew at each repaint, and that is most of
+// what opening a window with text boxes costs. Where the box stands on one plain colour, as in
+// every window of the shop, this style copies the panel Fusion painted over that colour once:
+// the same pixels. Over anything else Fusion paints it. Texts of labels and buttons are laid out
+// and shaped anew at every repaint; a text painted a second time in the same place over one plain
+// colour is kept as painted and copied from then on.
 class ShopStyle final : public QProxyStyle {
     Q_OBJECT
 public:
@@ -28,6 +40,10 @@ public:
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
                             QPainter* painter, const QWidget* widget = nullptr) const override;
 
+    void drawItemText(QPainter* painter, const QRect& rect, int flags, const QPalette& palette,
+                      bool enabled, const QString& text,
+                      QPalette::ColorRole textRole = QPalette::NoRole) const override;
+
     QIcon standardIcon(StandardPixmap standardIcon, const QStyleOption* option = nullptr,
                        const QWidget* widget = nullptr) const override;
 
@@ -36,9 +52,36 @@ public:
     QPalette shared(const QPalette& palette) const;
     // How many sets of colours have been seen.
     qsizetype sharedCount() const { return m_shared.size(); }
+    // How many text box panels are kept.
+    qsizetype keptPanelCount() const { return m_panels.size(); }
+    // How many texts are kept as painted.
+    qsizetype keptTextCount() const { return m_texts.size(); }
 
 private:
+    // Paints a text box's panel from the one Fusion painted over the same plain background; false
+    // where that would not give Fusion's own pixels.
+    bool drawKeptPanel(const QStyleOption* option, QPainter* painter, const QWidget* widget) const;
+
     mutable QHash<QByteArray, QPalette> m_shared;
+    // Everything a kept painting depends on: its text and font (none for a panel), its size, the
+    // palette's colours, and the numbers of the element's state and of the painter.
+    struct KeptKey {
+        QString text;
+        QFont font;
+        QSize size;
+        qint64 palette = 0;
+        std::array<quint32, 8> numbers{};
+
+        bool operator==(const KeptKey&) const = default;
+    };
+    friend size_t qHash(const KeptKey& key, size_t seed);
+
+    mutable QCache<KeptKey, QImage> m_panels;
+    mutable QCache<KeptKey, QImage> m_texts;
+    mutable QSet<KeptKey> m_textsSeenOnce;
+    // The shared palette of each palette seen lately, by its cache key: the colours are read
+    // once per palette, not at every control painted.
+    mutable QHash<qint64, QPalette> m_sharedByKey;
     mutable QHash<int, QIcon> m_icons;
 };
 

@@ -38,6 +38,16 @@ void CoinRows::takeShopCoinPictures() const {
     }
 }
 
+void CoinRows::unframe() const {
+    for (const shop::MoneyKind kind : shop::kAllKinds) {
+        for (int slot = 0; slot < m_rowSlots[kind]; ++slot) {
+            if (design::ClickablePicture* image = Slot(m_coins, kind, slot)) {
+                image->setFramed(false);
+            }
+        }
+    }
+}
+
 void CoinRows::toggleBordersOnClick() const {
     for (const shop::MoneyKind kind : shop::kAllKinds) {
         for (int slot = 0; slot < m_rowSlots[kind]; ++slot) {

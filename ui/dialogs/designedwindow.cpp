@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "designedwindow.h"
 
+#include <QAbstractButton>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeySequence>
@@ -15,9 +16,6 @@ namespace ui {
 
 DesignedWindow::DesignedWindow(QWidget* owner, Qt::WindowFlags flags, Lifetime lifetime)
     : QWidget(owner, flags), m_lifetime(lifetime) {
-    if (m_lifetime == Lifetime::endsOnClose) {
-        setAttribute(Qt::WA_DeleteOnClose);
-    }
     auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
     help->setContext(Qt::WindowShortcut);
     connect(help, &QShortcut::activated, this, &DesignedWindow::onHelpKey);
@@ -43,6 +41,20 @@ void DesignedWindow::scaleLikeShop(const QWidget* shop) {
         factor = std::min(factor, design::FormBuilder::fittingFactor(scaler->designedSize(), room));
     }
     design::FormBuilder::rescale(this, factor);
+}
+
+void DesignedWindow::startAfresh() {
+    // With no focus of its own the window gives it, once active, to its first control in the
+    // tab order, as a new window does; a window that puts it elsewhere does so in loadAfresh().
+    if (QWidget* focused = focusWidget()) {
+        focused->clearFocus();
+    }
+    // A button held down as its window closed never saw the release.
+    for (QAbstractButton* button : findChildren<QAbstractButton*>()) {
+        button->setDown(false);
+    }
+    m_opened = false;
+    loadAfresh();
 }
 
 void DesignedWindow::onHelpKey() {

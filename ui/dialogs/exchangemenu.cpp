@@ -5,14 +5,18 @@
 
 namespace ui {
 
-// Every opening makes a new menu, and every choice or close destroys it.
-ExchangeMenu::ExchangeMenu(QWidget* owner) : DesignedWindow(owner, {}, Lifetime::endsOnClose) {
+// Every choice or close ends the menu; the next opening starts it afresh.
+ExchangeMenu::ExchangeMenu(QWidget* owner) : DesignedWindow(owner, {}, Lifetime::startsAfresh) {
     applyDesign(ExchangeMenuDesign(), m_ui);
 
     for (const shop::MoneyKind kind : kExchangeKinds) {
         connect(m_ui.kindButton(kind), &QPushButton::clicked, this,
                 [this, kind] { onKindClicked(kind); });
     }
+    m_ui.kindButton(kExchangeKinds.front())->setFocus();
+}
+
+void ExchangeMenu::loadAfresh() {
     m_ui.kindButton(kExchangeKinds.front())->setFocus();
 }
 

@@ -7,7 +7,7 @@
 namespace ui {
 
 // The exchange menu : six picture buttons, one for each kind of money that breaks into
-// smaller money. It only navigates: choosing a kind discards the menu and asks for that kind's
+// smaller money. It only navigates: choosing a kind closes the menu and asks for that kind's
 // exchange window; it knows nothing of the shop.
 class ExchangeMenu final : public DesignedWindow {
     Q_OBJECT
@@ -23,6 +23,9 @@ public:
 signals:
     // Emitted after the menu has been closed for good (closed() comes first).
     void kindChosen(shop::MoneyKind kind);
+
+protected:
+    void loadAfresh() override;
 
 private:
     ExchangeMenuControls m_ui;

@@ -8,7 +8,7 @@
 namespace ui {
 
 ExchangeWindow::ExchangeWindow(const design::WindowDesign& design, Closing closing, QWidget* owner)
-    : DesignedWindow(owner, {}, Lifetime::endsOnClose), m_closing(closing) {
+    : DesignedWindow(owner, {}, Lifetime::startsAfresh), m_closing(closing) {
     applyDesign(design, m_ui);
 
     for (design::ClickablePicture* picture : m_ui.pictures) {
@@ -16,6 +16,13 @@ ExchangeWindow::ExchangeWindow(const design::WindowDesign& design, Closing closi
                 [this, picture] { onPictureClicked(*picture); });
     }
     connect(m_ui.closeButton, &QPushButton::clicked, this, &ExchangeWindow::onCloseClicked);
+    m_ui.closeButton->setFocus();
+}
+
+void ExchangeWindow::loadAfresh() {
+    for (design::ClickablePicture* picture : m_ui.pictures) {
+        picture->setFramed(false);
+    }
     m_ui.closeButton->setFocus();
 }
 

@@ -20,10 +20,10 @@ namespace ui {
 class ExchangeWindow final : public DesignedWindow {
     Q_OBJECT
 public:
-    // What とじる does. The close box always discards the window.
+    // What とじる does. The close box always closes the window.
     enum class Closing {
-        Discard,  // the next opening starts with every frame off
-        Hide,     // the window is kept and comes back with the frames the child set
+        Discard,  // closes it: the next opening starts with every frame off
+        Hide,     // only hides it: it comes back with the frames the child set
     };
 
     // Owned by the shop window; the design gives the window's caption, border and pictures.
@@ -34,6 +34,9 @@ public:
     void onCloseClicked();
     // Every picture of the window behaves alike.
     void onPictureClicked(design::ClickablePicture& picture);
+
+protected:
+    void loadAfresh() override;
 
 private:
     Closing m_closing;

@@ -14,19 +14,24 @@
 namespace ui {
 
 ExplanationWindow::ExplanationWindow(const shop::Shop& shop, QWidget* owner)
-    : DesignedWindow(owner, Qt::Dialog, Lifetime::endsOnClose), m_shop(shop) {
+    : DesignedWindow(owner, Qt::Dialog, Lifetime::startsAfresh), m_shop(shop) {
     applyDesign(ExplanationWindowDesign(), m_ui);
 
     connect(m_ui.closeButton, &QPushButton::clicked, this, &ExplanationWindow::onCloseClicked);
     CoinRows(m_ui.coins, kExplanationRowSlots).toggleBordersOnClick();
+    CoinRows(m_ui.coins, kExplanationRowSlots).takeShopCoinPictures();
 
+    load();
+}
+
+void ExplanationWindow::loadAfresh() {
+    CoinRows(m_ui.coins, kExplanationRowSlots).unframe();
     load();
 }
 
 void ExplanationWindow::load() {
     const shop::ShopState& state = m_shop.state();
     m_ui.priceCaption->setVisible(state.paidTooLittle);
-    CoinRows(m_ui.coins, kExplanationRowSlots).takeShopCoinPictures();
     m_ui.priceBox->setText(QString::number(state.price));
     m_ui.walletTotalBox->setText(QString::number(state.questionStartTotal));
     showCoinBreakdown();

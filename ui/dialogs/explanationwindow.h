@@ -12,8 +12,8 @@ namespace ui {
 
 // The explanation window (かいせつ): one right way to pay the current price, shown as coin
 // pictures beside the price and the money held at the start of the question. Owned by the shop
-// window, modeless, and unloaded on closing; however it closes, the shop window gives the child
-// the tray back (closed()).
+// window and modeless; it opens again on the question of the moment. However it closes, the shop
+// window gives the child the tray back (closed()).
 class ExplanationWindow final : public DesignedWindow {
     Q_OBJECT
 public:
@@ -29,6 +29,7 @@ signals:
 
 protected:
     void opened() override;
+    void loadAfresh() override;
 
 private:
     void load();

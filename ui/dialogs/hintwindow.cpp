@@ -20,7 +20,7 @@ using design::ShopText;
 }  // namespace
 
 HintWindow::HintWindow(const shop::Shop& shop, QWidget* owner)
-    : DesignedWindow(owner, Qt::Dialog, Lifetime::endsOnClose), m_shop(shop) {
+    : DesignedWindow(owner, Qt::Dialog, Lifetime::startsAfresh), m_shop(shop) {
     applyDesign(HintWindowDesign(), m_ui);
 
     connect(m_ui.convertButton, &QPushButton::clicked, this, &HintWindow::onConvertClicked);
@@ -32,14 +32,20 @@ HintWindow::HintWindow(const shop::Shop& shop, QWidget* owner)
         }
     });
     CoinRows(m_ui.coins, kHintRowSlots).toggleBordersOnClick();
+    CoinRows(m_ui.coins, kHintRowSlots).takeShopCoinPictures();
 
+    load();
+}
+
+void HintWindow::loadAfresh() {
+    CoinRows(m_ui.coins, kHintRowSlots).unframe();
     load();
 }
 
 void HintWindow::load() {
     const shop::ShopState& state = m_shop.state();
     m_ui.convertButton->setVisible(!state.paidTooLittle);
-    CoinRows(m_ui.coins, kHintRowSlots).takeShopCoinPictures();
+    // Setting the text also forgets what the child typed before: there is nothing to undo.
     m_ui.amountBox->setText(QString::number(state.price));
     onConvertClicked();
     // The price stands ready to be typed over.

@@ -12,7 +12,8 @@ namespace ui {
 
 // The hint window (ヒント): shows an amount as notes and coins, at first the current price.
 // Until a payment of the question has been too small the child may type any amount up to 2000
-// yen and convert it (変換). Owned by the shop window, modeless, and unloaded on closing.
+// yen and convert it (変換). Owned by the shop window and modeless; closing ends what the child did
+// in it, and it opens again on the price of the moment.
 class HintWindow final : public DesignedWindow {
     Q_OBJECT
 public:
@@ -28,6 +29,7 @@ signals:
 
 protected:
     void opened() override;
+    void loadAfresh() override;
 
 private:
     void load();

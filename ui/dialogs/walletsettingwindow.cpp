@@ -59,6 +59,10 @@ void WalletSettingWindow::load() {
     showCounts();
 }
 
+void WalletSettingWindow::loadAfresh() {
+    showCounts();
+}
+
 void WalletSettingWindow::showCounts() {
     const shop::WalletSetting& setting = m_shop.setting();
     for (const shop::MoneyKind kind : shop::kWalletKinds) {

@@ -34,6 +34,8 @@ signals:
 protected:
     // The close box hides the window like its buttons do, and drops the changes not yet set.
     void closeEvent(QCloseEvent* event) override;
+    // Shows the counts in force: a window built ahead opens on the setting of the moment.
+    void loadAfresh() override;
 
 private:
     void load();

@@ -71,6 +71,7 @@ protected:
     void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void connectReactions();
@@ -114,6 +115,7 @@ private:
     DialogKeeper* m_dialogs = nullptr;
     bool m_centred = false;
     bool m_fittedToFrame = false;
+    bool m_painted = false;
     Letterbox* m_letterbox = nullptr;
     design::PictureWarmer* m_warmer = nullptr;
     QShortcut* m_leaveFullScreen = nullptr;

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The keeper of the shop window's dialog windows: where each window opens, that an open window is
-// brought to the front rather than loaded twice, the unloading by the question set-up and the
+// brought to the front rather than loaded twice, the closing by the question set-up and the
 // purchase, the closing of every window when the shop closes, and what it passes on to the shop
 // window.
 
@@ -8,15 +8,20 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWindow>
+#include <functional>
 #include <memory>
 
 #include "clickablepicture.h"
+#include "designedwindow.h"
 #include "exchangemenu.h"
 #include "exchangewindow.h"
 #include "explanationwindow.h"
@@ -34,7 +39,130 @@ QPoint centre(const QRect& rect) {
     return rect.center();
 }
 
+QString rectText(const QRect& rect) {
+    return QStringLiteral("%1,%2 %3x%4")
+        .arg(rect.x())
+        .arg(rect.y())
+        .arg(rect.width())
+        .arg(rect.height());
+}
+
+// What a window shows and offers, control by control: what the child can see or change in it.
+QStringList describe(const QWidget& window) {
+    QStringList lines{
+        QStringLiteral("%1 %2 %3")
+            .arg(window.objectName(), window.windowTitle(), rectText(window.geometry()))};
+    for (const QWidget* control : window.findChildren<QWidget*>()) {
+        QString line = QStringLiteral("%1 %2 %3 visible %4 enabled %5")
+                           .arg(QLatin1String(control->metaObject()->className()),
+                                control->objectName(), rectText(control->geometry()))
+                           .arg(control->isVisibleTo(&window))
+                           .arg(control->isEnabled());
+        if (const auto* box = qobject_cast<const QLineEdit*>(control)) {
+            line += QStringLiteral(" text %1 selected %2 cursor %3 undo %4 redo %5 modified %6")
+                        .arg(box->text(), box->selectedText())
+                        .arg(box->cursorPosition())
+                        .arg(box->isUndoAvailable())
+                        .arg(box->isRedoAvailable())
+                        .arg(box->isModified());
+        } else if (const auto* button = qobject_cast<const QAbstractButton*>(control)) {
+            line += QStringLiteral(" text %1 down %2").arg(button->text()).arg(button->isDown());
+        } else if (const auto* label = qobject_cast<const QLabel*>(control)) {
+            line += QStringLiteral(" text %1").arg(label->text());
+        } else if (const auto* picture = qobject_cast<const design::ClickablePicture*>(control)) {
+            line += QStringLiteral(" framed %1 picture %2")
+                        .arg(picture->isFramed())
+                        .arg(picture->hasPicture());
+        }
+        lines << line;
+    }
+    return lines;
+}
+
+// Makes the window the active one, as the child's click would, and waits for its focus to settle.
+QString activate(QWidget* window) {
+    window->activateWindow();
+    if (!QTest::qWaitFor([window] { return QApplication::activeWindow() == window; })) {
+        return QStringLiteral("never active");
+    }
+    QTest::qWait(0);
+    const QWidget* focus = QApplication::focusWidget();
+    return focus ? focus->objectName() : QStringLiteral("no focus");
+}
+
+QImage grabbed(QWidget* window) {
+    return window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// The windows a reopening test plays with, each opened by its keeper.
+enum class KeptWindow {
+    hint,
+    explanation,
+    exchangeMenu,
+    exchange1000,
+    exchange50,
+    exchange5,
+    walletSetting
+};
+
+ui::DesignedWindow* openKept(ui::DialogKeeper& dialogs, KeptWindow which) {
+    switch (which) {
+        case KeptWindow::hint:
+            dialogs.openHint();
+            return dialogs.hint();
+        case KeptWindow::explanation:
+            dialogs.openExplanation();
+            return dialogs.explanation();
+        case KeptWindow::exchangeMenu:
+            dialogs.openExchangeMenu();
+            return dialogs.exchangeMenu();
+        case KeptWindow::exchange1000:
+            dialogs.openExchangeWindow(shop::MoneyKind::note1000);
+            return dialogs.exchangeWindow(shop::MoneyKind::note1000);
+        case KeptWindow::exchange50:
+            dialogs.openExchangeWindow(shop::MoneyKind::coin50);
+            return dialogs.exchangeWindow(shop::MoneyKind::coin50);
+        case KeptWindow::exchange5:
+            dialogs.openExchangeWindow(shop::MoneyKind::coin5);
+            return dialogs.exchangeWindow(shop::MoneyKind::coin5);
+        case KeptWindow::walletSetting:
+            dialogs.openWalletSetting();
+            return dialogs.walletSetting();
+    }
+    return nullptr;
+}
+
+// How the window closes before it opens again.
+using CloseStep = std::function<void(ui::DesignedWindow*, ui::DialogKeeper&)>;
+
+void clickOn(QWidget* control) {
+    QTest::mouseClick(control, Qt::LeftButton, {}, control->rect().center());
+}
+
+// Everything a child can change in the window: frames, typed amounts, the focus and the place.
+void play(ui::DesignedWindow* window) {
+    activate(window);
+    for (auto* picture : window->findChildren<design::ClickablePicture*>()) {
+        if (picture->isVisible() && picture->objectName().endsWith(QLatin1String("(0)"))) {
+            clickOn(picture);
+        }
+    }
+    if (auto* hint = qobject_cast<ui::HintWindow*>(window)) {
+        hint->ui().amountBox->setFocus();
+        QTest::keyClicks(hint->ui().amountBox, QStringLiteral("7"));
+        clickOn(hint->ui().convertButton);
+        QTest::keyClick(hint->ui().amountBox, Qt::Key_Backspace);
+    }
+    if (QWidget* focus = QApplication::focusWidget()) {
+        QTest::keyClick(focus, Qt::Key_Tab);
+    }
+    window->move(window->pos() + QPoint(40, 30));
+}
+
 }  // namespace
+
+Q_DECLARE_METATYPE(KeptWindow)
+Q_DECLARE_METATYPE(CloseStep)
 
 class DialogKeeperTest final : public QObject {
     Q_OBJECT
@@ -54,8 +182,16 @@ private slots:
     void passesOnTheWalletThatCannotBuy();
     void passesOnHelpRequests();
     void escapeClosesEachWindowLikeItsCloseBox();
+    void reopenedWindowEqualsANewOne_data();
+    void reopenedWindowEqualsANewOne();
+    void preparedWindowEqualsANewOne_data();
+    void preparedWindowEqualsANewOne();
 
 private:
+    // Opens the window again and compares it with one that a keeper of its own builds now.
+    // kept: the windows the keeper holds, one of which must open.
+    void compareWithANewOne(KeptWindow which, const QList<ui::DesignedWindow*>& kept);
+
     std::unique_ptr<TestShop> m_host;
     std::unique_ptr<ui::DialogKeeper> m_dialogs;
     // What the keeper passes on to the shop window.
@@ -124,7 +260,7 @@ void DialogKeeperTest::closeHintForgetsAtOnce() {
     QCOMPARE(m_dialogs->hint(), nullptr);
     QVERIFY(hint && hint->isHidden());
     deleteDiscarded();
-    QVERIFY(hint.isNull());
+    QVERIFY(hint);           // kept for the next opening
     m_dialogs->closeHint();  // nothing open: nothing happens
     QCOMPARE(m_dialogs->hint(), nullptr);
 }
@@ -137,11 +273,11 @@ void DialogKeeperTest::reopenedHintStartsAfresh() {
     QTest::mouseClick(hundred, Qt::LeftButton, {}, QPoint(5, 5));
     QVERIFY(hundred->isFramed());
     m_dialogs->closeHint();
-    // Opened again before the old window is gone: a new window, from the current price.
+    // Opened again: the same window, started afresh from the current price.
     QVERIFY(m_host->setPrice(300));
     m_dialogs->openHint();
     ui::HintWindow* second = m_dialogs->hint();
-    QVERIFY(second && second != first);
+    QVERIFY(second && second == first);
     QCOMPARE(second->ui().amountBox->text(), QStringLiteral("300"));
     QVERIFY(!second->findChild<design::ClickablePicture*>(QStringLiteral("yen100(0)"))->isFramed());
     QCOMPARE(m_explainButtonNoLongerNeeded->count(), 2);
@@ -159,7 +295,7 @@ void DialogKeeperTest::explanationOpensOwnedOverTheShop() {
     m_dialogs->openExplanation();
     QCOMPARE(m_dialogs->explanation(), explanation);
     QCOMPARE(m_explainButtonNoLongerNeeded->count(), 1);
-    // A purchase unloads the hint window only.
+    // A purchase closes the hint window only.
     m_dialogs->closeHint();
     QCOMPARE(m_dialogs->explanation(), explanation);
     QCOMPARE(m_explanationClosed->count(), 0);
@@ -199,8 +335,8 @@ void DialogKeeperTest::closeAllClosesEveryWindow() {
     QVERIFY(!menu || !menu->isVisible());
     QCOMPARE(m_explanationClosed->count(), 1);
     deleteDiscarded();
-    QVERIFY(hint.isNull());
-    QVERIFY(explanation.isNull());
+    QVERIFY(hint && hint->isHidden());
+    QVERIFY(explanation && explanation->isHidden());
     // Nothing of the program is left on screen.
     for (QWidget* window : QApplication::topLevelWidgets()) {
         QVERIFY2(!window->isVisible() || window == m_host->owner(),
@@ -292,6 +428,139 @@ void DialogKeeperTest::escapeClosesEachWindowLikeItsCloseBox() {
     QCOMPARE(m_dialogs->walletSetting(), setting);
     QCOMPARE(setting->ui().countBoxes[2]->text(), QStringLiteral("4"));
     QCOMPARE(m_walletCannotBuy->count(), 0);
+}
+
+void DialogKeeperTest::reopenedWindowEqualsANewOne_data() {
+    QTest::addColumn<KeptWindow>("which");
+    QTest::addColumn<CloseStep>("close");
+    QTest::addColumn<bool>("payTooLittle");
+
+    const CloseStep closeBox = [](ui::DesignedWindow* window, ui::DialogKeeper&) {
+        QVERIFY(window->windowHandle()->close());
+    };
+    const CloseStep closeButton = [](ui::DesignedWindow* window, ui::DialogKeeper&) {
+        clickOn(window->findChild<QWidget*>(QStringLiteral("closeButton")));
+    };
+    const CloseStep escape = [](ui::DesignedWindow* window, ui::DialogKeeper&) {
+        activate(window);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    };
+    const CloseStep questionSetUp = [](ui::DesignedWindow*, ui::DialogKeeper& dialogs) {
+        dialogs.closeHint();
+        dialogs.closeExplanation();
+    };
+    const CloseStep choice = [](ui::DesignedWindow* window, ui::DialogKeeper&) {
+        static_cast<ui::ExchangeMenu*>(window)->onKindClicked(shop::MoneyKind::coin10);
+    };
+    const CloseStep closeAll = [](ui::DesignedWindow*, ui::DialogKeeper& dialogs) {
+        dialogs.closeAll();
+    };
+    QTest::newRow("hint, とじる") << KeptWindow::hint << closeButton << false;
+    QTest::newRow("hint, Esc, paid too little") << KeptWindow::hint << escape << true;
+    QTest::newRow("hint, question set-up") << KeptWindow::hint << questionSetUp << false;
+    QTest::newRow("explanation, とじる, paid too little")
+        << KeptWindow::explanation << closeButton << true;
+    QTest::newRow("explanation, close box") << KeptWindow::explanation << closeBox << false;
+    QTest::newRow("explanation, question set-up")
+        << KeptWindow::explanation << questionSetUp << true;
+    QTest::newRow("exchange menu, close box") << KeptWindow::exchangeMenu << closeBox << false;
+    QTest::newRow("exchange menu, a kind chosen") << KeptWindow::exchangeMenu << choice << false;
+    QTest::newRow("1000 yen, とじる") << KeptWindow::exchange1000 << closeButton << false;
+    QTest::newRow("50 yen, close box") << KeptWindow::exchange50 << closeBox << false;
+    QTest::newRow("5 yen, Esc") << KeptWindow::exchange5 << escape << false;
+    QTest::newRow("5 yen, closing the shop") << KeptWindow::exchange5 << closeAll << false;
+}
+
+// A window that closed and opens again shows and offers exactly what a window built for the
+// question of the moment does, whatever the child did in it before.
+void DialogKeeperTest::reopenedWindowEqualsANewOne() {
+    QFETCH(KeptWindow, which);
+    QFETCH(CloseStep, close);
+    QFETCH(bool, payTooLittle);
+    // A steady cursor, so that the pictures do not depend on the moment of the grab.
+    QApplication::setCursorFlashTime(0);
+
+    QVERIFY(m_host->setPrice(120));
+    QPointer<ui::DesignedWindow> kept = openKept(*m_dialogs, which);
+    QVERIFY(kept);
+    const QStringList asBuilt = describe(*kept);
+    play(kept);
+    QVERIFY2(describe(*kept) != asBuilt, "the child changed nothing");
+    close(kept, *m_dialogs);
+    QVERIFY(kept && kept->isHidden());
+    // The question moves on while the window is closed.
+    QVERIFY(m_host->setPrice(1234));
+    if (payTooLittle) {
+        m_host->payTooLittle();
+    }
+
+    compareWithANewOne(which, {kept.data()});
+}
+
+void DialogKeeperTest::compareWithANewOne(KeptWindow which,
+                                          const QList<ui::DesignedWindow*>& kept) {
+    // The yardstick: a window built now by a keeper of its own, looked at alone.
+    QString builtFocus;
+    QImage builtLook;
+    QStringList builtState;
+    {
+        ui::DialogKeeper newKeeper(m_host->shop(), m_host->owner());
+        std::unique_ptr<ui::DesignedWindow> built(openKept(newKeeper, which));
+        QVERIFY(built && !kept.contains(built.get()));
+        builtFocus = activate(built.get());
+        builtLook = grabbed(built.get());
+        builtState = describe(*built);
+    }
+
+    ui::DesignedWindow* reopened = openKept(*m_dialogs, which);
+    QVERIFY(kept.contains(reopened));
+    QCOMPARE(activate(reopened), builtFocus);
+    QCOMPARE(describe(*reopened), builtState);
+    QVERIFY(grabbed(reopened) == builtLook);
+}
+
+void DialogKeeperTest::preparedWindowEqualsANewOne_data() {
+    QTest::addColumn<KeptWindow>("which");
+    QTest::newRow("hint") << KeptWindow::hint;
+    QTest::newRow("explanation") << KeptWindow::explanation;
+    QTest::newRow("exchange menu") << KeptWindow::exchangeMenu;
+    QTest::newRow("1000 yen") << KeptWindow::exchange1000;
+    QTest::newRow("5 yen") << KeptWindow::exchange5;
+    QTest::newRow("wallet setting") << KeptWindow::walletSetting;
+}
+
+// A window made ahead, while the shop waited, opens on the question and the wallet setting of
+// the moment it opens, exactly as a window built then.
+void DialogKeeperTest::preparedWindowEqualsANewOne() {
+    QFETCH(KeptWindow, which);
+    QApplication::setCursorFlashTime(0);
+    QVERIFY(m_host->setPrice(120));
+    QSignalSpy prepared(m_dialogs.get(), &ui::DialogKeeper::prepared);
+    m_dialogs->prepareAhead();
+    QTRY_COMPARE(prepared.count(), 1);
+    // Nine windows of the shop window's own and the wallet setting window, all hidden.
+    QList<ui::DesignedWindow*> made = m_host->owner()->findChildren<ui::DesignedWindow*>();
+    QCOMPARE(made.size(), 9);
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (auto* setting = qobject_cast<ui::WalletSettingWindow*>(window)) {
+            made << setting;
+        }
+    }
+    QCOMPARE(made.size(), 10);
+    for (const ui::DesignedWindow* window : made) {
+        QVERIFY(window->isHidden());
+    }
+    QCOMPARE(m_dialogs->hint(), nullptr);
+    QCOMPARE(m_dialogs->exchangeMenu(), nullptr);
+    QCOMPARE(m_dialogs->walletSetting(), nullptr);
+    QCOMPARE(m_explainButtonNoLongerNeeded->count(), 0);
+
+    // The question and the setting move on before the window is first opened.
+    QVERIFY(m_host->setPrice(1234));
+    m_host->payTooLittle();
+    m_host->shop().setting().allKinds();
+    m_host->shop().applyWalletSetting();
+    compareWithANewOne(which, made);
 }
 
 QTEST_MAIN(DialogKeeperTest)

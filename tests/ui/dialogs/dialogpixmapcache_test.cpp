@@ -49,6 +49,7 @@ private slots:
     void initTestCase();
     void equalColoursShareOnePalette();
     void differentColoursKeepTheirOwn();
+    void aChangedPaletteIsReadAgain();
     void oneIconOfEachKind();
     void reopenedDialogsAddNothingToTheCache();
 };
@@ -81,6 +82,16 @@ void DialogPixmapCacheTest::differentColoursKeepTheirOwn() {
     textured.setBrush(QPalette::Window, QBrush(QPixmap(4, 4)));
     QCOMPARE(style.shared(textured).cacheKey(), textured.cacheKey());
     QCOMPARE(style.sharedCount(), qsizetype{3});
+}
+
+void DialogPixmapCacheTest::aChangedPaletteIsReadAgain() {
+    design::ShopStyle style;
+    QPalette palette = coloured(QColor(0xff, 0xc0, 0x80));
+    QCOMPARE(style.shared(palette).color(QPalette::Button), QColor(0xff, 0xc0, 0x80));
+    // The same palette object with a colour changed: its colours are no longer those seen.
+    palette.setColor(QPalette::Button, Qt::green);
+    QCOMPARE(style.shared(palette).color(QPalette::Button), QColor(Qt::green));
+    QCOMPARE(style.sharedCount(), qsizetype{2});
 }
 
 void DialogPixmapCacheTest::oneIconOfEachKind() {

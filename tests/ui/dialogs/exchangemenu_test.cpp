@@ -196,9 +196,9 @@ void ExchangeMenuTest::choose() {
 
     // Enter presses the button with a short animation, so the choice may come a moment later.
     QTRY_VERIFY(m_keeper->exchangeMenu() == nullptr);
-    QVERIFY(!menu || menu->isHidden());
     deleteDiscarded();
-    QVERIFY(menu.isNull());
+    // The menu is closed and kept for the next visit.
+    QVERIFY(menu && menu->isHidden());
 
     ExchangeWindow* window = m_keeper->exchangeWindow(kind);
     QVERIFY(window);
@@ -242,7 +242,8 @@ void ExchangeMenuTest::chooseAnOpenKind() {
                       kindButton(*menu, kind)->geometry().center());
     deleteDiscarded();
 
-    QVERIFY(menu.isNull());
+    QVERIFY(menu && menu->isHidden());
+    QCOMPARE(m_keeper->exchangeMenu(), nullptr);
     QVERIFY(window);
     QCOMPARE(m_keeper->exchangeWindow(kind), window.data());
     QVERIFY(window->isVisible());
@@ -266,15 +267,19 @@ void ExchangeMenuTest::openMenuTwiceKeepsOneMenu() {
 
 void ExchangeMenuTest::closeBoxOpensNothing() {
     QPointer<ExchangeMenu> menu = &openMenu();
+    QTRY_COMPARE(QApplication::focusWidget(), kindButton(*menu, MoneyKind::note1000));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(menu->focusWidget(), kindButton(*menu, MoneyKind::coin500));
     QVERIFY(menu->windowHandle()->close());
     QVERIFY(m_keeper->exchangeMenu() == nullptr);
     deleteDiscarded();
-    QVERIFY(menu.isNull());
+    QVERIFY(menu && menu->isHidden());
     QVERIFY(exchangeWindows().isEmpty());
     QVERIFY(m_owner->isVisible());
 
-    // The next visit makes a new menu, focused on its first button again.
+    // The next visit starts the menu afresh, focused on its first button again.
     ExchangeMenu& again = openMenu();
+    QCOMPARE(&again, menu.data());
     QCOMPARE(again.focusWidget(), kindButton(again, MoneyKind::note1000));
 }
 
@@ -286,7 +291,7 @@ void ExchangeMenuTest::severalWindowsFromSeveralVisits() {
         QTest::mouseClick(menu->windowHandle(), Qt::LeftButton, {},
                           kindButton(*menu, kind)->geometry().center());
         deleteDiscarded();
-        QVERIFY(menu.isNull());
+        QVERIFY(menu && menu->isHidden());
     }
     QCOMPARE(exchangeWindows().size(), 3);
     for (const MoneyKind kind : ui::kExchangeKinds) {

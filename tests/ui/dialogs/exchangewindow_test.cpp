@@ -96,11 +96,11 @@ private slots:
     void frameToggle();
     void closeButton_data();
     void closeButton();
-    void closeBoxDiscards_data();
-    void closeBoxDiscards();
+    void closeBoxStartsAfresh_data();
+    void closeBoxStartsAfresh();
     void openingAnOpenWindowKeepsIt_data();
     void openingAnOpenWindowKeepsIt();
-    void closeAllDiscardsHiddenWindows();
+    void closeAllClosesHiddenWindows();
     void unknownKindOpensNothing();
 
 private:
@@ -376,8 +376,9 @@ void ExchangeWindowTest::closeButton_data() {
     QTest::newRow("5 yen hidden") << MoneyKind::coin5 << true << "yen1(3)";
 }
 
-// とじる discards the 1000-, 500- and 100-yen windows; the others are only hidden and come back
-// with their frames. Clicking とじる itself frames nothing.
+// とじる closes the 1000-, 500- and 100-yen windows, which start afresh at their next opening; the
+// others are only hidden and come back with their frames. Every window is kept for its next
+// opening. Clicking とじる itself frames nothing.
 void ExchangeWindowTest::closeButton() {
     QFETCH(MoneyKind, kind);
     QFETCH(bool, kept);
@@ -388,16 +389,15 @@ void ExchangeWindowTest::closeButton() {
     QCOMPARE(framedNames(*first), QStringList{picture});
 
     clickOn(*first, QStringLiteral("closeButton"));
-    // A discarded window may already be gone: the click's event processing deletes it.
-    QVERIFY(!first || first->isHidden());
+    QVERIFY(first && first->isHidden());
     QCOMPARE(m_keeper->exchangeWindow(kind) != nullptr, kept);
     deleteDiscarded();
-    QCOMPARE(first.isNull(), !kept);
+    QVERIFY(first);
     QVERIFY(m_owner->isVisible());
 
     ExchangeWindow& second = open(kind);
     QVERIFY(second.isVisible());
-    QCOMPARE(&second == first.data(), kept);
+    QCOMPARE(&second, first.data());
     QCOMPARE(framedNames(second), kept ? QStringList{picture} : QStringList{});
 
     // By keyboard: とじる has the focus and Space presses it.
@@ -406,16 +406,16 @@ void ExchangeWindowTest::closeButton() {
     QCOMPARE(m_keeper->exchangeWindow(kind) != nullptr, kept);
 }
 
-void ExchangeWindowTest::closeBoxDiscards_data() {
+void ExchangeWindowTest::closeBoxStartsAfresh_data() {
     QTest::addColumn<MoneyKind>("kind");
     for (const MoneyKind kind : ui::kExchangeKinds) {
         QTest::addRow("kind %d", static_cast<int>(kind)) << kind;
     }
 }
 
-// The close box discards every one of the six, the kept ones included: the next opening starts
-// afresh with no frame.
-void ExchangeWindowTest::closeBoxDiscards() {
+// The close box closes every one of the six, those that とじる only hides included: the next
+// opening starts afresh with no frame.
+void ExchangeWindowTest::closeBoxStartsAfresh() {
     QFETCH(MoneyKind, kind);
 
     QPointer<ExchangeWindow> first = &open(kind);
@@ -427,15 +427,16 @@ void ExchangeWindowTest::closeBoxDiscards() {
     QVERIFY(first->windowHandle()->close());
     QVERIFY(m_keeper->exchangeWindow(kind) == nullptr);
     deleteDiscarded();
-    QVERIFY(first.isNull());
+    QVERIFY(first && first->isHidden());
 
     ExchangeWindow& second = open(kind);
+    QCOMPARE(&second, first.data());
     QVERIFY(framedNames(second).isEmpty());
     QCOMPARE(second.focusWidget(), second.findChild<QWidget*>(QStringLiteral("closeButton")));
 }
 
 void ExchangeWindowTest::openingAnOpenWindowKeepsIt_data() {
-    closeBoxDiscards_data();
+    closeBoxStartsAfresh_data();
 }
 
 // Opening a window that is open shows the same window, frames and all; there is never a second.
@@ -456,11 +457,13 @@ void ExchangeWindowTest::openingAnOpenWindowKeepsIt() {
     QCOMPARE(m_owner->findChildren<ExchangeWindow*>(Qt::FindDirectChildrenOnly).size(), 1);
 }
 
-void ExchangeWindowTest::closeAllDiscardsHiddenWindows() {
+void ExchangeWindowTest::closeAllClosesHiddenWindows() {
     std::array<QPointer<ExchangeWindow>, ui::kExchangeKinds.size()> windows;
     for (const MoneyKind kind : ui::kExchangeKinds) {
         windows[ui::exchangeIndexOf(kind)] = &open(kind);
     }
+    const QString framed = windows[3]->ui().pictures.front()->objectName();
+    clickOn(*windows[3], framed);
     clickOn(*windows[3], QStringLiteral("closeButton"));  // the 50 yen window is kept, hidden
     QVERIFY(windows[3]->isHidden());
     m_keeper->openExchangeMenu();
@@ -474,10 +477,14 @@ void ExchangeWindowTest::closeAllDiscardsHiddenWindows() {
     QVERIFY(m_keeper->exchangeMenu() == nullptr);
     deleteDiscarded();
     for (const auto& window : windows) {
-        QVERIFY(window.isNull());
+        QVERIFY(window && window->isHidden());
     }
-    QVERIFY(menu.isNull());
+    QVERIFY(menu && menu->isHidden());
     QVERIFY(m_owner->isVisible());
+    // The 50 yen window kept by とじる starts afresh too.
+    ExchangeWindow& again = open(MoneyKind::coin50);
+    QCOMPARE(&again, windows[3].data());
+    QVERIFY(framedNames(again).isEmpty());
 }
 
 void ExchangeWindowTest::unknownKindOpensNothing() {

@@ -57,7 +57,7 @@ private slots:
     void borderToggles();
     void closeButtonBringsTheTrayBack();
     void closeBoxBringsTheTrayBack();
-    void questionSetUpUnloads();
+    void questionSetUpCloses();
     void helpKeyOnCloseButton();
 
 private:
@@ -266,9 +266,8 @@ void ExplanationWindowTest::closeButtonBringsTheTrayBack() {
     open();
     QTest::mouseClick(named("closeButton"), Qt::LeftButton);
     QCOMPARE(m_closed->count(), 1);
-    QVERIFY(m_window->isHidden());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QVERIFY(m_window.isNull());
+    QVERIFY(m_window && m_window->isHidden());
 }
 
 void ExplanationWindowTest::closeBoxBringsTheTrayBack() {
@@ -276,10 +275,10 @@ void ExplanationWindowTest::closeBoxBringsTheTrayBack() {
     QVERIFY(m_window->close());
     QCOMPARE(m_closed->count(), 1);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QVERIFY(m_window.isNull());
+    QVERIFY(m_window && m_window->isHidden());
 }
 
-void ExplanationWindowTest::questionSetUpUnloads() {
+void ExplanationWindowTest::questionSetUpCloses() {
     ui::DialogKeeper dialogs(m_host->shop(), m_host->owner());
     QSignalSpy explanationClosed(&dialogs, &ui::DialogKeeper::explanationClosed);
     dialogs.openExplanation();
@@ -288,9 +287,8 @@ void ExplanationWindowTest::questionSetUpUnloads() {
     dialogs.closeExplanation();
     QCOMPARE(explanationClosed.count(), 1);
     QCOMPARE(dialogs.explanation(), nullptr);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QVERIFY(window.isNull());
-    // Nothing is left to unload.
+    QVERIFY(window && window->isHidden());
+    // Nothing is left open to close.
     dialogs.closeExplanation();
     QCOMPARE(explanationClosed.count(), 1);
 }

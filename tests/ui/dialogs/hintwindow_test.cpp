@@ -57,8 +57,8 @@ private slots:
     void borderToggles_data();
     void borderToggles();
     void conversionLeavesBorders();
-    void closeButtonUnloads();
-    void closeBoxUnloads();
+    void closeButtonCloses();
+    void closeBoxCloses();
 
 private:
     ui::HintWindow& open();
@@ -348,25 +348,25 @@ void HintWindowTest::conversionLeavesBorders() {
     QVERIFY(hundred->isFramed());
 }
 
-void HintWindowTest::closeButtonUnloads() {
+void HintWindowTest::closeButtonCloses() {
     open();
     QSignalSpy closed(m_window.data(), &ui::HintWindow::closed);
     QTest::mouseClick(named("closeButton"), Qt::LeftButton);
     QCOMPARE(closed.count(), 1);
-    QVERIFY(m_window->isHidden());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QVERIFY(m_window.isNull());
+    // Hidden and kept for its keeper to start afresh.
+    QVERIFY(m_window && m_window->isHidden());
     // Closing changes nothing in the shop window: かいせつ stays hidden, the tray as it was.
     QCOMPARE(m_explainButtonNoLongerNeeded->count(), 1);
 }
 
-void HintWindowTest::closeBoxUnloads() {
+void HintWindowTest::closeBoxCloses() {
     open();
     QSignalSpy closed(m_window.data(), &ui::HintWindow::closed);
     QVERIFY(m_window->close());
     QCOMPARE(closed.count(), 1);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QVERIFY(m_window.isNull());
+    QVERIFY(m_window && m_window->isHidden());
 }
 
 QTEST_MAIN(HintWindowTest)

@@ -4,10 +4,12 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QWindow>
 
 #include "clickablepicture.h"
+#include "designedwindow.h"
 #include "dialogkeeper.h"
 #include "exchangemenu.h"
 #include "exchangewindow.h"
@@ -69,6 +71,7 @@ private slots:
     void exchangeWindowsStayAboveTheShop();
     void reopeningRaisesAndActivates();
     void titlesAreTheDesignedCaptions();
+    void dialogsAreMadeAfterTheFirstFrame();
 };
 
 void ShopScreenDialogsTest::hintOpensAndAPurchaseClosesIt() {
@@ -400,6 +403,60 @@ void ShopScreenDialogsTest::titlesAreTheDesignedCaptions() {
         QCOMPARE(window->windowTitle(), caption);
         QCOMPARE(window->windowHandle()->title(), caption);
     }
+}
+
+// The dialog windows the shop window owns, built ahead or opened.
+int ownedDialogs(const ui::ShopScreen& screen) {
+    return static_cast<int>(
+        screen.findChildren<ui::DesignedWindow*>(Qt::FindDirectChildrenOnly).size());
+}
+
+// Counts the shop's dialog windows at its first paint.
+class FirstPaintWatch final : public QObject {
+public:
+    explicit FirstPaintWatch(ui::ShopScreen& screen) : m_screen(screen) {
+        screen.installEventFilter(this);
+    }
+    int dialogsAtFirstPaint = -1;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint && dialogsAtFirstPaint < 0) {
+            dialogsAtFirstPaint = ownedDialogs(m_screen);
+        }
+        return false;
+    }
+
+private:
+    ui::ShopScreen& m_screen;
+};
+
+// The dialog windows are made while the shop waits for the child, not before its first frame,
+// and wait hidden until they are asked for.
+void ShopScreenDialogsTest::dialogsAreMadeAfterTheFirstFrame() {
+    shop::ScriptedRandom random;
+    speech::RecordingSpeaker speaker;
+    ui::ShopScreen screen(random, speaker, QString());
+    const FirstPaintWatch watch(screen);
+    QSignalSpy prepared(&screen.dialogs(), &ui::DialogKeeper::prepared);
+    screen.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&screen));
+    QTRY_COMPARE(prepared.count(), 1);
+    QCOMPARE(watch.dialogsAtFirstPaint, 0);
+    // The hint, the explanation, the exchange menu and six exchange windows.
+    QCOMPARE(ownedDialogs(screen), 9);
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        QVERIFY2(!window->isVisible() || window == &screen, qPrintable(window->objectName()));
+    }
+    QVERIFY(screen.dialogs().isPrepared());
+    // None is open until the child opens it.
+    QCOMPARE(screen.dialogs().hint(), nullptr);
+    QCOMPARE(screen.dialogs().walletSetting(), nullptr);
+    QCOMPARE(screen.dialogs().exchangeWindow(shop::MoneyKind::coin50), nullptr);
+    // Opening one shows the window made ahead.
+    screen.dialogs().openExchangeMenu();
+    QCOMPARE(ownedDialogs(screen), 9);
+    QVERIFY(screen.dialogs().exchangeMenu() && screen.dialogs().exchangeMenu()->isVisible());
 }
 
 QTEST_MAIN(ShopScreenDialogsTest)

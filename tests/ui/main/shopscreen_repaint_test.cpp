@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QPixmap>
 #include <QScreen>
+#include <QStyleFactory>
 #include <QTest>
 #include <functional>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "designfont.h"
 #include "graphicalbutton.h"
 #include "shopscreenfixture.h"
+#include "shopstyle.h"
 
 namespace {
 
@@ -60,6 +62,7 @@ QString firstDifference(const QImage& shown, const QImage& whole) {
 class ShopScreenRepaintTest final : public QObject {
     Q_OBJECT
 private slots:
+    void everyStepLeavesTheWholePicture_data();
     void everyStepLeavesTheWholePicture();
     void aButtonShowsWhatItIsNow_data();
     void aButtonShowsWhatItIsNow();
@@ -67,7 +70,21 @@ private slots:
     void graphicalButtonsHideWhatIsUnderThem();
 };
 
+void ShopScreenRepaintTest::everyStepLeavesTheWholePicture_data() {
+    QTest::addColumn<bool>("shopStyle");
+    QTest::newRow("Fusion") << false;
+    // The program's own style copies what it painted before over a plain colour; a full repaint
+    // into a picture (not the window's image) is painted by Fusion itself.
+    QTest::newRow("the shop's style") << true;
+}
+
 void ShopScreenRepaintTest::everyStepLeavesTheWholePicture() {
+    QFETCH(bool, shopStyle);
+    if (shopStyle) {
+        QApplication::setStyle(new design::ShopStyle());
+    } else {
+        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    }
     ShopScreenFixture f;
     // A question whose goods cost 105, 126 and 945 yen, with a wallet that pays any of them.
     f.scriptQuestion({0, 1, 6}, {0.0, 0.0, 0.0}, {1, 4, 1, 4, 1, 4});

@@ -1,0 +1,248 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The shop's style copies text box panels that Fusion painted over the same plain background: the
+// pixels must be Fusion's own in every state, at every whole-number pixel ratio and wherever the
+// box stands, and over anything but one plain colour Fusion paints the panel itself.
+#include "shopstyle.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyleFactory>
+#include <QStyleOption>
+#include <QTest>
+#include <memory>
+
+namespace {
+
+enum class Background { plain, varied, plainAlongTheEdges };
+
+// The window behind the box: one colour, or a colour that differs from pixel to pixel so that any
+// difference in how the panel's smoothed edges are blended over it shows.
+// plainAlongTheEdges: one colour, and a varied one inside the box from 3 pixels in, which the
+// panel's base colour covers.
+QImage behind(QSize size, qreal ratio, QImage::Format format, Background background,
+              const QRect& box) {
+    QImage image(size * ratio, format);
+    QRect inside(box.topLeft() * ratio + QPoint(3, 3) * ratio,
+                 box.size() * ratio - QSize(6, 6) * ratio);
+    if (inside.width() <= 0 || inside.height() <= 0) {
+        inside = QRect();  // a box too small to have a middle
+    }
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const bool plain =
+                background == Background::plain ||
+                (background == Background::plainAlongTheEdges && !inside.contains(x, y));
+            image.setPixel(x, y,
+                           plain ? qRgb(236, 233, 216)
+                                 : qRgb((x * 37) % 256, (y * 53) % 256, ((x + y) * 91) % 256));
+        }
+    }
+    image.setDevicePixelRatio(ratio);
+    return image;
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Background)
+
+class ShopStyleTest final : public QObject {
+    Q_OBJECT
+private slots:
+    void textBoxPanelsAreFusions_data();
+    void textBoxPanelsAreFusions();
+    void aWindowShowsFusionsTextBoxes();
+    void textsAreFusions_data();
+    void textsAreFusions();
+};
+
+void ShopStyleTest::textBoxPanelsAreFusions_data() {
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("state");
+    QTest::addColumn<int>("lineWidth");
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<int>("format");
+    QTest::addColumn<Background>("background");
+
+    const int normal = QStyle::State_Enabled | QStyle::State_Sunken | QStyle::State_Active;
+    const int focused = normal | QStyle::State_HasFocus;
+    const int disabled = QStyle::State_Sunken;
+    const int readOnly = normal | QStyle::State_ReadOnly;
+    for (const Background background :
+         {Background::plain, Background::varied, Background::plainAlongTheEdges}) {
+        for (const qreal ratio : {1.0, 2.0}) {
+            for (const QImage::Format format :
+                 {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied}) {
+                const char* const behindName = background == Background::plain ? "plain"
+                                               : background == Background::varied
+                                                   ? "varied"
+                                                   : "plain along the edges";
+                const QString name = QStringLiteral("%1, ratio %2, %3")
+                                         .arg(QLatin1String(behindName))
+                                         .arg(ratio)
+                                         .arg(format == QImage::Format_RGB32 ? "rgb" : "argb");
+                const auto row = [&](const char* box, QSize size, int state, int lineWidth) {
+                    QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(box, name)))
+                        << size << state << lineWidth << ratio << int(format) << background;
+                };
+                row("amount box", QSize(129, 36), normal, 1);
+                row("focused", QSize(129, 36), focused, 1);
+                row("count box disabled", QSize(49, 30), disabled, 1);
+                row("read-only without frame", QSize(161, 39), readOnly, 0);
+                row("tiny", QSize(7, 5), focused, 1);
+            }
+        }
+    }
+}
+
+void ShopStyleTest::textBoxPanelsAreFusions() {
+    QFETCH(QSize, size);
+    QFETCH(int, state);
+    QFETCH(int, lineWidth);
+    QFETCH(qreal, ratio);
+    QFETCH(int, format);
+    QFETCH(Background, background);
+
+    const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+    design::ShopStyle shop;
+    QLineEdit box;
+    QPalette palette = box.palette();
+    palette.setColor(QPalette::Base, QColor(255, 255, 224));
+    QStyleOptionFrame option;
+    option.initFrom(&box);
+    option.palette = palette;
+    option.state = QStyle::State(state);
+    option.lineWidth = lineWidth;
+    option.midLineWidth = 0;
+    const QSize area = size + QSize(23, 17);
+
+    // At several places, as boxes stand inside their windows, the second time from the kept one.
+    for (const QPoint at : {QPoint(5, 3), QPoint(0, 0), QPoint(16, 11), QPoint(16, 11)}) {
+        option.rect = QRect(at, size);
+        const auto paint = [&](const QStyle& style) {
+            QImage image = behind(area, ratio, QImage::Format(format), background, option.rect);
+            QPainter painter(&image);
+            style.drawPrimitive(QStyle::PE_PanelLineEdit, &option, &painter, &box);
+            return image;
+        };
+        QCOMPARE(paint(shop), paint(*fusion));
+    }
+    // Over one colour the panel was kept and copied; over anything else Fusion painted it.
+    QCOMPARE(shop.keptPanelCount(), background == Background::varied ? 0 : 1);
+}
+
+void ShopStyleTest::textsAreFusions_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("pixelSize");
+    QTest::addColumn<int>("flags");
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<int>("format");
+    QTest::addColumn<Background>("background");
+    for (const Background background : {Background::plain, Background::varied}) {
+        for (const qreal ratio : {1.0, 2.0}) {
+            for (const QImage::Format format :
+                 {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied}) {
+                const QString name = QStringLiteral("%1, ratio %2, %3")
+                                         .arg(background == Background::plain ? "plain" : "varied")
+                                         .arg(ratio)
+                                         .arg(format == QImage::Format_RGB32 ? "rgb" : "argb");
+                const auto row = [&](const char* what, const QString& text, int pixelSize,
+                                     int flags, bool enabled) {
+                    QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(what, name)))
+                        << text << pixelSize << flags << enabled << ratio << int(format)
+                        << background;
+                };
+                row("price", QStringLiteral("1234"), 27, Qt::AlignRight | Qt::AlignVCenter, true);
+                row("caption", QStringLiteral("もっているお金"), 19, Qt::AlignLeft | Qt::AlignTop,
+                    true);
+                row("wrapped",
+                    QStringLiteral("かいせつを　さんこうに　もういちど　えらんでみましょう。"), 15,
+                    Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, true);
+                row("disabled button", QStringLiteral("へんかん"), 12, Qt::AlignCenter, false);
+                row("cut off", QStringLiteral("ありがとうございました"), 24, Qt::AlignCenter, true);
+            }
+        }
+    }
+}
+
+// Texts copied from what was kept are Fusion's own pixels, wherever the text stands.
+void ShopStyleTest::textsAreFusions() {
+    QFETCH(QString, text);
+    QFETCH(int, pixelSize);
+    QFETCH(int, flags);
+    QFETCH(bool, enabled);
+    QFETCH(qreal, ratio);
+    QFETCH(int, format);
+    QFETCH(Background, background);
+
+    const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+    design::ShopStyle shop;
+    QFont font = QApplication::font();
+    font.setPixelSize(pixelSize);
+    QPalette palette;
+    palette.setColor(QPalette::WindowText, QColor(255, 0, 0));
+    const QSize size(120, 40);
+    const QSize area = size + QSize(23, 17);
+    for (const QPoint at : {QPoint(5, 3), QPoint(0, 0), QPoint(16, 11), QPoint(16, 11)}) {
+        const QRect rect(at, size);
+        const auto paint = [&](const QStyle& style) {
+            QImage image = behind(area, ratio, QImage::Format(format), background, rect);
+            QPainter painter(&image);
+            painter.setFont(font);
+            style.drawItemText(&painter, rect, flags, palette, enabled, text, QPalette::WindowText);
+            return image;
+        };
+        QCOMPARE(paint(shop), paint(*fusion));
+    }
+    // Over one colour the text was kept at its second painting and copied from then on.
+    QCOMPARE(shop.keptTextCount(), background == Background::plain ? 1 : 0);
+}
+
+// A window's own repaint, into the window's backing store, shows the text boxes as Fusion does.
+void ShopStyleTest::aWindowShowsFusionsTextBoxes() {
+    const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+    design::ShopStyle shop;
+    const auto shown = [](QStyle* style) {
+        auto window = std::make_unique<QWidget>();
+        window->setStyle(style);
+        window->setAutoFillBackground(true);
+        window->resize(200, 120);
+        for (const QRect& place : {QRect(13, 7, 129, 36), QRect(21, 61, 49, 30)}) {
+            auto* box = new QLineEdit(QStringLiteral("125"), window.get());
+            box->setStyle(style);
+            box->setGeometry(place);
+        }
+        auto* label = new QLabel(QStringLiteral("もっているお金"), window.get());
+        label->setStyle(style);
+        label->setGeometry(80, 61, 110, 30);
+        auto* button = new QPushButton(QStringLiteral("とじる"), window.get());
+        button->setStyle(style);
+        button->setGeometry(150, 7, 45, 36);
+        window->show();
+        if (!QTest::qWaitForWindowExposed(window.get())) {
+            qWarning("the window was not exposed");
+        }
+        // Painted again, as a window shown a second time: the texts are copied now.
+        window->repaint();
+        return window;
+    };
+    const auto onScreen = [](QWidget& window) {
+        return window.screen()
+            ->grabWindow(window.winId())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    };
+    const std::unique_ptr<QWidget> byFusion = shown(fusion.get());
+    const std::unique_ptr<QWidget> byShop = shown(&shop);
+    QVERIFY(shop.keptPanelCount() > 0);
+    QVERIFY(shop.keptTextCount() > 0);
+    QCOMPARE(onScreen(*byShop), onScreen(*byFusion));
+}
+
+QTEST_MAIN(ShopStyleTest)
+#include "shopstyle_test.moc"
