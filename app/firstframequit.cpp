@@ -14,7 +14,7 @@ namespace {
 
 // The largest resident set the process has had so far, in KiB (VmHWM in /proc/self/status), or
 // -1 where the system does not tell.
-long long PeakResidentKib() {
+long long peakResidentKib() {
     std::FILE* status = std::fopen("/proc/self/status", "r");
     if (!status) {
         return -1;
@@ -75,7 +75,7 @@ bool FirstFrameQuit::eventFilter(QObject* watched, QEvent* event) {
                 // The peak memory up to the finished frame: what the program still does before it
                 // ends (the shop renders its first sharp picture at a new scale then) can raise
                 // the peak of the whole run, which the benchmark measures from outside.
-                const long long peak = PeakResidentKib();
+                const long long peak = peakResidentKib();
                 if (peak >= 0) {
                     std::fprintf(stderr, "first frame with a peak memory of %lld KiB\n", peak);
                 }

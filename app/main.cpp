@@ -44,8 +44,8 @@ int main(int argc, char* argv[]) {
     QApplication::setDesktopFileName(QStringLiteral("ruskapo"));
     // One look on every desktop, so that the windows match their designs everywhere.
     QApplication::setStyle(new design::ShopStyle());
-    QApplication::setFont(design::DefaultUiFont());
-    QApplication::setWindowIcon(design::ProgramIcon());
+    QApplication::setFont(design::defaultUiFont());
+    QApplication::setWindowIcon(design::programIcon());
 
     shop::SystemRandom random;
     speech::SpeechDispatcherSpeaker speaker;

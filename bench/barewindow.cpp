@@ -16,7 +16,7 @@ BareWindow::BareWindow() {
     setCentralWidget(m_client);
     menuBar()->addMenu(QStringLiteral("レベル"));
     m_sentence = new QLabel(QStringLiteral("いらっしゃいませ。なにを　かいますか。"), m_client);
-    m_sentence->setFont(design::DesignFont(21.75, false));
+    m_sentence->setFont(design::designFont(21.75, false));
     m_sentence->move(24, 24);
     m_sentence->adjustSize();
     layout()->setSizeConstraint(QLayout::SetFixedSize);

@@ -15,8 +15,8 @@ class BareWindow final : public QMainWindow {
 public:
     BareWindow();
 
-    QWidget* Client() const { return m_client; }
-    QLabel* Sentence() const { return m_sentence; }
+    QWidget* client() const { return m_client; }
+    QLabel* sentence() const { return m_sentence; }
 
 private:
     QWidget* m_client = nullptr;

@@ -13,7 +13,7 @@
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     // The shop's menus and controls take the designed face too.
-    QApplication::setFont(design::DefaultUiFont());
+    QApplication::setFont(design::defaultUiFont());
     bench::BareWindow window;
     ui::FirstFrameQuit::watchIfAsked(&window);
     // --fullscreen as the shop takes it, for the start-up benchmark at full screen.

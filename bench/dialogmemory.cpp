@@ -58,7 +58,7 @@ public:
 };
 
 // Resident memory in kB, from the kernel's own account of this process.
-long ResidentKb() {
+long residentKb() {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly)) {
         return -1;
@@ -72,7 +72,7 @@ long ResidentKb() {
 }
 
 // Lets the window come up and paint on the screen, as it does for a child.
-void ShowAndPaint(QWidget* window) {
+void showAndPaint(QWidget* window) {
     if (!window) {
         return;
     }
@@ -84,7 +84,7 @@ void ShowAndPaint(QWidget* window) {
 }
 
 // Closes the window with its close box and lets Qt delete what closing discards.
-void CloseAndSettle(QWidget* window) {
+void closeAndSettle(QWidget* window) {
     if (window) {
         window->close();
     }
@@ -93,11 +93,11 @@ void CloseAndSettle(QWidget* window) {
 }
 
 // Answers the next modal box once it is on the screen, with its first button.
-void AnswerNextBox() {
+void answerNextBox() {
     QTimer::singleShot(5, [] {
         QWidget* box = QApplication::activeModalWidget();
         if (!box || !box->windowHandle() || !box->windowHandle()->isExposed()) {
-            AnswerNextBox();
+            answerNextBox();
             return;
         }
         box->repaint();
@@ -110,8 +110,8 @@ void AnswerNextBox() {
     });
 }
 
-void CycleHint(ui::DialogKeeper& dialogs, bool limitBox);
-void CycleExchange(ui::DialogKeeper& dialogs, shop::MoneyKind kind);
+void cycleHint(ui::DialogKeeper& dialogs, bool limitBox);
+void cycleExchange(ui::DialogKeeper& dialogs, shop::MoneyKind kind);
 
 struct Chosen {
     bool hint = true;
@@ -121,52 +121,52 @@ struct Chosen {
     bool wallet = true;
 };
 
-void OneCycle(ui::ShopScreen& shop, int cycle, const Chosen& chosen) {
+void oneCycle(ui::ShopScreen& shop, int cycle, const Chosen& chosen) {
     ui::DialogKeeper& dialogs = shop.dialogs();
     if (chosen.hint) {
-        CycleHint(dialogs, chosen.limitBox);
+        cycleHint(dialogs, chosen.limitBox);
     }
     if (chosen.explanation) {
         dialogs.openExplanation();
-        ShowAndPaint(dialogs.explanation());
-        CloseAndSettle(dialogs.explanation());
+        showAndPaint(dialogs.explanation());
+        closeAndSettle(dialogs.explanation());
     }
     if (chosen.exchange) {
-        CycleExchange(
+        cycleExchange(
             dialogs,
             ui::kExchangeKinds[static_cast<std::size_t>(cycle) % ui::kExchangeKinds.size()]);
     }
     if (chosen.wallet) {
         dialogs.openWalletSetting();
-        ShowAndPaint(dialogs.walletSetting());
-        CloseAndSettle(dialogs.walletSetting());
+        showAndPaint(dialogs.walletSetting());
+        closeAndSettle(dialogs.walletSetting());
     }
 }
 
-void CycleHint(ui::DialogKeeper& dialogs, bool limitBox) {
+void cycleHint(ui::DialogKeeper& dialogs, bool limitBox) {
     dialogs.openHint();
-    ShowAndPaint(dialogs.hint());
+    showAndPaint(dialogs.hint());
     ui::HintWindow* hint = dialogs.hint();
     if (hint && limitBox) {
         // An amount over the limit brings up the limit box.
         if (auto* amount = hint->findChild<QLineEdit*>()) {
             amount->setText(QStringLiteral("99999"));
-            AnswerNextBox();
+            answerNextBox();
             QTest::keyClick(amount, Qt::Key_Return);
         }
     }
-    CloseAndSettle(dialogs.hint());
+    closeAndSettle(dialogs.hint());
 }
 
-void CycleExchange(ui::DialogKeeper& dialogs, shop::MoneyKind kind) {
+void cycleExchange(ui::DialogKeeper& dialogs, shop::MoneyKind kind) {
     dialogs.openExchangeMenu();
-    ShowAndPaint(dialogs.exchangeMenu());
+    showAndPaint(dialogs.exchangeMenu());
     if (ui::ExchangeMenu* menu = dialogs.exchangeMenu()) {
         menu->onKindClicked(kind);
     }
     QCoreApplication::processEvents();
-    ShowAndPaint(dialogs.exchangeWindow(kind));
-    CloseAndSettle(dialogs.exchangeWindow(kind));
+    showAndPaint(dialogs.exchangeWindow(kind));
+    closeAndSettle(dialogs.exchangeWindow(kind));
 }
 
 }  // namespace
@@ -198,21 +198,21 @@ int main(int argc, char* argv[]) {
     } else {
         QApplication::setStyle(new design::ShopStyle());
     }
-    QApplication::setFont(design::DefaultUiFont());
-    QApplication::setWindowIcon(design::ProgramIcon());
+    QApplication::setFont(design::defaultUiFont());
+    QApplication::setWindowIcon(design::programIcon());
 
     shop::SystemRandom random;
     SilentSpeaker speaker;
     ui::ShopScreen shop(random, speaker, QStringLiteral("/nonexistent"));
     shop.show();
-    ShowAndPaint(&shop);
-    const long firstFrame = ResidentKb();
+    showAndPaint(&shop);
+    const long firstFrame = residentKb();
     // The shop makes its dialog windows while it waits after its first frame.
     if (!QTest::qWaitFor([&shop] { return shop.dialogs().isPrepared(); }, 60'000)) {
         std::fprintf(stderr, "the dialog windows were not made ahead\n");
     }
     std::printf("resident kB after the first frame %ld, with every dialog window made ahead %ld\n",
-                firstFrame, ResidentKb());
+                firstFrame, residentKb());
     // A question is going, so that every dialog has something to show.
     shop.ui().buyButton->click();
 
@@ -224,23 +224,23 @@ int main(int argc, char* argv[]) {
     clock.start();
     long afterWarmUp = 0;
     auto report = [&](int done) {
-        std::printf("%8d %12ld %12zu %16d %10.1f\n", done, ResidentKb(),
+        std::printf("%8d %12ld %12zu %16d %10.1f\n", done, residentKb(),
                     mallinfo2().uordblks / 1024, QPixmapCache::totalUsed(),
                     static_cast<double>(clock.elapsed()) / 1000.0);
         std::fflush(stdout);
     };
     report(0);
     for (int cycle = 1; cycle <= cycles; ++cycle) {
-        OneCycle(shop, cycle, chosen);
+        oneCycle(shop, cycle, chosen);
         if (cycle == 100) {
-            afterWarmUp = ResidentKb();
+            afterWarmUp = residentKb();
             report(cycle);
         } else if (cycle % 200 == 0 || cycle == cycles) {
             report(cycle);
         }
     }
     if (cycles > 100) {
-        const long growth = ResidentKb() - afterWarmUp;
+        const long growth = residentKb() - afterWarmUp;
         std::printf("growth after the first 100 cycles: %ld kB (goal: under 1024 kB)\n", growth);
         return growth < 1024 ? 0 : 1;
     }

@@ -44,7 +44,7 @@ const std::vector<int> kWallet{1, 4, 1, 4, 1, 4};  // 500, 4 x 100, 50, 4 x 10, 
 const std::vector<double> kLowestPrices{0.0, 0.0, 0.0};
 
 // The fewest pieces from the wallet that the shop judges as wanted.
-std::optional<shop::KindCounts> Payment(const shop::Shop& model, shop::Outcome wanted) {
+std::optional<shop::KindCounts> paymentFor(const shop::Shop& model, shop::Outcome wanted) {
     const std::int16_t price = model.state().price;
     std::optional<shop::KindCounts> best;
     int bestPieces = 0;
@@ -75,7 +75,7 @@ std::optional<shop::KindCounts> Payment(const shop::Shop& model, shop::Outcome w
 }
 
 // The name padded to a column of 28 cells; Japanese characters take two cells each.
-QString Padded(const QString& name) {
+QString padded(const QString& name) {
     int cells = 0;
     for (const QChar c : name) {
         cells += c.unicode() >= 0x3000 ? 2 : 1;
@@ -83,7 +83,7 @@ QString Padded(const QString& name) {
     return name + QString(std::max(0, 28 - cells), QLatin1Char(' '));
 }
 
-double Percentile(std::vector<double> samples, double p) {
+double percentile(std::vector<double> samples, double p) {
     std::sort(samples.begin(), samples.end());
     const auto rank = static_cast<std::size_t>(std::ceil(p * static_cast<double>(samples.size())));
     return samples[std::clamp<std::size_t>(rank, 1, samples.size()) - 1];
@@ -93,12 +93,12 @@ class Script final {
 public:
     explicit Script(std::size_t target) : m_target(target) {
         m_bare.show();
-        m_plain = new QPushButton(QStringLiteral("おす"), m_bare.Client());
+        m_plain = new QPushButton(QStringLiteral("おす"), m_bare.client());
         m_plain->setGeometry(24, 120, 120, 40);
         m_plain->show();
-        QObject::connect(m_plain, &QPushButton::clicked, m_bare.Sentence(), [this] {
+        QObject::connect(m_plain, &QPushButton::clicked, m_bare.sentence(), [this] {
             m_flip = !m_flip;
-            m_bare.Sentence()->setText(m_flip ? QStringLiteral("ありがとうございました。")
+            m_bare.sentence()->setText(m_flip ? QStringLiteral("ありがとうございました。")
                                               : QStringLiteral("いらっしゃいませ。"));
         });
         if (!QTest::qWaitForWindowExposed(&m_bare)) {
@@ -117,7 +117,7 @@ public:
     }
 
     bool Done() const {
-        const auto& samples = m_timer.Samples();
+        const auto& samples = m_timer.samples();
         return m_timer.count(kPlain) >= m_target && samples.size() >= kReactions + 1 &&
                std::all_of(samples.begin(), samples.end(),
                            [this](const auto& entry) { return entry.second.size() >= m_target; });
@@ -135,25 +135,25 @@ public:
         OpenAndCloseDialogs();
         PlainButton();
 
-        if (const auto little = Payment(m_shop.model(), shop::Outcome::NotEnough)) {
+        if (const auto little = paymentFor(m_shop.model(), shop::Outcome::NotEnough)) {
             PutOut(*little);
             click(QStringLiteral("pay too little"), QStringLiteral("payButton"));
             if (Short(QStringLiteral("open explanation"))) {
                 click(QStringLiteral("open explanation"), QStringLiteral("explainButton"),
                       [this] { return dialogs().explanation(); });
                 ui::ExplanationWindow* explanation = dialogs().explanation();
-                m_timer.Time(QStringLiteral("close explanation"),
+                m_timer.time(QStringLiteral("close explanation"),
                              [explanation] { explanation->close(); });
             }
             TakeBackOrClear();
         }
-        if (const auto much = Payment(m_shop.model(), shop::Outcome::TooMuch)) {
+        if (const auto much = paymentFor(m_shop.model(), shop::Outcome::TooMuch)) {
             PutOut(*much);
             click(QStringLiteral("pay too much"), QStringLiteral("payButton"));
             TakeBackOrClear();
         }
         PlainButton();
-        if (const auto right = Payment(m_shop.model(), shop::Outcome::Accepted)) {
+        if (const auto right = paymentFor(m_shop.model(), shop::Outcome::Accepted)) {
             PutOut(*right);
             click(QStringLiteral("pay right"), QStringLiteral("payButton"));
         }
@@ -161,27 +161,27 @@ public:
     }
 
     int Report() const {
-        const auto& samples = m_timer.Samples();
-        const double plain = Percentile(samples.at(kPlain), 0.99);
-        const double plainCpu = Percentile(m_timer.CpuSamples().at(kPlain), 0.99);
+        const auto& samples = m_timer.samples();
+        const double plain = percentile(samples.at(kPlain), 0.99);
+        const double plainCpu = percentile(m_timer.cpuSamples().at(kPlain), 0.99);
         std::printf(
             "reaction times from the input event to the end of its repaint (wall), and the\n"
             "processor time of the same span (cpu), in ms, on Qt platform %s\n",
             qPrintable(QGuiApplication::platformName()));
-        std::printf("%s %7s %8s %8s %8s %8s %8s %7s %7s\n", qPrintable(Padded("reaction")),
+        std::printf("%s %7s %8s %8s %8s %8s %8s %7s %7s\n", qPrintable(padded("reaction")),
                     "samples", "median", "p99", "max", "cpu med", "cpu p99", "p99/pl", "cpu/pl");
         bool within = true;
         const auto line = [&](const QString& name) {
             const std::vector<double>& times = samples.at(name);
-            const std::vector<double>& cpu = m_timer.CpuSamples().at(name);
-            const double p99 = Percentile(times, 0.99);
-            const double cpuP99 = Percentile(cpu, 0.99);
+            const std::vector<double>& cpu = m_timer.cpuSamples().at(name);
+            const double p99 = percentile(times, 0.99);
+            const double cpuP99 = percentile(cpu, 0.99);
             const bool ok = p99 < kBudgetMs && (name == kPlain || p99 / plain <= kBudgetRatio);
             within = within && ok;
-            const bool unpainted = m_timer.Unpainted().count(name) > 0;
+            const bool unpainted = m_timer.unpainted().count(name) > 0;
             std::printf("%s %7zu %8.3f %8.3f %8.3f %8.3f %8.3f %7.2f %7.2f%s%s\n",
-                        qPrintable(Padded(name)), times.size(), Percentile(times, 0.5), p99,
-                        *std::max_element(times.begin(), times.end()), Percentile(cpu, 0.5), cpuP99,
+                        qPrintable(padded(name)), times.size(), percentile(times, 0.5), p99,
+                        *std::max_element(times.begin(), times.end()), percentile(cpu, 0.5), cpuP99,
                         p99 / plain, cpuP99 / plainCpu, ok ? "" : "  OVER",
                         unpainted ? "  (no repaint every time)" : "");
         };
@@ -205,7 +205,7 @@ private:
     ui::DialogKeeper& dialogs() { return m_shop.screen().dialogs(); }
 
     void PlainButton() {
-        m_timer.Time(kPlain, [this] {
+        m_timer.time(kPlain, [this] {
             QTest::mouseClick(m_plain, Qt::LeftButton, {}, m_plain->rect().center());
         });
     }
@@ -216,7 +216,7 @@ private:
         if (!widget->isVisible() || !widget->isEnabled()) {
             qFatal("the script clicks %s, which is not there to click", qPrintable(control));
         }
-        m_timer.Time(
+        m_timer.time(
             reaction,
             [widget] { QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center()); },
             shows);
@@ -252,7 +252,7 @@ private:
             click(QStringLiteral("open hint"), QStringLiteral("hintButton"),
                   [&dialogs] { return dialogs.hint(); });
             ui::HintWindow* hint = dialogs.hint();
-            m_timer.Time(QStringLiteral("close hint"), [hint] { hint->close(); });
+            m_timer.time(QStringLiteral("close hint"), [hint] { hint->close(); });
         }
         if (Short(QStringLiteral("open exchange menu")) ||
             Short(QStringLiteral("open exchange window"))) {
@@ -262,22 +262,22 @@ private:
             const shop::MoneyKind kind =
                 ui::kExchangeKinds[static_cast<std::size_t>(m_round) % ui::kExchangeKinds.size()];
             QWidget* choice = dialogs.exchangeMenu()->ui().kindButton(kind);
-            m_timer.Time(
+            m_timer.time(
                 QStringLiteral("open exchange window"),
                 [choice] {
                     QTest::mouseClick(choice, Qt::LeftButton, {}, choice->rect().center());
                 },
                 [&dialogs, kind] { return dialogs.exchangeWindow(kind); });
             ui::ExchangeWindow* window = dialogs.exchangeWindow(kind);
-            m_timer.Time(QStringLiteral("close exchange window"), [window] { window->close(); });
+            m_timer.time(QStringLiteral("close exchange window"), [window] { window->close(); });
         }
         if (Short(QStringLiteral("open wallet setting"))) {
-            m_timer.Time(
+            m_timer.time(
                 QStringLiteral("open wallet setting"),
                 [this] { m_shop.menu(QStringLiteral("walletSettingAction")); },
                 [&dialogs] { return dialogs.walletSetting(); });
             ui::WalletSettingWindow* setting = dialogs.walletSetting();
-            m_timer.Time(QStringLiteral("close wallet setting"), [setting] { setting->close(); });
+            m_timer.time(QStringLiteral("close wallet setting"), [setting] { setting->close(); });
         }
     }
 
@@ -297,7 +297,7 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("ruskapo-reaction-bench"));
     // The program's own style, as the shop runs (the bare window paints with it too).
     QApplication::setStyle(new design::ShopStyle());
-    QApplication::setFont(design::DefaultUiFont());
+    QApplication::setFont(design::defaultUiFont());
     std::size_t target = 1000;
     const QStringList args = QApplication::arguments();
     if (args.size() == 3 && args[1] == QStringLiteral("-n") && args[2].toUInt() > 0) {

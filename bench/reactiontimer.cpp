@@ -28,7 +28,7 @@ constexpr qint64 kLongestWaitNs = 2'000'000'000;
 // question's start-up state.
 constexpr std::size_t kLoggedSample = 3;
 
-qint64 ThreadCpuNs() {
+qint64 threadCpuNs() {
     timespec now{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
     return static_cast<qint64>(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
@@ -64,7 +64,7 @@ bool ReactionTimer::eventFilter(QObject* watched, QEvent* event) {
     return false;
 }
 
-double ReactionTimer::Time(const QString& reaction, const std::function<void()>& input,
+double ReactionTimer::time(const QString& reaction, const std::function<void()>& input,
                            const std::function<QWidget*()>& shows) {
     // Whatever an earlier step left pending is not this reaction's work.
     QCoreApplication::sendPostedEvents();
@@ -80,11 +80,11 @@ double ReactionTimer::Time(const QString& reaction, const std::function<void()>&
     if (profiled) {
         RUSKAPO_TOGGLE_COLLECT();
     }
-    const qint64 cpuStart = ThreadCpuNs();
+    const qint64 cpuStart = threadCpuNs();
     const qint64 start = m_clock.nsecsElapsed();
     input();
     qint64 end = m_clock.nsecsElapsed();
-    qint64 cpuEnd = ThreadCpuNs();
+    qint64 cpuEnd = threadCpuNs();
     const QPointer<QWidget> shown = shows ? shows() : nullptr;
     for (;;) {
         const int paints = m_paints;
@@ -94,7 +94,7 @@ double ReactionTimer::Time(const QString& reaction, const std::function<void()>&
         const bool busy = m_paints != paints || m_updateRequests != requests;
         if (busy) {
             end = m_clock.nsecsElapsed();
-            cpuEnd = ThreadCpuNs();
+            cpuEnd = threadCpuNs();
         }
         const bool waiting = shown && !m_paintedWindows.contains(shown.data());
         if ((!busy && !waiting) || m_clock.nsecsElapsed() - start > kLongestWaitNs) {

@@ -25,17 +25,17 @@ public:
     // Runs input and times it with its repaint. shows, asked after the input: a window the
     // reaction shows, waited for until it has painted (on a real display its first paint waits
     // for the window system). Returns the milliseconds; a reaction that painted nothing is counted
-    // in Unpainted() as well.
-    double Time(const QString& reaction, const std::function<void()>& input,
+    // in unpainted() as well.
+    double time(const QString& reaction, const std::function<void()>& input,
                 const std::function<QWidget*()>& shows = {});
 
     std::size_t count(const QString& reaction) const;
     // Milliseconds from the input to the end of the repaint, by reaction.
-    const std::map<QString, std::vector<double>>& Samples() const { return m_samples; }
+    const std::map<QString, std::vector<double>>& samples() const { return m_samples; }
     // Milliseconds of this thread's processor time over the same span: what the reaction itself
     // costs, without the time the machine gave to other programs meanwhile.
-    const std::map<QString, std::vector<double>>& CpuSamples() const { return m_cpuSamples; }
-    const std::map<QString, int>& Unpainted() const { return m_unpainted; }
+    const std::map<QString, std::vector<double>>& cpuSamples() const { return m_cpuSamples; }
+    const std::map<QString, int>& unpainted() const { return m_unpainted; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -20,7 +20,7 @@ int main(int argc, char* argv[]) {
         QTextStream(stderr) << "usage: ruskapo-icon-png SIZE out.png (SIZE from 16 to 512)\n";
         return 2;
     }
-    QImage icon = design::ProgramIcon().pixmap(QSize(side, side)).toImage();
+    QImage icon = design::programIcon().pixmap(QSize(side, side)).toImage();
     icon.setDevicePixelRatio(1);
     if (icon.size() != QSize(side, side) || !icon.save(QString::fromLocal8Bit(argv[2]), "PNG")) {
         QTextStream(stderr) << "could not write the " << side << " x " << side << " icon to "

@@ -16,7 +16,7 @@ namespace shop {
 namespace {
 
 // floor(r x n), kept inside 0 to n - 1 even if a source strays outside [0, 1).
-int Pick(RandomSource& random, int n) {
+int randomBelow(RandomSource& random, int n) {
     const double scaled = std::floor(random.next() * n);
     if (!(scaled >= 0)) {
         return 0;
@@ -31,12 +31,13 @@ void drawSlot(int j, DrawMode mode, ShopState& state, RandomSource& random) {
         return;
     }
     random.reseed();
-    const int g = (mode == DrawMode::SetUp && j == 2) ? Pick(random, 2) + 6 : Pick(random, 10);
+    const int g =
+        (mode == DrawMode::SetUp && j == 2) ? randomBelow(random, 2) + 6 : randomBelow(random, 10);
     state.drawnGoods = static_cast<std::int16_t>(g);
     state.goodsSlots[j].goods = static_cast<std::int16_t>(g);
 
     const Goods& goods = kGoods[g];
-    const int value = Pick(random, goods.highPrice - goods.lowPrice) + goods.lowPrice;
+    const int value = randomBelow(random, goods.highPrice - goods.lowPrice) + goods.lowPrice;
     const std::int16_t price = stepPrice(value, state.priceStep);
     state.price = price;
     state.goodsSlots[j].shownPrice = state.taxOn ? taxedPrice(price) : price;
@@ -55,11 +56,12 @@ void dealWallet(ShopState& state, WalletTray& money, const WalletSetting& settin
         } else if (kind == MoneyKind::coin500 || kind == MoneyKind::coin100) {
             // Divided by 1 or 2: one 500-yen coin in four wallets, and half of the time the
             // 100-yen draw is halved. a is drawn before b.
-            const int a = Pick(random, 2);
-            const int b = Pick(random, kind == MoneyKind::coin500 ? 2 : 11);
+            const int a = randomBelow(random, 2);
+            const int b = randomBelow(random, kind == MoneyKind::coin500 ? 2 : 11);
             count = static_cast<std::int16_t>(b / (a + 1));
         } else {
-            count = static_cast<std::int16_t>(Pick(random, facts(kind).mostPieces == 2 ? 2 : 11));
+            count = static_cast<std::int16_t>(
+                randomBelow(random, facts(kind).mostPieces == 2 ? 2 : 11));
         }
         money.writeWallet(kind, count);
         money.writeStart(kind, count);

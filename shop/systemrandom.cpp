@@ -7,7 +7,7 @@ namespace shop {
 
 namespace {
 
-std::uint64_t TimeOfDayTicks() {
+std::uint64_t timeOfDayTicks() {
     return static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
 }
 
@@ -19,8 +19,8 @@ SystemRandom::SystemRandom() {
                       device(),
                       device(),
                       device(),
-                      static_cast<std::uint32_t>(TimeOfDayTicks()),
-                      static_cast<std::uint32_t>(TimeOfDayTicks() >> 32)};
+                      static_cast<std::uint32_t>(timeOfDayTicks()),
+                      static_cast<std::uint32_t>(timeOfDayTicks() >> 32)};
     m_engine.seed(seq);
 }
 
@@ -32,7 +32,7 @@ double SystemRandom::next() {
 void SystemRandom::reseed() {
     // The new state is built from the old state's output as well as the clock and a counter, so
     // reseeding twice within one clock tick still moves on to fresh numbers.
-    const std::uint64_t ticks = TimeOfDayTicks();
+    const std::uint64_t ticks = timeOfDayTicks();
     const std::uint64_t a = m_engine();
     const std::uint64_t b = m_engine();
     ++m_reseeds;

@@ -13,7 +13,7 @@ namespace {
 // The text with every accepted character folded to its ASCII form (full-width digits, signs,
 // point and the ideographic space), or nothing when a character is not accepted. Any byte of a
 // multi-byte sequence other than the few accepted ones, invalid UTF-8 included, refuses the text.
-std::optional<std::string> FoldToAscii(std::string_view text) {
+std::optional<std::string> foldToAscii(std::string_view text) {
     std::string folded;
     folded.reserve(text.size());
     for (std::size_t i = 0; i < text.size();) {
@@ -52,7 +52,7 @@ std::optional<std::string> FoldToAscii(std::string_view text) {
 
 // The text without one "円" at its end (blanks around it allowed): a parent naturally writes the
 // unit after an amount, as every amount of the shop is shown.
-std::string_view WithoutYen(std::string_view text) {
+std::string_view withoutYen(std::string_view text) {
     constexpr std::string_view kYenSign = "円";
     constexpr std::string_view kIdeographicSpace = "\u3000";
     for (;;) {
@@ -73,7 +73,7 @@ std::string_view WithoutYen(std::string_view text) {
 }  // namespace
 
 std::optional<double> readTypedAmount(std::string_view text) {
-    const std::optional<std::string> folded = FoldToAscii(WithoutYen(text));
+    const std::optional<std::string> folded = foldToAscii(withoutYen(text));
     if (!folded) {
         return std::nullopt;
     }

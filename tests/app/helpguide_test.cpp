@@ -69,10 +69,10 @@ void HelpGuideTest::guideCoversEveryHelpTopic() {
     // guide and a page that leads there.
     QSet<int> topics{ui::WalletSettingWindow::kWarningHelpTopic};
     std::vector<const design::WindowDesign*> designs{
-        &ui::ShopScreenDesign(), &ui::HintWindowDesign(), &ui::ExchangeMenuDesign(),
-        &ui::ExplanationWindowDesign(), &ui::WalletSettingWindowDesign()};
+        &ui::shopScreenDesign(), &ui::hintWindowDesign(), &ui::exchangeMenuDesign(),
+        &ui::explanationWindowDesign(), &ui::walletSettingWindowDesign()};
     for (const shop::MoneyKind kind : ui::kExchangeKinds) {
-        designs.push_back(&ui::ExchangeWindowDesign(kind));
+        designs.push_back(&ui::exchangeWindowDesign(kind));
     }
     for (const design::WindowDesign* form : designs) {
         for (const design::Placement& control : form->controls) {

@@ -19,7 +19,7 @@ ClickablePicture::ClickablePicture(QWidget* parent, Look look) : QWidget(parent)
 void ClickablePicture::setPicture(std::optional<PictureId> picture) {
     m_picture = picture;
     if (m_picture && m_look.sizing == Sizing::toPicture) {
-        m_pictureSize = PictureSize(*m_picture);
+        m_pictureSize = pictureSize(*m_picture);
         fitToPicture();
     }
     update();
@@ -37,8 +37,8 @@ void ClickablePicture::fitToPicture() {
         return;
     }
     const int border = 2 * borderWidth();
-    resize(ScalePixels(m_pictureSize.width(), m_scale) + border,
-           ScalePixels(m_pictureSize.height(), m_scale) + border);
+    resize(scalePixels(m_pictureSize.width(), m_scale) + border,
+           scalePixels(m_pictureSize.height(), m_scale) + border);
 }
 
 void ClickablePicture::setFramed(bool framed) {
@@ -57,10 +57,10 @@ void ClickablePicture::paintEvent(QPaintEvent* event) {
         for (const QRect& part : event->region()) {
             painter.setClipRect(part);
             if (m_look.sizing == Sizing::stretched) {
-                DrawStretchedPicture(painter, rect().adjusted(border, border, -border, -border),
+                drawStretchedPicture(painter, rect().adjusted(border, border, -border, -border),
                                      *m_picture, m_scale, devicePixelRatioF());
             } else {
-                DrawScaledPicture(painter, QPoint(border, border), *m_picture, m_scale,
+                drawScaledPicture(painter, QPoint(border, border), *m_picture, m_scale,
                                   devicePixelRatioF());
             }
         }
@@ -72,18 +72,18 @@ void ClickablePicture::paintEvent(QPaintEvent* event) {
         painter.drawRect(rect().adjusted(0, 0, -1, -1));
     }
     if (hasFocus()) {
-        DrawFocusMark(painter, *this, borderWidth());
+        drawFocusMark(painter, *this, borderWidth());
     }
 }
 
 void ClickablePicture::mouseReleaseEvent(QMouseEvent* event) {
-    if (CompletesClick(*event, *this)) {
+    if (completesClick(*event, *this)) {
         emit clicked();
     }
 }
 
 void ClickablePicture::keyPressEvent(QKeyEvent* event) {
-    if (IsClickKey(*event)) {
+    if (isClickKey(*event)) {
         emit clicked();
         return;
     }

@@ -22,21 +22,21 @@ struct MemberOf<Type_ Owner_::*> {
 };
 
 template <auto Member>
-void BindTo(void* controls, QObject* made) {
+void bindTo(void* controls, QObject* made) {
     using Traits = MemberOf<decltype(Member)>;
     using Control = std::remove_pointer_t<typename Traits::Type>;
     static_cast<typename Traits::Owner*>(controls)->*Member = qobject_cast<Control*>(made);
 }
 
 template <auto Member, std::size_t Index>
-void BindToElement(void* controls, QObject* made) {
+void bindToElement(void* controls, QObject* made) {
     using Traits = MemberOf<decltype(Member)>;
     using Control = std::remove_pointer_t<typename Traits::Type::value_type>;
     (static_cast<typename Traits::Owner*>(controls)->*Member)[Index] = qobject_cast<Control*>(made);
 }
 
 template <auto Member, std::size_t Row, std::size_t Index>
-void BindToGrid(void* controls, QObject* made) {
+void bindToGrid(void* controls, QObject* made) {
     using Traits = MemberOf<decltype(Member)>;
     using Control = std::remove_pointer_t<typename Traits::Type::value_type::value_type>;
     (static_cast<typename Traits::Owner*>(controls)->*Member)[Row][Index] =
@@ -45,7 +45,7 @@ void BindToGrid(void* controls, QObject* made) {
 
 // A member that is a list of controls of one class: each bound control is appended.
 template <auto Member>
-void BindAppend(void* controls, QObject* made) {
+void bindAppend(void* controls, QObject* made) {
     using Traits = MemberOf<decltype(Member)>;
     using Control = std::remove_pointer_t<typename Traits::Type::value_type>;
     (static_cast<typename Traits::Owner*>(controls)->*Member)
@@ -53,12 +53,12 @@ void BindAppend(void* controls, QObject* made) {
 }
 
 template <auto Member>
-inline constexpr Binder To = &BindTo<Member>;
+inline constexpr Binder To = &bindTo<Member>;
 template <auto Member, std::size_t Index>
-inline constexpr Binder ToElement = &BindToElement<Member, Index>;
+inline constexpr Binder ToElement = &bindToElement<Member, Index>;
 template <auto Member, std::size_t Row, std::size_t Index>
-inline constexpr Binder ToGrid = &BindToGrid<Member, Row, Index>;
+inline constexpr Binder ToGrid = &bindToGrid<Member, Row, Index>;
 template <auto Member>
-inline constexpr Binder AppendTo = &BindAppend<Member>;
+inline constexpr Binder AppendTo = &bindAppend<Member>;
 
 }  // namespace design

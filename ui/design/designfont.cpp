@@ -22,7 +22,7 @@ constexpr std::array<const char*, 3> kFaceNames{"IPAPGothic", "IPA Pゴシック
 // instructions each, a tenth of the shop's start-up), and the text never needs it, as the face
 // has every character the windows show. A character it lacked would still be found: the toolkit
 // then asks for the fallbacks itself.
-QString FaceFamily() {
+QString faceFamily() {
     static const QString family = [] {
         const QStringList installed = QFontDatabase::families();
         for (const char* name : kFaceNames) {
@@ -38,18 +38,18 @@ QString FaceFamily() {
 
 }  // namespace
 
-QFont DesignFont(double points, bool bold, double factor) {
+QFont designFont(double points, bool bold, double factor) {
     QFont font;
-    font.setFamilies({FaceFamily()});
+    font.setFamilies({faceFamily()});
     // Pixel sizes keep the text at its designed size whatever the screen claims its density is;
     // high-density screens scale the whole window through the device pixel ratio instead.
-    font.setPixelSize(std::max(1, ScalePixels(PointsToPixels(points), factor)));
+    font.setPixelSize(std::max(1, scalePixels(pointsToPixels(points), factor)));
     font.setBold(bold);
     return font;
 }
 
-QFont DefaultUiFont() {
-    return DesignFont(9, false);
+QFont defaultUiFont() {
+    return designFont(9, false);
 }
 
 }  // namespace design

@@ -9,9 +9,9 @@ namespace design {
 // for it. Without that face Noto Sans CJK JP stands in, and without either the toolkit's default
 // Japanese font. factor scales the designed pixel size with the window. Needs the application
 // object: the first call looks the face up in the font database.
-QFont DesignFont(double points, bool bold, double factor = 1.0);
+QFont designFont(double points, bool bold, double factor = 1.0);
 
 // The user-interface font of controls that the design gives no font.
-QFont DefaultUiFont();
+QFont defaultUiFont();
 
 }  // namespace design

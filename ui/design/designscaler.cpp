@@ -25,16 +25,16 @@ namespace {
 
 // Both edges are scaled rather than the size, so that controls which meet in the design still
 // meet on the scaled window.
-QRect ScaledRect(const Placement& p, double factor) {
-    const int left = TwipsToPixels(p.left, factor);
-    const int top = TwipsToPixels(p.top, factor);
-    const int right = ScalePixels(TwipsToPixels(p.left) + TwipsToPixels(p.width), factor);
-    const int bottom = ScalePixels(TwipsToPixels(p.top) + TwipsToPixels(p.height), factor);
+QRect scaledRect(const Placement& p, double factor) {
+    const int left = twipsToPixels(p.left, factor);
+    const int top = twipsToPixels(p.top, factor);
+    const int right = scalePixels(twipsToPixels(p.left) + twipsToPixels(p.width), factor);
+    const int bottom = scalePixels(twipsToPixels(p.top) + twipsToPixels(p.height), factor);
     return {left, top, right - left, bottom - top};
 }
 
 // The text a control shows, whose glyphs a scaled repaint draws.
-QString ShownText(const QWidget* control) {
+QString shownText(const QWidget* control) {
     if (const auto* button = qobject_cast<const QAbstractButton*>(control)) {
         return button->text();
     }
@@ -74,7 +74,7 @@ const char* const DesignScaler::kScaleProperty = "designScale";
 QFont DesignScaler::scaledUiFont(double factor) {
     QFont font = QApplication::font();
     if (font.pixelSize() > 0) {
-        font.setPixelSize(std::max(1, ScalePixels(font.pixelSize(), factor)));
+        font.setPixelSize(std::max(1, scalePixels(font.pixelSize(), factor)));
     } else {
         font.setPointSizeF(font.pointSizeF() * factor);
     }
@@ -94,7 +94,7 @@ DesignScaler* DesignScaler::of(const QWidget* client) {
 }
 
 QSize DesignScaler::designedSize() const {
-    return {TwipsToPixels(m_design.clientWidth), TwipsToPixels(m_design.clientHeight)};
+    return {twipsToPixels(m_design.clientWidth), twipsToPixels(m_design.clientHeight)};
 }
 
 bool DesignScaler::prepareNext(double factor) {
@@ -117,16 +117,16 @@ bool DesignScaler::prepareNext(double factor) {
         return m_nextToPrepare < controls.size();
     }
     // The font resolves against the client area's, as the control's own font will.
-    QFont font = p.fontPoints > 0 ? DesignFont(p.fontPoints, (p.style & kBold) != 0, factor)
+    QFont font = p.fontPoints > 0 ? designFont(p.fontPoints, (p.style & kBold) != 0, factor)
                                         .resolve(m_preparedFonts.front())
                                   : m_preparedFonts.front();
-    prepareText(font, ShownText(control));
+    prepareText(font, shownText(control));
     if (auto* button = qobject_cast<GraphicalButton*>(control); button && button->picture()) {
         // A button that shows one picture of a role may show any other of it later.
         const Role role = button->picture()->role;
-        for (const PictureId& id : AllPictures()) {
+        for (const PictureId& id : allPictures()) {
             if (id.role == role) {
-                button->preparePicture(id, ScaledRect(p, factor).size(), font, factor);
+                button->preparePicture(id, scaledRect(p, factor).size(), font, factor);
             }
         }
     }
@@ -141,8 +141,8 @@ void DesignScaler::apply(double factor) {
     m_factor = factor;
     m_client->window()->setProperty(kScaleProperty, factor);
     m_client->setUpdatesEnabled(false);
-    m_client->setFixedSize(TwipsToPixels(m_design.clientWidth, factor),
-                           TwipsToPixels(m_design.clientHeight, factor));
+    m_client->setFixedSize(twipsToPixels(m_design.clientWidth, factor),
+                           twipsToPixels(m_design.clientHeight, factor));
     // At the designed factor the area takes the program's font again, as built.
     m_client->setFont(factor == 1.0 ? QFont() : scaledUiFont(factor));
 
@@ -152,13 +152,13 @@ void DesignScaler::apply(double factor) {
             continue;
         }
         if (auto* line = qobject_cast<LineControl*>(control)) {
-            line->setLine(QLine(TwipsToPixels(p.left, factor), TwipsToPixels(p.top, factor),
-                                TwipsToPixels(p.width, factor), TwipsToPixels(p.height, factor)));
+            line->setLine(QLine(twipsToPixels(p.left, factor), twipsToPixels(p.top, factor),
+                                twipsToPixels(p.width, factor), twipsToPixels(p.height, factor)));
             continue;
         }
-        control->setGeometry(ScaledRect(p, factor));
+        control->setGeometry(scaledRect(p, factor));
         if (p.fontPoints > 0) {
-            control->setFont(DesignFont(p.fontPoints, (p.style & kBold) != 0, factor));
+            control->setFont(designFont(p.fontPoints, (p.style & kBold) != 0, factor));
         }
         // Pictures take their own scaled size where they size their control.
         if (auto* picture = qobject_cast<ClickablePicture*>(control)) {

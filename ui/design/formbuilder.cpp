@@ -28,21 +28,21 @@ namespace {
 
 constexpr const char* kHelpTopicProperty = "helpTopic";
 
-QRect PixelRect(const Placement& p) {
-    return {TwipsToPixels(p.left), TwipsToPixels(p.top), TwipsToPixels(p.width),
-            TwipsToPixels(p.height)};
+QRect pixelRect(const Placement& p) {
+    return {twipsToPixels(p.left), twipsToPixels(p.top), twipsToPixels(p.width),
+            twipsToPixels(p.height)};
 }
 
-bool Has(const Placement& p, Style style) {
+bool hasStyle(const Placement& p, Style style) {
     return (p.style & style) != 0;
 }
 
 // Labels, images and lines are drawn by their container, beneath its windowed controls.
-bool IsLightweight(ControlKind kind) {
+bool isLightweight(ControlKind kind) {
     return kind == ControlKind::Label || kind == ControlKind::Image || kind == ControlKind::Line;
 }
 
-void SetColour(QWidget* widget, QPalette::ColorRole role, const Colour& colour) {
+void setColour(QWidget* widget, QPalette::ColorRole role, const Colour& colour) {
     if (colour.role == ColourRole::Unset) {
         return;
     }
@@ -51,108 +51,108 @@ void SetColour(QWidget* widget, QPalette::ColorRole role, const Colour& colour) 
     widget->setPalette(palette);
 }
 
-QWidget* MakeButton(const Placement& p, QWidget* parent) {
+QWidget* makeButton(const Placement& p, QWidget* parent) {
     auto* button = new GraphicalButton(parent);
     button->setText(QString::fromUtf8(p.caption));
-    if (Has(p, kGraphical)) {
-        SetColour(button, QPalette::Button, p.back);
+    if (hasStyle(p, kGraphical)) {
+        setColour(button, QPalette::Button, p.back);
         button->setGraphical(true);
     }
     button->setAutoDefault(false);
     return button;
 }
 
-QWidget* MakeLabel(const Placement& p, QWidget* parent) {
+QWidget* makeLabel(const Placement& p, QWidget* parent) {
     auto* label = new QLabel(QString::fromUtf8(p.caption), parent);
-    label->setAlignment((Has(p, kRightAlign) ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop);
+    label->setAlignment((hasStyle(p, kRightAlign) ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop);
     label->setWordWrap(true);
     label->setTextFormat(Qt::PlainText);
-    if (Has(p, kOpaque)) {
+    if (hasStyle(p, kOpaque)) {
         label->setAutoFillBackground(true);
-        SetColour(label, QPalette::Window, p.back);
+        setColour(label, QPalette::Window, p.back);
     }
-    SetColour(label, QPalette::WindowText, p.fore);
-    if (Has(p, kBorder)) {
+    setColour(label, QPalette::WindowText, p.fore);
+    if (hasStyle(p, kBorder)) {
         label->setFrameShape(QFrame::Box);
     }
     return label;
 }
 
-QWidget* MakeTextBox(const Placement& p, QWidget* parent) {
+QWidget* makeTextBox(const Placement& p, QWidget* parent) {
     const QString text = QString::fromUtf8(p.caption);
     QWidget* box = nullptr;
-    if (Has(p, kMultiLine)) {
+    if (hasStyle(p, kMultiLine)) {
         auto* edit = new QPlainTextEdit(text, parent);
-        edit->setReadOnly(Has(p, kReadOnly));
-        edit->setFrameShape(Has(p, kNoBorder) ? QFrame::NoFrame : QFrame::StyledPanel);
+        edit->setReadOnly(hasStyle(p, kReadOnly));
+        edit->setFrameShape(hasStyle(p, kNoBorder) ? QFrame::NoFrame : QFrame::StyledPanel);
         edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         edit->document()->setDocumentMargin(1);
         box = edit;
     } else {
         auto* edit = new QLineEdit(text, parent);
-        edit->setReadOnly(Has(p, kReadOnly));
-        edit->setFrame(!Has(p, kNoBorder));
-        edit->setAlignment(Has(p, kRightAlign) ? Qt::AlignRight | Qt::AlignVCenter
-                                               : Qt::AlignLeft | Qt::AlignVCenter);
+        edit->setReadOnly(hasStyle(p, kReadOnly));
+        edit->setFrame(!hasStyle(p, kNoBorder));
+        edit->setAlignment(hasStyle(p, kRightAlign) ? Qt::AlignRight | Qt::AlignVCenter
+                                                    : Qt::AlignLeft | Qt::AlignVCenter);
         box = edit;
     }
-    SetColour(box, QPalette::Base, p.back);
-    SetColour(box, QPalette::Text, p.fore);
+    setColour(box, QPalette::Base, p.back);
+    setColour(box, QPalette::Text, p.fore);
     return box;
 }
 
-QWidget* MakeFrame(const Placement& p, QWidget* parent) {
-    auto* frame = new FrameControl(parent, !Has(p, kNoBorder));
+QWidget* makeFrame(const Placement& p, QWidget* parent) {
+    auto* frame = new FrameControl(parent, !hasStyle(p, kNoBorder));
     frame->setCaption(QString::fromUtf8(p.caption));
-    SetColour(frame, QPalette::Window, p.back);
-    SetColour(frame, QPalette::WindowText, p.fore);
+    setColour(frame, QPalette::Window, p.back);
+    setColour(frame, QPalette::WindowText, p.fore);
     return frame;
 }
 
-QWidget* MakePictureBox(const Placement& p, QWidget* parent) {
+QWidget* makePictureBox(const Placement& p, QWidget* parent) {
     using Sizing = ClickablePicture::Sizing;
     auto* box = new ClickablePicture(
-        parent, {.sizing = Has(p, kAutoSize) ? Sizing::toPicture : Sizing::asDesigned,
-                 .bordered = !Has(p, kNoBorder),
+        parent, {.sizing = hasStyle(p, kAutoSize) ? Sizing::toPicture : Sizing::asDesigned,
+                 .bordered = !hasStyle(p, kNoBorder),
                  .opaque = true});
-    SetColour(box, QPalette::Window, p.back);
+    setColour(box, QPalette::Window, p.back);
     return box;
 }
 
-QWidget* MakeImage(const Placement& p, QWidget* parent) {
+QWidget* makeImage(const Placement& p, QWidget* parent) {
     using Sizing = ClickablePicture::Sizing;
     auto* image = new ClickablePicture(
-        parent, {.sizing = Has(p, kStretch) ? Sizing::stretched : Sizing::toPicture});
-    image->setFramed(Has(p, kBorder));
+        parent, {.sizing = hasStyle(p, kStretch) ? Sizing::stretched : Sizing::toPicture});
+    image->setFramed(hasStyle(p, kBorder));
     return image;
 }
 
-QWidget* MakeControl(const Placement& p, QWidget* parent) {
+QWidget* makeControl(const Placement& p, QWidget* parent) {
     switch (p.kind) {
         case ControlKind::Button:
-            return MakeButton(p, parent);
+            return makeButton(p, parent);
         case ControlKind::Label:
-            return MakeLabel(p, parent);
+            return makeLabel(p, parent);
         case ControlKind::TextBox:
-            return MakeTextBox(p, parent);
+            return makeTextBox(p, parent);
         case ControlKind::Frame:
-            return MakeFrame(p, parent);
+            return makeFrame(p, parent);
         case ControlKind::PictureBox:
-            return MakePictureBox(p, parent);
+            return makePictureBox(p, parent);
         case ControlKind::Image:
-            return MakeImage(p, parent);
+            return makeImage(p, parent);
         case ControlKind::Line:
             break;
     }
-    const QLine line(TwipsToPixels(p.left), TwipsToPixels(p.top), TwipsToPixels(p.width),
-                     TwipsToPixels(p.height));
+    const QLine line(twipsToPixels(p.left), twipsToPixels(p.top), twipsToPixels(p.width),
+                     twipsToPixels(p.height));
     const QColor colour = p.fore.role == ColourRole::Unset ? QColor(Qt::black)
                                                            : FormBuilder::colourOf(p.fore, parent);
     return new LineControl(parent, line, colour);
 }
 
-void ApplyPicture(const Placement& p, QWidget* control) {
+void applyPicture(const Placement& p, QWidget* control) {
     if (auto* picture = qobject_cast<ClickablePicture*>(control)) {
         picture->setPicture(p.picture);
     } else if (auto* button = qobject_cast<GraphicalButton*>(control)) {
@@ -198,23 +198,23 @@ void FormBuilder::buildInto(const WindowDesign& design, QWidget* client, void* c
         if (!parent) {
             continue;
         }
-        QWidget* control = MakeControl(p, parent);
+        QWidget* control = makeControl(p, parent);
         const QString name = QString::fromUtf8(p.name);
         control->setObjectName(name);
         if (designed && p.kind != ControlKind::Line) {
-            control->setGeometry(PixelRect(p));
+            control->setGeometry(pixelRect(p));
         }
         if (designed && p.fontPoints > 0) {
-            control->setFont(DesignFont(p.fontPoints, Has(p, kBold)));
+            control->setFont(designFont(p.fontPoints, hasStyle(p, kBold)));
         }
-        ApplyPicture(p, control);
-        if (Has(p, kHidden)) {
+        applyPicture(p, control);
+        if (hasStyle(p, kHidden)) {
             control->setVisible(false);
         }
-        if (Has(p, kDisabled)) {
+        if (hasStyle(p, kDisabled)) {
             control->setEnabled(false);
         }
-        if (Has(p, kNoTabStop)) {
+        if (hasStyle(p, kNoTabStop)) {
             control->setFocusPolicy(Qt::ClickFocus);
         }
         if (p.helpTopic != 0) {
@@ -235,7 +235,7 @@ void FormBuilder::buildInto(const WindowDesign& design, QWidget* client, void* c
     for (const auto& [container, placements] : byContainer) {
         for (bool lightweight : {true, false}) {
             for (auto it = placements.rbegin(); it != placements.rend(); ++it) {
-                if (IsLightweight((*it)->kind) == lightweight) {
+                if (isLightweight((*it)->kind) == lightweight) {
                     made.value(QString::fromUtf8((*it)->name))->raise();
                 }
             }
@@ -278,8 +278,8 @@ double FormBuilder::fittingFactor(QSize designed, QSize room) {
     const double fit = std::min((room.width() + 0.5) / designed.width(),
                                 (room.height() + 0.5) / designed.height());
     auto fits = [&](double factor) {
-        return ScalePixels(designed.width(), factor) <= room.width() &&
-               ScalePixels(designed.height(), factor) <= room.height();
+        return scalePixels(designed.width(), factor) <= room.width() &&
+               scalePixels(designed.height(), factor) <= room.height();
     };
     double steps = std::max(1.0, std::floor(fit * kSteps));
     while (steps > 1.0 && !fits(steps / kSteps)) {
@@ -291,10 +291,10 @@ double FormBuilder::fittingFactor(QSize designed, QSize room) {
 void FormBuilder::applyWindow(const WindowDesign& design, QWidget* window, QWidget* client) {
     window->setObjectName(QString::fromUtf8(design.name));
     window->setWindowTitle(QString::fromUtf8(design.caption));
-    window->setWindowIcon(ProgramIcon());
-    client->setFixedSize(TwipsToPixels(design.clientWidth), TwipsToPixels(design.clientHeight));
+    window->setWindowIcon(programIcon());
+    client->setFixedSize(twipsToPixels(design.clientWidth), twipsToPixels(design.clientHeight));
     client->setAutoFillBackground(true);
-    SetColour(client, QPalette::Window, design.back);
+    setColour(client, QPalette::Window, design.back);
 
     // Not resizable, no minimize or maximize button, a close box.
     Qt::WindowFlags flags = window->windowFlags() & ~Qt::WindowType_Mask;

@@ -23,7 +23,7 @@ constexpr int kShadow = 2;
 // down and disabled faces of every look) and some six at full screen.
 constexpr std::size_t kKeptLooks = 12;
 
-QColor Mix(const QColor& a, const QColor& b, double share) {
+QColor mixed(const QColor& a, const QColor& b, double share) {
     const auto channel = [share](int from, int to) {
         return static_cast<int>(from + (to - from) * share + 0.5);
     };
@@ -31,7 +31,7 @@ QColor Mix(const QColor& a, const QColor& b, double share) {
                   channel(a.blue(), b.blue()));
 }
 
-void FillFrame(QPainter& painter, const QRect& outer, int width, const QColor& topLeft,
+void fillFrame(QPainter& painter, const QRect& outer, int width, const QColor& topLeft,
                const QColor& bottomRight) {
     painter.fillRect(QRect(outer.left(), outer.top(), outer.width(), width), topLeft);
     painter.fillRect(QRect(outer.left(), outer.top(), width, outer.height()), topLeft);
@@ -43,7 +43,7 @@ void FillFrame(QPainter& painter, const QRect& outer, int width, const QColor& t
 
 // A locked choice must look locked at a glance, not only by its greyed name: its picture loses its
 // colour and half its contrast.
-QPixmap Greyed(const QPixmap& picture) {
+QPixmap greyedCopy(const QPixmap& picture) {
     const QString key = QStringLiteral("design/greyed/%1").arg(picture.cacheKey());
     QPixmap greyed;
     if (QPixmapCache::find(key, &greyed)) {
@@ -65,11 +65,11 @@ QPixmap Greyed(const QPixmap& picture) {
 
 // The picture at a share of its size. Vector art is drawn afresh at that size, so a shrunken
 // picture stays as sharp as the full one.
-QPixmap FittedPicture(const PictureId& id, double fit, qreal ratio) {
+QPixmap renderFittedPicture(const PictureId& id, double fit, qreal ratio) {
     if (fit >= 1.0) {
-        return PictureFor(id, ratio);
+        return pictureFor(id, ratio);
     }
-    const QSize logical = PictureSize(id);
+    const QSize logical = pictureSize(id);
     const QSize device(static_cast<int>(logical.width() * fit * ratio),
                        static_cast<int>(logical.height() * fit * ratio));
     if (device.isEmpty()) {
@@ -94,7 +94,7 @@ QPixmap FittedPicture(const PictureId& id, double fit, qreal ratio) {
                                QPainter::SmoothPixmapTransform);
         painter.scale(static_cast<qreal>(device.width()) / logical.width(),
                       static_cast<qreal>(device.height()) / logical.height());
-        PaintPicture(painter, id);
+        paintArtOf(painter, id);
     }
     canvas.setDevicePixelRatio(ratio);
     fitted = QPixmap::fromImage(std::move(canvas));
@@ -103,16 +103,16 @@ QPixmap FittedPicture(const PictureId& id, double fit, qreal ratio) {
 }
 
 // The caption runs along the bottom edge of a face with a picture.
-QRect CaptionRect(const QRect& face, int captionHeight) {
+QRect captionRectIn(const QRect& face, int captionHeight) {
     return {face.left(), face.bottom() - captionHeight - 2, face.width(), captionHeight};
 }
 
 // The room for the picture: inside the border and bevel, above the caption.
-QRect PictureArea(const QRect& face, int captionHeight) {
+QRect pictureArea(const QRect& face, int captionHeight) {
     QRect area =
         face.adjusted(kBorder + kBevel, kBorder + kBevel, -kBorder - kShadow, -kBorder - kShadow);
     if (captionHeight > 0) {
-        area.setBottom(CaptionRect(face, captionHeight).top() - 1);
+        area.setBottom(captionRectIn(face, captionHeight).top() - 1);
     }
     return area;
 }
@@ -171,16 +171,16 @@ void GraphicalButton::paintFace(QPainter& painter, bool down) const {
     if (!isEnabled()) {
         // Faded towards white with a grey border: the colour still says which button it is, the
         // paleness says it cannot be pressed now.
-        painter.fillRect(outer, Mix(designed, Qt::white, 0.5));
-        FillFrame(painter, outer, kBorder, QColor(150, 150, 150), QColor(150, 150, 150));
+        painter.fillRect(outer, mixed(designed, Qt::white, 0.5));
+        fillFrame(painter, outer, kBorder, QColor(150, 150, 150), QColor(150, 150, 150));
         return;
     }
     // The designed colour itself, flat, so that green, pink and yellow read as what they are.
     painter.fillRect(outer, down ? designed.darker(120) : designed);
     const QColor border(64, 64, 64);
-    FillFrame(painter, outer, kBorder, border, border);
+    fillFrame(painter, outer, kBorder, border, border);
     const QRect inner = outer.adjusted(kBorder, kBorder, -kBorder, -kBorder);
-    const QColor light = Mix(designed, Qt::white, 0.7);
+    const QColor light = mixed(designed, Qt::white, 0.7);
     const QColor shadow = designed.darker(150);
     if (down) {
         // Sunk: the shadow falls on the upper and left edges, the face has no highlight.
@@ -201,19 +201,19 @@ void GraphicalButton::paintFace(QPainter& painter, bool down) const {
 // for its scaled size, from the vector art.
 QPixmap GraphicalButton::fittedPicture(const PictureId& id, const QRect& area,
                                        double factor) const {
-    const QSize size = ScaledPictureSize(id, factor);
+    const QSize size = scaledPictureSize(id, factor);
     if (!size.isValid() || area.isEmpty()) {
         return QPixmap();
     }
     const double fit = std::min({1.0, static_cast<double>(area.width()) / size.width(),
                                  static_cast<double>(area.height()) / size.height()});
-    return FittedPicture(id, fit, devicePixelRatioF() * factor);
+    return renderFittedPicture(id, fit, devicePixelRatioF() * factor);
 }
 
 QPixmap GraphicalButton::preparePicture(const PictureId& id, QSize size, const QFont& font,
                                         double factor) const {
     const int captionHeight = text().isEmpty() ? 0 : QFontMetrics(font).height();
-    return fittedPicture(id, PictureArea(QRect(QPoint(0, 0), size), captionHeight), factor);
+    return fittedPicture(id, pictureArea(QRect(QPoint(0, 0), size), captionHeight), factor);
 }
 
 QPixmap GraphicalButton::shownPicture() const {
@@ -221,7 +221,7 @@ QPixmap GraphicalButton::shownPicture() const {
         return QPixmap();
     }
     const int captionHeight = text().isEmpty() ? 0 : fontMetrics().height();
-    return fittedPicture(*m_picture, PictureArea(rect(), captionHeight), m_scale);
+    return fittedPicture(*m_picture, pictureArea(rect(), captionHeight), m_scale);
 }
 
 void GraphicalButton::paintPicture(QPainter& painter, const QRect& area, bool down) const {
@@ -230,7 +230,7 @@ void GraphicalButton::paintPicture(QPainter& painter, const QRect& area, bool do
         return;
     }
     if (!isEnabled()) {
-        pixmap = Greyed(pixmap);
+        pixmap = greyedCopy(pixmap);
     }
     const QSizeF shown = pixmap.deviceIndependentSize() * m_scale;
     QPoint corner(static_cast<int>(area.left() + (area.width() - shown.width()) / 2.0 + 0.5),
@@ -273,8 +273,8 @@ void GraphicalButton::paintWhole(QPainter& painter, bool down) const {
     const int captionHeight = text().isEmpty() ? 0 : metrics.height();
     QRect captionRect = rect();
     if (m_picture) {
-        captionRect = CaptionRect(rect(), captionHeight);
-        paintPicture(painter, PictureArea(rect(), captionHeight), down);
+        captionRect = captionRectIn(rect(), captionHeight);
+        paintPicture(painter, pictureArea(rect(), captionHeight), down);
     }
     if (captionHeight > 0) {
         painter.setFont(font());
@@ -290,14 +290,14 @@ void GraphicalButton::paintEvent(QPaintEvent* event) {
         QPushButton::paintEvent(event);
         if (hasFocus()) {
             QPainter painter(this);
-            DrawFocusMark(painter, *this, 1);
+            drawFocusMark(painter, *this, 1);
         }
         return;
     }
     QPainter painter(this);
     painter.drawPixmap(0, 0, face(isDown() || isChecked()));
     if (hasFocus()) {
-        DrawFocusMark(painter, *this, kBorder);
+        drawFocusMark(painter, *this, kBorder);
     }
 }
 

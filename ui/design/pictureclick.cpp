@@ -8,11 +8,11 @@
 
 namespace design {
 
-bool CompletesClick(const QMouseEvent& event, const QWidget& picture) {
+bool completesClick(const QMouseEvent& event, const QWidget& picture) {
     return event.button() == Qt::LeftButton && picture.rect().contains(event.position().toPoint());
 }
 
-bool IsClickKey(const QKeyEvent& event) {
+bool isClickKey(const QKeyEvent& event) {
     switch (event.key()) {
         case Qt::Key_Space:
         case Qt::Key_Return:
@@ -23,14 +23,14 @@ bool IsClickKey(const QKeyEvent& event) {
     }
 }
 
-QColor FocusMarkColour() {
+QColor focusMarkColour() {
     // Dark enough that the ring or one of the white lines beside it stands out at least 3 : 1 in
     // contrast on any colour, the coloured faces, their shadows and the pictures included; not a
     // colour of the desktop's theme, which may be pale.
     return QColor(0, 50, 160);
 }
 
-void DrawFocusMark(QPainter& painter, const QWidget& control, int inset) {
+void drawFocusMark(QPainter& painter, const QWidget& control, int inset) {
     const auto frame = [&painter](const QRect& outer, int width, const QColor& colour) {
         painter.fillRect(QRect(outer.left(), outer.top(), outer.width(), width), colour);
         painter.fillRect(QRect(outer.left(), outer.bottom() - width + 1, outer.width(), width),
@@ -44,7 +44,7 @@ void DrawFocusMark(QPainter& painter, const QWidget& control, int inset) {
         return;
     }
     frame(ring, 1, Qt::white);
-    frame(ring.adjusted(1, 1, -1, -1), 2, FocusMarkColour());
+    frame(ring.adjusted(1, 1, -1, -1), 2, focusMarkColour());
     frame(ring.adjusted(3, 3, -3, -3), 1, Qt::white);
 }
 

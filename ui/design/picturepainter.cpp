@@ -17,45 +17,45 @@
 namespace design {
 namespace {
 
-QString ArtPath(const char* name) {
+QString artPath(const char* name) {
     return QStringLiteral(":/design/art/%1.svg").arg(QLatin1String(name));
 }
 
-shop::MoneyKind MoneyKindOf(const PictureId& id) {
+shop::MoneyKind moneyKindOf(const PictureId& id) {
     return shop::kAllKinds[static_cast<std::size_t>(id.kind)];
 }
 
-QString MoneyArt(shop::MoneyKind kind, bool second) {
-    QString path = ArtPath(sizes::PicturesOf(kind).art);
+QString moneyArt(shop::MoneyKind kind, bool second) {
+    QString path = artPath(sizes::picturesOf(kind).art);
     if (second) {
         path.insert(path.size() - 4, QLatin1Char('b'));
     }
     return path;
 }
 
-void PaintArt(QPainter& painter, const QString& path, const QRectF& target) {
+void paintArt(QPainter& painter, const QString& path, const QRectF& target) {
     QSvgRenderer renderer(path);
     renderer.render(&painter, target);
 }
 
 // A coin's art is square; on its picture it sits centred, as large as the shorter side allows.
-QRectF CoinSquare(const sizes::Pixels& canvas) {
+QRectF coinSquare(const sizes::Pixels& canvas) {
     const int side = std::min(canvas.width, canvas.height);
     return QRectF((canvas.width - side) / 2.0, (canvas.height - side) / 2.0, side, side);
 }
 
-void PaintMoneyArt(QPainter& painter, shop::MoneyKind kind, bool second) {
-    const sizes::MoneyPictures& pictures = sizes::PicturesOf(kind);
+void paintMoneyArt(QPainter& painter, shop::MoneyKind kind, bool second) {
+    const sizes::MoneyPictures& pictures = sizes::picturesOf(kind);
     const sizes::Pixels canvas = second ? pictures.second : pictures.picture;
     const QRectF target = kind == shop::MoneyKind::note1000
                               ? QRectF(0, 0, canvas.width, canvas.height)
-                              : CoinSquare(canvas);
-    PaintArt(painter, MoneyArt(kind, second), target);
+                              : coinSquare(canvas);
+    paintArt(painter, moneyArt(kind, second), target);
 }
 
 // A coin's art without its value (the group the art marks with id="value"): rim, field and
 // decoration only.
-QByteArray ArtWithoutValue(const QString& path) {
+QByteArray artWithoutValue(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         return {};
@@ -70,13 +70,13 @@ QByteArray ArtWithoutValue(const QString& path) {
 // covered coin no more than a strip at the left shows, and the first digit of its value there
 // would read as another coin (the "1" of a covered 100-yen coin looks like a 1-yen coin), so the
 // row would no longer read as so many coins of one kind.
-void PaintCoinRow(QPainter& painter, shop::MoneyKind kind, int count) {
-    const sizes::Pixels canvas = sizes::PicturesOf(kind).stackCanvas;
-    const int length = sizes::StackLength(kind);
+void paintCoinRow(QPainter& painter, shop::MoneyKind kind, int count) {
+    const sizes::Pixels canvas = sizes::picturesOf(kind).stackCanvas;
+    const int length = sizes::stackLength(kind);
     const double side = canvas.height;
     const double step = length > 1 ? (canvas.width - side) / (length - 1) : 0.0;
-    const QString art = MoneyArt(kind, false);
-    QSvgRenderer covered(ArtWithoutValue(art));
+    const QString art = moneyArt(kind, false);
+    QSvgRenderer covered(artWithoutValue(art));
     for (int i = 0; i + 1 < count; ++i) {
         covered.render(&painter, QRectF(i * step, 0, side, side));
     }
@@ -86,34 +86,34 @@ void PaintCoinRow(QPainter& painter, shop::MoneyKind kind, int count) {
 
 }  // namespace
 
-void PaintPicture(QPainter& painter, const PictureId& id) {
-    FactsOf(id.role).paint(painter, id);
+void paintArtOf(QPainter& painter, const PictureId& id) {
+    factsOf(id.role).paint(painter, id);
 }
 
-void PaintMoney(QPainter& painter, const PictureId& id) {
-    PaintMoneyArt(painter, MoneyKindOf(id), false);
+void paintMoney(QPainter& painter, const PictureId& id) {
+    paintMoneyArt(painter, moneyKindOf(id), false);
 }
 
-void PaintSecondRendering(QPainter& painter, const PictureId& id) {
-    PaintMoneyArt(painter, MoneyKindOf(id), true);
+void paintSecondRendering(QPainter& painter, const PictureId& id) {
+    paintMoneyArt(painter, moneyKindOf(id), true);
 }
 
-void PaintStack(QPainter& painter, const PictureId& id) {
-    PaintCoinRow(painter, MoneyKindOf(id), id.count);
+void paintStack(QPainter& painter, const PictureId& id) {
+    paintCoinRow(painter, moneyKindOf(id), id.count);
 }
 
-void PaintGoods(QPainter& painter, const PictureId& id) {
-    PaintArt(painter, QStringLiteral(":/design/art/goods%1.svg").arg(id.kind),
+void paintGoods(QPainter& painter, const PictureId& id) {
+    paintArt(painter, QStringLiteral(":/design/art/goods%1.svg").arg(id.kind),
              QRectF(0, 0, sizes::kGoodsPicture.width, sizes::kGoodsPicture.height));
 }
 
-void PaintWalletTexture(QPainter& painter, const PictureId&) {
-    PaintWeave(painter, QSize(sizes::kWalletTexture.width, sizes::kWalletTexture.height));
+void paintWalletTexture(QPainter& painter, const PictureId&) {
+    paintWeave(painter, QSize(sizes::kWalletTexture.width, sizes::kWalletTexture.height));
 }
 
-void PaintWholeArt(QPainter& painter, const PictureId& id) {
-    const RoleFacts& facts = FactsOf(id.role);
-    PaintArt(painter, ArtPath(facts.art), QRectF(0, 0, facts.size.width, facts.size.height));
+void paintWholeArt(QPainter& painter, const PictureId& id) {
+    const RoleFacts& facts = factsOf(id.role);
+    paintArt(painter, artPath(facts.art), QRectF(0, 0, facts.size.width, facts.size.height));
 }
 
 }  // namespace design

@@ -9,15 +9,15 @@ struct PictureId;
 
 // Paints the picture of a valid, canonical id at its logical size onto a painter whose canvas is
 // already white. Vector art keeps its sharpness at whatever scale the painter carries.
-void PaintPicture(QPainter& painter, const PictureId& id);
+void paintArtOf(QPainter& painter, const PictureId& id);
 
 // The painters of the picture roles (see pictureroles.h), each for a valid, canonical id.
-void PaintMoney(QPainter& painter, const PictureId& id);
-void PaintSecondRendering(QPainter& painter, const PictureId& id);
-void PaintStack(QPainter& painter, const PictureId& id);
-void PaintGoods(QPainter& painter, const PictureId& id);
-void PaintWalletTexture(QPainter& painter, const PictureId& id);
+void paintMoney(QPainter& painter, const PictureId& id);
+void paintSecondRendering(QPainter& painter, const PictureId& id);
+void paintStack(QPainter& painter, const PictureId& id);
+void paintGoods(QPainter& painter, const PictureId& id);
+void paintWalletTexture(QPainter& painter, const PictureId& id);
 // The role's art over the whole canvas.
-void PaintWholeArt(QPainter& painter, const PictureId& id);
+void paintWholeArt(QPainter& painter, const PictureId& id);
 
 }  // namespace design

@@ -36,8 +36,8 @@ struct RoleFacts {
 };
 
 // The row of a role; every Role has one.
-const RoleFacts& FactsOf(Role role);
+const RoleFacts& factsOf(Role role);
 // Every row, in the order of Role.
-std::span<const RoleFacts> AllRoles();
+std::span<const RoleFacts> allRoles();
 
 }  // namespace design

@@ -21,31 +21,31 @@
 namespace design {
 namespace {
 
-bool IsMoneyKind(int kind) {
+bool isMoneyKind(int kind) {
     return kind >= 0 && kind < shop::kKindCount;
 }
 
-shop::MoneyKind MoneyKindAt(int kind) {
+shop::MoneyKind moneyKindAt(int kind) {
     return shop::kAllKinds[static_cast<std::size_t>(kind)];
 }
 
-QSize ToSize(const sizes::Pixels& pixels) {
+QSize toQSize(const sizes::Pixels& pixels) {
     return QSize(pixels.width, pixels.height);
 }
 
-bool IsRole(Role role) {
-    return static_cast<std::size_t>(role) < AllRoles().size();
+bool isRole(Role role) {
+    return static_cast<std::size_t>(role) < allRoles().size();
 }
 
 // The one-note stack is the note picture itself, so both ids share one picture.
-PictureId Canonical(PictureId id) {
+PictureId canonicalId(PictureId id) {
     if (id.role == Role::Stack && id.kind == 0 && id.count == 1) {
-        return MoneyPicture(shop::MoneyKind::note1000);
+        return moneyPicture(shop::MoneyKind::note1000);
     }
-    if (!IsRole(id.role)) {
+    if (!isRole(id.role)) {
         return id;
     }
-    const RoleFacts& facts = FactsOf(id.role);
+    const RoleFacts& facts = factsOf(id.role);
     if (!facts.counted) {
         id.count = 0;
     }
@@ -58,7 +58,7 @@ PictureId Canonical(PictureId id) {
 // Where each picture is in the pixmap cache, by picture and pixel ratio. Pictures are asked for
 // on every repaint; a key the cache handed out is found without building a string. A key the
 // cache has since dropped the picture of finds nothing, and the picture is made again.
-QPixmapCache::Key& CacheKey(const PictureId& id, qreal devicePixelRatio) {
+QPixmapCache::Key& cacheKeyFor(const PictureId& id, qreal devicePixelRatio) {
     static std::map<std::tuple<int, int, int, qreal>, QPixmapCache::Key> keys;
     // A window resized by dragging asks for pictures at ratios never seen again: the keys of
     // pictures the cache has dropped go, so that the list stays as short as the cache.
@@ -85,11 +85,11 @@ public:
         }
         // Smaller sizes are the designed picture scaled down: the painters draw at ratios of 1
         // and more only.
-        const int designed = PictureSize(kIcon).width();
+        const int designed = pictureSize(kIcon).width();
         const QPixmap picture = side < designed
-                                    ? PictureFor(kIcon).scaled(side, side, Qt::IgnoreAspectRatio,
+                                    ? pictureFor(kIcon).scaled(side, side, Qt::IgnoreAspectRatio,
                                                                Qt::SmoothTransformation)
-                                    : PictureFor(kIcon, static_cast<qreal>(side) / designed);
+                                    : pictureFor(kIcon, static_cast<qreal>(side) / designed);
         auto* const app = qobject_cast<QApplication*>(QCoreApplication::instance());
         if (mode == QIcon::Normal || app == nullptr) {
             return picture;
@@ -107,7 +107,7 @@ public:
         const int side = std::min({size.width(), size.height(), kLargestIcon});
         return QSize(side, side);
     }
-    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override { return {PictureSize(kIcon)}; }
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override { return {pictureSize(kIcon)}; }
     QIconEngine* clone() const override { return new ProgramIconEngine(); }
     QString key() const override { return QStringLiteral("design.ProgramIcon"); }
 
@@ -117,62 +117,62 @@ private:
 
 }  // namespace
 
-QSize PictureSize(PictureId id) {
-    id = Canonical(id);
-    if (!IsRole(id.role)) {
+QSize pictureSize(PictureId id) {
+    id = canonicalId(id);
+    if (!isRole(id.role)) {
         return QSize();
     }
-    const RoleFacts& facts = FactsOf(id.role);
+    const RoleFacts& facts = factsOf(id.role);
     switch (facts.kind) {
         case KindMeaning::Money: {
-            if (!IsMoneyKind(id.kind)) {
+            if (!isMoneyKind(id.kind)) {
                 return QSize();
             }
-            const shop::MoneyKind kind = MoneyKindAt(id.kind);
-            const sizes::Pixels pixels = sizes::PicturesOf(kind).*facts.moneySize;
+            const shop::MoneyKind kind = moneyKindAt(id.kind);
+            const sizes::Pixels pixels = sizes::picturesOf(kind).*facts.moneySize;
             if (pixels.width <= 0 ||
-                (facts.counted && (id.count < 1 || id.count > sizes::StackLength(kind)))) {
+                (facts.counted && (id.count < 1 || id.count > sizes::stackLength(kind)))) {
                 return QSize();
             }
-            return ToSize(pixels);
+            return toQSize(pixels);
         }
         case KindMeaning::Goods:
-            return id.kind >= 0 && id.kind < sizes::kGoods ? ToSize(facts.size) : QSize();
+            return id.kind >= 0 && id.kind < sizes::kGoods ? toQSize(facts.size) : QSize();
         case KindMeaning::Nothing:
-            return ToSize(facts.size);
+            return toQSize(facts.size);
     }
     return QSize();
 }
 
-QPixmap PictureFor(PictureId id, qreal devicePixelRatio) {
-    id = Canonical(id);
-    const QSize logical = PictureSize(id);
+QPixmap pictureFor(PictureId id, qreal devicePixelRatio) {
+    id = canonicalId(id);
+    const QSize logical = pictureSize(id);
     if (!logical.isValid() || !(devicePixelRatio > 0.0) || devicePixelRatio > 16.0) {
         return QPixmap();
     }
-    QPixmapCache::Key& key = CacheKey(id, devicePixelRatio);
+    QPixmapCache::Key& key = cacheKeyFor(id, devicePixelRatio);
     QPixmap picture;
     if (QPixmapCache::find(key, &picture)) {
         return picture;
     }
     // The common ratios come rendered with the program; the art is drawn only for the others.
-    QImage canvas = PrerenderedPicture(id, devicePixelRatio);
+    QImage canvas = prerenderedPicture(id, devicePixelRatio);
     if (canvas.isNull()) {
-        canvas = RenderPicture(id, devicePixelRatio);
+        canvas = renderPicture(id, devicePixelRatio);
     }
     picture = QPixmap::fromImage(std::move(canvas));
     key = QPixmapCache::insert(picture);
     return picture;
 }
 
-bool PictureIsCached(PictureId id, qreal devicePixelRatio) {
+bool pictureIsCached(PictureId id, qreal devicePixelRatio) {
     QPixmap picture;
-    return QPixmapCache::find(CacheKey(Canonical(id), devicePixelRatio), &picture);
+    return QPixmapCache::find(cacheKeyFor(canonicalId(id), devicePixelRatio), &picture);
 }
 
-QImage RenderPicture(PictureId id, qreal devicePixelRatio) {
-    id = Canonical(id);
-    const QSize logical = PictureSize(id);
+QImage renderPicture(PictureId id, qreal devicePixelRatio) {
+    id = canonicalId(id);
+    const QSize logical = pictureSize(id);
     if (!logical.isValid() || !(devicePixelRatio > 0.0) || devicePixelRatio > 16.0) {
         return QImage();
     }
@@ -186,35 +186,35 @@ QImage RenderPicture(PictureId id, qreal devicePixelRatio) {
         QPainter painter(&canvas);
         painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
                                QPainter::SmoothPixmapTransform);
-        PaintPicture(painter, id);
+        paintArtOf(painter, id);
     }
     return canvas;
 }
 
-QIcon ProgramIcon() {
+QIcon programIcon() {
     return QIcon(new ProgramIconEngine());
 }
 
-std::vector<PictureId> AllPictures() {
+std::vector<PictureId> allPictures() {
     std::vector<PictureId> all;
     for (const shop::MoneyKind kind : shop::kAllKinds) {
-        all.push_back(MoneyPicture(kind));
+        all.push_back(moneyPicture(kind));
     }
     for (const shop::MoneyKind kind : shop::kAllKinds) {
-        if (sizes::PicturesOf(kind).second.width > 0) {
-            all.push_back(SecondRendering(kind));
+        if (sizes::picturesOf(kind).second.width > 0) {
+            all.push_back(secondRendering(kind));
         }
     }
     // The note is left out: its only stack picture is the note picture, listed above.
     for (const shop::MoneyKind kind : shop::kWalletKinds) {
-        for (int count = 1; count <= sizes::StackLength(kind); ++count) {
-            all.push_back(StackPicture(kind, count));
+        for (int count = 1; count <= sizes::stackLength(kind); ++count) {
+            all.push_back(stackPicture(kind, count));
         }
     }
     for (int index = 0; index < sizes::kGoods; ++index) {
-        all.push_back(GoodsPicture(index));
+        all.push_back(goodsPicture(index));
     }
-    for (const RoleFacts& facts : AllRoles()) {
+    for (const RoleFacts& facts : allRoles()) {
         if (facts.kind == KindMeaning::Nothing) {
             all.push_back(PictureId{facts.role, 0, 0});
         }
@@ -222,12 +222,12 @@ std::vector<PictureId> AllPictures() {
     return all;
 }
 
-QString RoleName(PictureId id) {
-    id = Canonical(id);
-    if (!PictureSize(id).isValid()) {
+QString roleName(PictureId id) {
+    id = canonicalId(id);
+    if (!pictureSize(id).isValid()) {
         return QStringLiteral("no picture");
     }
-    return FactsOf(id.role).name(id);
+    return factsOf(id.role).name(id);
 }
 
 }  // namespace design

@@ -34,40 +34,40 @@ struct PictureId {
 };
 
 // The pictures by role, as the window designs and the windows name them.
-constexpr PictureId MoneyPicture(shop::MoneyKind kind) {
+constexpr PictureId moneyPicture(shop::MoneyKind kind) {
     return {Role::Money, static_cast<int>(shop::indexOf(kind)), 0};
 }
-constexpr PictureId SecondRendering(shop::MoneyKind kind) {
+constexpr PictureId secondRendering(shop::MoneyKind kind) {
     return {Role::MoneySecond, static_cast<int>(shop::indexOf(kind)), 0};
 }
-constexpr PictureId StackPicture(shop::MoneyKind kind, int count) {
+constexpr PictureId stackPicture(shop::MoneyKind kind, int count) {
     return {Role::Stack, static_cast<int>(shop::indexOf(kind)), count};
 }
-constexpr PictureId GoodsPicture(int goods) {
+constexpr PictureId goodsPicture(int goods) {
     return {Role::Goods, goods, 0};
 }
 
 // The logical pixel size of a picture (the size a window lays it out at).
-QSize PictureSize(PictureId id);
+QSize pictureSize(PictureId id);
 
 // The picture for a role, at its logical size, rendered sharp for the given device pixel ratio
 // (the returned pixmap carries that ratio). Pictures are cached; asking twice is cheap.
-QPixmap PictureFor(PictureId id, qreal devicePixelRatio = 1.0);
+QPixmap pictureFor(PictureId id, qreal devicePixelRatio = 1.0);
 
-// Whether PictureFor has the picture at hand for a ratio, in its cache, without drawing it.
-bool PictureIsCached(PictureId id, qreal devicePixelRatio);
+// Whether pictureFor has the picture at hand for a ratio, in its cache, without drawing it.
+bool pictureIsCached(PictureId id, qreal devicePixelRatio);
 
-// The picture drawn from its vector art, the way PictureFor draws it when no pre-rendered copy
+// The picture drawn from its vector art, the way pictureFor draws it when no pre-rendered copy
 // fits: not cached, null for an id without a picture.
-QImage RenderPicture(PictureId id, qreal devicePixelRatio);
+QImage renderPicture(PictureId id, qreal devicePixelRatio);
 
 // The program's icon (32 x 32 as designed, plus larger renderings of the same artwork).
-QIcon ProgramIcon();
+QIcon programIcon();
 
 // Every distinct picture of the set, for the contact sheet and the tests.
-std::vector<PictureId> AllPictures();
+std::vector<PictureId> allPictures();
 
 // A readable name of a role, e.g. "stack picture 100 yen, 3 coins".
-QString RoleName(PictureId id);
+QString roleName(PictureId id);
 
 }  // namespace design

@@ -39,11 +39,11 @@ void PictureSharpener::renderNext() {
         // The stand-in has done its work: the large pictures' copies the program reads in place
         // go back to the system before the sharp one takes its memory, so that the window at a
         // new scale holds each picture once. A window at the carried ratio reads them again.
-        const qreal standIn = StandInRatio(picture.second);
+        const qreal standIn = standInRatio(picture.second);
         if (standIn > 0.0) {
-            ReleasePrerenderedPages(picture.first, standIn);
+            releasePrerenderedPages(picture.first, standIn);
         }
-        PictureFor(picture.first, picture.second);
+        pictureFor(picture.first, picture.second);
         m_rendered.push_back(picture);
     }
     if (!m_waiting.empty()) {

@@ -11,7 +11,7 @@
 namespace design {
 
 // Renders from the art, while the program waits for the child, the pictures a window has just
-// shown as stand-ins (see DrawScaledPicture), one per turn of the event loop, and then has every
+// shown as stand-ins (see drawScaledPicture), one per turn of the event loop, and then has every
 // window repaint, so that the stand-ins give way to sharp pictures a moment after the first frame.
 class PictureSharpener final : public QObject {
     Q_OBJECT

@@ -40,12 +40,12 @@ inline constexpr std::array<MoneyPictures, shop::kKindCount> kMoneyPictures{{
     {"coin1", {45, 47}, {0, 0}, {218, 47}, {675, 705}},
 }};
 
-constexpr const MoneyPictures& PicturesOf(shop::MoneyKind kind) {
+constexpr const MoneyPictures& picturesOf(shop::MoneyKind kind) {
     return kMoneyPictures[shop::indexOf(kind)];
 }
 
 // As many stack pictures per kind as the tray or the wallet can hold pieces of it.
-constexpr int StackLength(shop::MoneyKind kind) {
+constexpr int stackLength(shop::MoneyKind kind) {
     return shop::facts(kind).mostPieces;
 }
 

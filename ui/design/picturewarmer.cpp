@@ -9,10 +9,10 @@ namespace design {
 namespace {
 
 // Kilobytes of 32-bit pixels the pictures take at a ratio.
-int PictureKilobytes(const std::vector<PictureId>& pictures, qreal ratio) {
+int pictureKilobytes(const std::vector<PictureId>& pictures, qreal ratio) {
     qint64 bytes = 0;
     for (const PictureId& id : pictures) {
-        const QSize size = PictureSize(id);
+        const QSize size = pictureSize(id);
         bytes += qint64{qCeil(size.width() * ratio)} * qCeil(size.height() * ratio) * 4;
     }
     return static_cast<int>(bytes / 1024);
@@ -32,7 +32,7 @@ void PictureWarmer::warm(std::vector<PictureId> pictures, qreal devicePixelRatio
     // Room for the designed pictures, the warmed ones and as much again for the pictures a window
     // renders at sizes in between.
     const int needed =
-        2 * (PictureKilobytes(m_pictures, 1.0) + PictureKilobytes(m_pictures, m_ratio));
+        2 * (pictureKilobytes(m_pictures, 1.0) + pictureKilobytes(m_pictures, m_ratio));
     if (QPixmapCache::cacheLimit() < needed) {
         QPixmapCache::setCacheLimit(needed);
     }
@@ -49,7 +49,7 @@ void PictureWarmer::renderNext() {
         return;
     }
     if (m_next < m_pictures.size()) {
-        PictureFor(m_pictures[m_next++], m_ratio);
+        pictureFor(m_pictures[m_next++], m_ratio);
     }
 }
 

@@ -43,7 +43,7 @@ struct Colour {
     std::uint8_t red = 0, green = 0, blue = 0;
 };
 
-constexpr Colour Rgb(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
+constexpr Colour rgb(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
     return {ColourRole::Rgb, r, g, b};
 }
 inline constexpr Colour kWindowBackground{ColourRole::WindowBackground};

@@ -25,11 +25,11 @@ constexpr qsizetype kHeaderBytes = 8;
 
 // Ratios are matched in hundredths, so that 1.0 and 0.99999999 find the same picture while
 // 1.25 does not borrow the picture for 1.
-int Hundredths(qreal ratio) {
+int hundredthsOf(qreal ratio) {
     return static_cast<int>(std::lround(ratio * 100.0));
 }
 
-QString FileName(const PictureId& id, int hundredths) {
+QString pictureFileName(const PictureId& id, int hundredths) {
     return QStringLiteral("%1-%2-%3@%4.rgb32")
         .arg(static_cast<int>(id.role))
         .arg(id.kind)
@@ -39,26 +39,27 @@ QString FileName(const PictureId& id, int hundredths) {
 
 // Pictures of at least this many bytes at ratio 1 are carried uncompressed: unpacking the large
 // scenes took the better part of the designed start-up's picture work, and the full-screen one
-// draws its first frame from them as well (DrawScaledPicture). Read in place, they cost only the
+// draws its first frame from them as well (drawScaledPicture). Read in place, they cost only the
 // pages touched. Larger ratios and the many small pictures stay compressed, to keep the program
 // small.
 constexpr qsizetype kUncompressedBytes = 192 * 1024;
 
-void CleanUpBytes(void* bytes) {
+void cleanUpBytes(void* bytes) {
     delete static_cast<QByteArray*>(bytes);
 }
 
-QString ResourcePath(const PictureId& id, qreal devicePixelRatio) {
-    return QStringLiteral(":/design/prerendered/") + FileName(id, Hundredths(devicePixelRatio));
+QString resourcePath(const PictureId& id, qreal devicePixelRatio) {
+    return QStringLiteral(":/design/prerendered/") +
+           pictureFileName(id, hundredthsOf(devicePixelRatio));
 }
 
 }  // namespace
 
-qreal StandInRatio(qreal devicePixelRatio) {
+qreal standInRatio(qreal devicePixelRatio) {
     qreal below = 0.0;
     qreal above = 0.0;
     for (const qreal carried : kPrerenderedRatios) {
-        if (Hundredths(carried) == Hundredths(devicePixelRatio)) {
+        if (hundredthsOf(carried) == hundredthsOf(devicePixelRatio)) {
             return 0.0;
         }
         if (carried < devicePixelRatio) {
@@ -70,9 +71,9 @@ qreal StandInRatio(qreal devicePixelRatio) {
     return below > 0.0 ? below : above;
 }
 
-qsizetype ReleasePrerenderedPages(const PictureId& id, qreal devicePixelRatio) {
+qsizetype releasePrerenderedPages(const PictureId& id, qreal devicePixelRatio) {
 #ifdef __linux__
-    const QResource resource(ResourcePath(id, devicePixelRatio));
+    const QResource resource(resourcePath(id, devicePixelRatio));
     if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression) {
         return 0;
     }
@@ -99,8 +100,8 @@ qsizetype ReleasePrerenderedPages(const PictureId& id, qreal devicePixelRatio) {
 #endif
 }
 
-QImage PrerenderedPicture(const PictureId& id, qreal devicePixelRatio) {
-    const QResource resource(ResourcePath(id, devicePixelRatio));
+QImage prerenderedPicture(const PictureId& id, qreal devicePixelRatio) {
+    const QResource resource(resourcePath(id, devicePixelRatio));
     if (!resource.isValid()) {
         return QImage();
     }
@@ -123,12 +124,12 @@ QImage PrerenderedPicture(const PictureId& id, qreal devicePixelRatio) {
     }
     // The image keeps the unpacked bytes for as long as it or a copy of it lives.
     QImage picture(reinterpret_cast<const uchar*>(data + kHeaderBytes), width, height, width * 4,
-                   QImage::Format_RGB32, CleanUpBytes, bytes);
+                   QImage::Format_RGB32, cleanUpBytes, bytes);
     picture.setDevicePixelRatio(devicePixelRatio);
     return picture;
 }
 
-bool WritePrerenderedPictures(const QString& folder) {
+bool writePrerenderedPictures(const QString& folder) {
     const QDir dir(folder);
     if (!dir.mkpath(QStringLiteral("."))) {
         return false;
@@ -147,9 +148,9 @@ bool WritePrerenderedPictures(const QString& folder) {
         *qrc << "<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n<qresource "
                 "prefix=\"/design/prerendered\">\n";
     }
-    for (const PictureId& id : AllPictures()) {
+    for (const PictureId& id : allPictures()) {
         for (const qreal ratio : kPrerenderedRatios) {
-            const QImage picture = RenderPicture(id, ratio).convertToFormat(QImage::Format_RGB32);
+            const QImage picture = renderPicture(id, ratio).convertToFormat(QImage::Format_RGB32);
             QByteArray bytes(kHeaderBytes, '\0');
             qToLittleEndian<qint32>(picture.width(), bytes.data());
             qToLittleEndian<qint32>(picture.height(), bytes.data() + 4);
@@ -157,13 +158,13 @@ bool WritePrerenderedPictures(const QString& folder) {
                 bytes.append(reinterpret_cast<const char*>(picture.constScanLine(y)),
                              qsizetype{picture.width()} * 4);
             }
-            const QString name = FileName(id, Hundredths(ratio));
+            const QString name = pictureFileName(id, hundredthsOf(ratio));
             QFile file(dir.filePath(name));
             if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
                 return false;
             }
             const bool uncompressed =
-                Hundredths(ratio) == 100 && bytes.size() >= kUncompressedBytes + kHeaderBytes;
+                hundredthsOf(ratio) == 100 && bytes.size() >= kUncompressedBytes + kHeaderBytes;
             (uncompressed ? plain : packed) << "<file>" << name << "</file>\n";
         }
     }

@@ -16,9 +16,9 @@ namespace {
 
 // The pre-rendered copy a picture at another ratio stands in with. Null at a ratio the program
 // carries, and in a build without the pre-rendered set.
-QImage StandInFor(PictureId id, qreal ratio) {
-    const qreal carried = StandInRatio(ratio);
-    return carried > 0.0 ? PrerenderedPicture(id, carried) : QImage();
+QImage standInFor(PictureId id, qreal ratio) {
+    const qreal carried = standInRatio(ratio);
+    return carried > 0.0 ? prerenderedPicture(id, carried) : QImage();
 }
 
 // A picture not rendered yet at a ratio the program does not carry is drawn, for the frames until
@@ -26,11 +26,11 @@ QImage StandInFor(PictureId id, qreal ratio) {
 // the first frame at a new size (full screen) by most of its work. The sharpener renders it the
 // moment the program is idle and has the windows repaint. False when the picture is to be drawn
 // sharp now.
-bool DrawStandIn(QPainter& painter, const QRectF& target, PictureId id, qreal ratio) {
-    if (PictureIsCached(id, ratio)) {
+bool drawStandIn(QPainter& painter, const QRectF& target, PictureId id, qreal ratio) {
+    if (pictureIsCached(id, ratio)) {
         return false;
     }
-    const QImage copy = StandInFor(id, ratio);
+    const QImage copy = standInFor(id, ratio);
     if (copy.isNull() || !PictureSharpener::instance().sharpen(id, ratio)) {
         return false;
     }
@@ -42,27 +42,27 @@ bool DrawStandIn(QPainter& painter, const QRectF& target, PictureId id, qreal ra
 }
 
 // The device pixels the rendering of a picture covers, in the painter's logical pixels.
-QSizeF RenderedSize(PictureId id, qreal ratio, qreal devicePixelRatio) {
-    const QSize logical = PictureSize(id);
+QSizeF renderedSize(PictureId id, qreal ratio, qreal devicePixelRatio) {
+    const QSize logical = pictureSize(id);
     return QSizeF(qCeil(logical.width() * ratio - 1e-9), qCeil(logical.height() * ratio - 1e-9)) /
            devicePixelRatio;
 }
 
 }  // namespace
 
-QSize ScaledPictureSize(PictureId id, double factor) {
-    const QSize designed = PictureSize(id);
-    return {ScalePixels(designed.width(), factor), ScalePixels(designed.height(), factor)};
+QSize scaledPictureSize(PictureId id, double factor) {
+    const QSize designed = pictureSize(id);
+    return {scalePixels(designed.width(), factor), scalePixels(designed.height(), factor)};
 }
 
-void DrawScaledPicture(QPainter& painter, QPoint corner, PictureId id, double factor,
+void drawScaledPicture(QPainter& painter, QPoint corner, PictureId id, double factor,
                        qreal devicePixelRatio) {
     const qreal ratio = devicePixelRatio * factor;
-    if (DrawStandIn(painter, QRectF(corner, RenderedSize(id, ratio, devicePixelRatio)), id,
+    if (drawStandIn(painter, QRectF(corner, renderedSize(id, ratio, devicePixelRatio)), id,
                     ratio)) {
         return;
     }
-    const QPixmap pixmap = PictureFor(id, ratio);
+    const QPixmap pixmap = pictureFor(id, ratio);
     if (pixmap.isNull()) {
         return;
     }
@@ -72,13 +72,13 @@ void DrawScaledPicture(QPainter& painter, QPoint corner, PictureId id, double fa
     painter.drawPixmap(QRectF(corner, size), pixmap, QRectF(pixmap.rect()));
 }
 
-void DrawStretchedPicture(QPainter& painter, const QRect& target, PictureId id, double factor,
+void drawStretchedPicture(QPainter& painter, const QRect& target, PictureId id, double factor,
                           qreal devicePixelRatio) {
     const qreal ratio = devicePixelRatio * factor;
-    if (DrawStandIn(painter, QRectF(target), id, ratio)) {
+    if (drawStandIn(painter, QRectF(target), id, ratio)) {
         return;
     }
-    const QPixmap pixmap = PictureFor(id, ratio);
+    const QPixmap pixmap = pictureFor(id, ratio);
     if (pixmap.isNull()) {
         return;
     }

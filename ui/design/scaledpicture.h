@@ -15,14 +15,14 @@ namespace design {
 // pixels they cover, so a scaled window stays as sharp as the designed one.
 
 // The size a picture takes on the scaled window.
-QSize ScaledPictureSize(PictureId id, double factor);
+QSize scaledPictureSize(PictureId id, double factor);
 
 // Draws a picture at its scaled size with its top-left corner at a point.
-void DrawScaledPicture(QPainter& painter, QPoint corner, PictureId id, double factor,
+void drawScaledPicture(QPainter& painter, QPoint corner, PictureId id, double factor,
                        qreal devicePixelRatio);
 
 // Draws a picture squeezed or stretched into a rectangle, rendered near the rectangle's size.
-void DrawStretchedPicture(QPainter& painter, const QRect& target, PictureId id, double factor,
+void drawStretchedPicture(QPainter& painter, const QRect& target, PictureId id, double factor,
                           qreal devicePixelRatio);
 
 }  // namespace design

@@ -26,7 +26,7 @@ constexpr QPalette::ColorGroup kGroups[] = {QPalette::Active, QPalette::Disabled
                                             QPalette::Inactive};
 
 // Every brush of the palette as its colour; empty when a brush is more than a plain colour.
-QByteArray ColourKey(const QPalette& palette) {
+QByteArray colourKey(const QPalette& palette) {
     QByteArray key;
     key.reserve(static_cast<qsizetype>(std::size(kGroups)) * QPalette::NColorRoles * 4);
     for (const QPalette::ColorGroup group : kGroups) {
@@ -51,7 +51,7 @@ constexpr qsizetype kMostTextsSeenOnce = 4096;
 
 // Where painting lands on the same device pixels as the same painting moved by whole pixels: at a
 // whole-number pixel ratio, moved by whole pixels, fully opaque and blended normally.
-bool CopiesLandAlike(const QPainter* painter) {
+bool copiesLandAlike(const QPainter* painter) {
     const qreal ratio = painter->device()->devicePixelRatio();
     const QTransform transform = painter->deviceTransform();
     return ratio == std::floor(ratio) && transform.type() <= QTransform::TxScale &&
@@ -67,7 +67,7 @@ constexpr int kPanelEdge = 3;
 
 // The one opaque colour of every device pixel along the rectangle's edges, if the painter paints
 // on an image and they all have the same: what the panel's smoothed edges are blended with.
-std::optional<QRgb> PlainBackground(QPainter* painter, const QRect& rect, int edge,
+std::optional<QRgb> plainBackground(QPainter* painter, const QRect& rect, int edge,
                                     QImage::Format* format) {
     const QPaintEngine* engine = painter->paintEngine();
     const QPaintDevice* device = engine ? engine->paintDevice() : nullptr;
@@ -163,13 +163,13 @@ void ShopStyle::drawItemText(QPainter* painter, const QRect& rect, int flags,
     const QBrush ink =
         textRole == QPalette::NoRole ? painter->pen().brush() : palette.brush(textRole);
     if (text.isEmpty() || rect.isEmpty() || ink.style() != Qt::SolidPattern ||
-        (flags & Qt::TextDontClip) || !CopiesLandAlike(painter)) {
+        (flags & Qt::TextDontClip) || !copiesLandAlike(painter)) {
         byFusion();
         return;
     }
     QImage::Format format = QImage::Format_Invalid;
     const std::optional<QRgb> background =
-        PlainBackground(painter, rect, rect.width() + rect.height(), &format);
+        plainBackground(painter, rect, rect.width() + rect.height(), &format);
     if (!background) {
         byFusion();
         return;
@@ -231,7 +231,7 @@ QPalette ShopStyle::shared(const QPalette& palette) const {
         return known.value();
     }
     QPalette answer = palette;
-    const QByteArray key = ColourKey(palette);
+    const QByteArray key = colourKey(palette);
     if (!key.isEmpty()) {
         const auto found = m_shared.constFind(key);
         if (found != m_shared.constEnd()) {
@@ -283,7 +283,7 @@ bool ShopStyle::drawKeptPanel(const QStyleOption* option, QPainter* painter,
     }
     // A copy lands on the same device pixels only at a whole-number pixel ratio, moved by whole
     // pixels.
-    if (!CopiesLandAlike(painter)) {
+    if (!copiesLandAlike(painter)) {
         return false;
     }
     const qreal ratio = painter->device()->devicePixelRatio();
@@ -294,7 +294,7 @@ bool ShopStyle::drawKeptPanel(const QStyleOption* option, QPainter* painter,
     }
     QImage::Format format = QImage::Format_Invalid;
     const std::optional<QRgb> background =
-        PlainBackground(painter, option->rect, kPanelEdge * static_cast<int>(ratio), &format);
+        plainBackground(painter, option->rect, kPanelEdge * static_cast<int>(ratio), &format);
     if (!background) {
         return false;
     }

@@ -7,7 +7,7 @@
 namespace design {
 
 // The shop's texts are UTF-8; the windows show them as they stand.
-inline QString ShopText(std::string_view text) {
+inline QString shopText(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 

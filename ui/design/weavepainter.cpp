@@ -20,7 +20,7 @@ const QColor kStripMiddle(205, 118, 52);
 
 // One strip seen from above: rounded across its width, and darker towards the ends where it
 // dives under the crossing strips.
-void PaintStrip(QPainter& painter, const QRectF& strip, bool horizontal) {
+void paintStrip(QPainter& painter, const QRectF& strip, bool horizontal) {
     const QPointF acrossFrom = strip.topLeft();
     const QPointF acrossTo = horizontal ? strip.bottomLeft() : strip.topRight();
     QLinearGradient across(acrossFrom, acrossTo);
@@ -44,7 +44,7 @@ void PaintStrip(QPainter& painter, const QRectF& strip, bool horizontal) {
 
 }  // namespace
 
-void PaintWeave(QPainter& painter, const QSize& size) {
+void paintWeave(QPainter& painter, const QSize& size) {
     painter.save();
     painter.fillRect(QRectF(0, 0, size.width(), size.height()), kShadow);
     const int columns = static_cast<int>(size.width() / kCell) + 1;
@@ -61,7 +61,7 @@ void PaintWeave(QPainter& painter, const QSize& size) {
                                                  kCell - kGap, half - kGap)
                                         : QRectF(left + strip * half + kGap / 2, top + kGap / 2,
                                                  half - kGap, kCell - kGap);
-                PaintStrip(painter, rect, horizontal);
+                paintStrip(painter, rect, horizontal);
             }
         }
     }

@@ -7,6 +7,6 @@ class QSize;
 namespace design {
 
 // Paints an even basket weave of orange-brown strips over the whole rectangle (0, 0, size).
-void PaintWeave(QPainter& painter, const QSize& size);
+void paintWeave(QPainter& painter, const QSize& size);
 
 }  // namespace design

@@ -7,7 +7,7 @@
 namespace ui {
 namespace {
 
-design::ClickablePicture* Slot(const CoinGrid& coins, shop::MoneyKind kind, int slot) {
+design::ClickablePicture* coinSlot(const CoinGrid& coins, shop::MoneyKind kind, int slot) {
     return slot < kMostCoinsInRow ? coins[shop::indexOf(kind)][static_cast<std::size_t>(slot)]
                                   : nullptr;
 }
@@ -20,7 +20,7 @@ CoinRows::CoinRows(const CoinGrid& coins, const shop::RowSlots& rowSlots)
 void CoinRows::show(const shop::ShownRows& shown) const {
     for (const shop::MoneyKind kind : shop::kAllKinds) {
         for (int slot = 0; slot < m_rowSlots[kind]; ++slot) {
-            if (design::ClickablePicture* image = Slot(m_coins, kind, slot)) {
+            if (design::ClickablePicture* image = coinSlot(m_coins, kind, slot)) {
                 image->setVisible(slot < shown[kind]);
             }
         }
@@ -31,8 +31,8 @@ void CoinRows::takeShopCoinPictures() const {
     using enum shop::MoneyKind;
     for (const shop::MoneyKind kind : {coin500, coin100, coin10}) {
         for (int slot = 0; slot < m_rowSlots[kind]; ++slot) {
-            if (design::ClickablePicture* image = Slot(m_coins, kind, slot)) {
-                image->setPicture(design::MoneyPicture(kind));
+            if (design::ClickablePicture* image = coinSlot(m_coins, kind, slot)) {
+                image->setPicture(design::moneyPicture(kind));
             }
         }
     }
@@ -41,7 +41,7 @@ void CoinRows::takeShopCoinPictures() const {
 void CoinRows::unframe() const {
     for (const shop::MoneyKind kind : shop::kAllKinds) {
         for (int slot = 0; slot < m_rowSlots[kind]; ++slot) {
-            if (design::ClickablePicture* image = Slot(m_coins, kind, slot)) {
+            if (design::ClickablePicture* image = coinSlot(m_coins, kind, slot)) {
                 image->setFramed(false);
             }
         }
@@ -51,7 +51,7 @@ void CoinRows::unframe() const {
 void CoinRows::toggleBordersOnClick() const {
     for (const shop::MoneyKind kind : shop::kAllKinds) {
         for (int slot = 0; slot < m_rowSlots[kind]; ++slot) {
-            if (design::ClickablePicture* image = Slot(m_coins, kind, slot)) {
+            if (design::ClickablePicture* image = coinSlot(m_coins, kind, slot)) {
                 QObject::connect(image, &design::ClickablePicture::clicked, image,
                                  [image] { image->setFramed(!image->isFramed()); });
             }

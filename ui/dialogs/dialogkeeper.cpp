@@ -21,14 +21,14 @@ namespace {
 
 // The 1000-, 500- and 100-yen windows are closed by とじる and start afresh; the 50-, 10- and 5-yen
 // windows are only hidden, so that they come back as the child left them.
-ExchangeWindow::Closing ClosingOf(shop::MoneyKind kind) {
+ExchangeWindow::Closing closingOf(shop::MoneyKind kind) {
     using enum shop::MoneyKind;
     return kind == note1000 || kind == coin500 || kind == coin100 ? ExchangeWindow::Closing::Discard
                                                                   : ExchangeWindow::Closing::Hide;
 }
 
 // The screen the shop window is on, where every dialog window opens.
-QRect AvailableArea(const QWidget* owner) {
+QRect availableArea(const QWidget* owner) {
     const QScreen* screen = owner ? owner->screen() : nullptr;
     if (!screen) {
         screen = QGuiApplication::primaryScreen();
@@ -39,7 +39,7 @@ QRect AvailableArea(const QWidget* owner) {
 // Places a window with its client area centred on the area, kept on the screen so that its
 // close box can always be reached. Frames are not known before a window is first shown, so
 // client areas are centred on each other.
-void CentreOn(QWidget* window, const QRect& area, const QRect& available) {
+void centreOn(QWidget* window, const QRect& area, const QRect& available) {
     QRect placed(QPoint(), window->size());
     placed.moveCenter(area.center());
     if (available.isValid()) {
@@ -105,7 +105,7 @@ ExchangeMenu* DialogKeeper::makeExchangeMenu() {
 
 ExchangeWindow* DialogKeeper::makeExchangeWindow(shop::MoneyKind kind) {
     return keep(m_exchangeWindows[exchangeIndexOf(kind)],
-                new ExchangeWindow(ExchangeWindowDesign(kind), ClosingOf(kind), m_owner));
+                new ExchangeWindow(exchangeWindowDesign(kind), closingOf(kind), m_owner));
 }
 
 template <class Window, class Make>
@@ -204,10 +204,10 @@ void DialogKeeper::open(Kept<Window>& kept, Make make, OpensOver over) {
 
 void DialogKeeper::present(DesignedWindow* window, bool fresh, OpensOver over) {
     const auto centre = [this, window, over] {
-        const QRect available = AvailableArea(m_owner);
+        const QRect available = availableArea(m_owner);
         // Owned windows open over the shop window, or over the screen while the shop is not shown.
         const bool overOwner = over == OpensOver::owner && m_owner && m_owner->isVisible();
-        CentreOn(window, overOwner ? m_owner->geometry() : available, available);
+        centreOn(window, overOwner ? m_owner->geometry() : available, available);
     };
     if (fresh) {
         window->scaleLikeShop(m_owner);

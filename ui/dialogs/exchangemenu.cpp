@@ -7,7 +7,7 @@ namespace ui {
 
 // Every choice or close ends the menu; the next opening starts it afresh.
 ExchangeMenu::ExchangeMenu(QWidget* owner) : DesignedWindow(owner, {}, Lifetime::startsAfresh) {
-    applyDesign(ExchangeMenuDesign(), m_ui);
+    applyDesign(exchangeMenuDesign(), m_ui);
 
     for (const shop::MoneyKind kind : kExchangeKinds) {
         connect(m_ui.kindButton(kind), &QPushButton::clicked, this,

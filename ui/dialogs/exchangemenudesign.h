@@ -37,6 +37,6 @@ struct ExchangeMenuControls {
 };
 
 // The exchange menu as designed.
-const design::WindowDesign& ExchangeMenuDesign();
+const design::WindowDesign& exchangeMenuDesign();
 
 }  // namespace ui

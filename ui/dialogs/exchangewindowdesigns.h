@@ -23,6 +23,6 @@ struct ExchangeWindowControls {
 // The exchange window of a money kind that breaks into smaller money (one of kExchangeKinds). Each
 // shows one piece of money at the top and, in rows between horizontal lines, the sets of smaller
 // money worth the same.
-const design::WindowDesign& ExchangeWindowDesign(shop::MoneyKind kind);
+const design::WindowDesign& exchangeWindowDesign(shop::MoneyKind kind);
 
 }  // namespace ui

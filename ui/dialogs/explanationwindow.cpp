@@ -15,7 +15,7 @@ namespace ui {
 
 ExplanationWindow::ExplanationWindow(const shop::Shop& shop, QWidget* owner)
     : DesignedWindow(owner, Qt::Dialog, Lifetime::startsAfresh), m_shop(shop) {
-    applyDesign(ExplanationWindowDesign(), m_ui);
+    applyDesign(explanationWindowDesign(), m_ui);
 
     connect(m_ui.closeButton, &QPushButton::clicked, this, &ExplanationWindow::onCloseClicked);
     CoinRows(m_ui.coins, kExplanationRowSlots).toggleBordersOnClick();

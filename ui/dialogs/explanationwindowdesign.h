@@ -29,6 +29,6 @@ static_assert(std::ranges::all_of(kExplanationRowSlots.values,
 
 // The explanation window as designed: the price and the question-start wallet total, and the
 // price as rows of coin pictures.
-const design::WindowDesign& ExplanationWindowDesign();
+const design::WindowDesign& explanationWindowDesign();
 
 }  // namespace ui

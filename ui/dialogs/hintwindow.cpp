@@ -15,13 +15,13 @@
 namespace ui {
 namespace {
 
-using design::ShopText;
+using design::shopText;
 
 }  // namespace
 
 HintWindow::HintWindow(const shop::Shop& shop, QWidget* owner)
     : DesignedWindow(owner, Qt::Dialog, Lifetime::startsAfresh), m_shop(shop) {
-    applyDesign(HintWindowDesign(), m_ui);
+    applyDesign(hintWindowDesign(), m_ui);
 
     connect(m_ui.convertButton, &QPushButton::clicked, this, &HintWindow::onConvertClicked);
     connect(m_ui.closeButton, &QPushButton::clicked, this, &HintWindow::onCloseClicked);
@@ -70,8 +70,8 @@ void HintWindow::onConvertClicked() {
 void HintWindow::showLimitMessage() {
     // Modal: every window of the program waits until the child has read it. The box goes with
     // the window should the window be unloaded meanwhile.
-    auto* box = new QMessageBox(QMessageBox::NoIcon, ShopText(shop::kHintLimitTitle),
-                                ShopText(shop::kHintLimitMessage), QMessageBox::Ok, this);
+    auto* box = new QMessageBox(QMessageBox::NoIcon, shopText(shop::kHintLimitTitle),
+                                shopText(shop::kHintLimitMessage), QMessageBox::Ok, this);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setObjectName(QStringLiteral("limitMessage"));
     box->exec();

@@ -26,6 +26,6 @@ static_assert(std::ranges::all_of(kHintRowSlots.values,
                                   [](int pictures) { return pictures <= kMostCoinsInRow; }));
 
 // The hint window as designed: the amount field with its buttons and the rows of coin pictures.
-const design::WindowDesign& HintWindowDesign();
+const design::WindowDesign& hintWindowDesign();
 
 }  // namespace ui

@@ -21,13 +21,13 @@
 namespace ui {
 namespace {
 
-using design::ShopText;
+using design::shopText;
 
 }  // namespace
 
 WalletSettingWindow::WalletSettingWindow(shop::Shop& shop)
     : DesignedWindow(nullptr, {}, Lifetime::lastsTheRun), m_shop(shop) {
-    applyDesign(WalletSettingWindowDesign(), m_ui);
+    applyDesign(walletSettingWindowDesign(), m_ui);
 
     for (const shop::MoneyKind kind : shop::kWalletKinds) {
         connect(m_ui.coinPicture(kind), &design::ClickablePicture::clicked, this,
@@ -48,7 +48,7 @@ void WalletSettingWindow::load() {
     const QFontMetrics metrics(label->font());
     const int lineHeight = 100 * QFontInfo(label->font()).pixelSize() / metrics.lineSpacing();
     QString html;
-    for (const QString& line : ShopText(shop::kWalletSettingInstruction).split(QLatin1Char('\r'))) {
+    for (const QString& line : shopText(shop::kWalletSettingInstruction).split(QLatin1Char('\r'))) {
         html +=
             QStringLiteral("<p style=\"margin:0; white-space:pre-wrap; line-height:%1%\">%2</p>")
                 .arg(std::min(lineHeight, 100))
@@ -104,7 +104,7 @@ bool WalletSettingWindow::keepSettingDespiteWarning() {
         QString::fromStdString(shop::cheapestWarning(m_shop.state().cheapestPrice));
     for (;;) {
         auto* box =
-            new QMessageBox(QMessageBox::NoIcon, ShopText(shop::kCheapestWarningTitle), text,
+            new QMessageBox(QMessageBox::NoIcon, shopText(shop::kCheapestWarningTitle), text,
                             QMessageBox::Ok | QMessageBox::Cancel | QMessageBox::Help, this);
         box->setAttribute(Qt::WA_DeleteOnClose);
         box->setObjectName(QStringLiteral("cheapestWarning"));

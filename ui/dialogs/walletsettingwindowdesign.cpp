@@ -49,22 +49,22 @@ constexpr Placement kControls[] = {
      .fontPoints = 15.75, .style = kReadOnly | kRightAlign},
     {.name = "coinPicture(6)", .bind = ToElement<&WalletSettingWindowControls::coinPictures, 6>,
      .kind = PictureBox, .left = 2520, .top = 2880, .width = 705, .height = 735, .style = kAutoSize,
-     .back = kWindowBackground, .picture = MoneyPicture(coin1)},
+     .back = kWindowBackground, .picture = moneyPicture(coin1)},
     {.name = "coinPicture(5)", .bind = ToElement<&WalletSettingWindowControls::coinPictures, 5>,
      .kind = PictureBox, .left = 2520, .top = 1440, .width = 735, .height = 750, .style = kAutoSize,
-     .back = kWindowBackground, .picture = MoneyPicture(coin5)},
+     .back = kWindowBackground, .picture = moneyPicture(coin5)},
     {.name = "coinPicture(4)", .bind = ToElement<&WalletSettingWindowControls::coinPictures, 4>,
      .kind = PictureBox, .left = 120, .top = 4920, .width = 855, .height = 855, .style = kAutoSize,
-     .back = kWindowBackground, .picture = MoneyPicture(coin10)},
+     .back = kWindowBackground, .picture = moneyPicture(coin10)},
     {.name = "coinPicture(3)", .bind = ToElement<&WalletSettingWindowControls::coinPictures, 3>,
      .kind = PictureBox, .left = 120, .top = 3840, .width = 750, .height = 765, .style = kAutoSize,
-     .back = kWindowBackground, .picture = MoneyPicture(coin50)},
+     .back = kWindowBackground, .picture = moneyPicture(coin50)},
     {.name = "coinPicture(2)", .bind = ToElement<&WalletSettingWindowControls::coinPictures, 2>,
      .kind = PictureBox, .left = 120, .top = 2760, .width = 825, .height = 765, .style = kAutoSize,
-     .back = kWindowBackground, .picture = MoneyPicture(coin100)},
+     .back = kWindowBackground, .picture = moneyPicture(coin100)},
     {.name = "coinPicture(1)", .bind = ToElement<&WalletSettingWindowControls::coinPictures, 1>,
      .kind = PictureBox, .left = 120, .top = 1200, .width = 1080, .height = 1095,
-     .style = kAutoSize, .back = kWindowBackground, .picture = MoneyPicture(coin500)},
+     .style = kAutoSize, .back = kWindowBackground, .picture = moneyPicture(coin500)},
 
     // The instruction; its two lines are written when the window loads.
     {.name = "instructionLabel", .bind = To<&WalletSettingWindowControls::instructionLabel>,
@@ -86,7 +86,7 @@ constexpr WindowDesign kWalletSettingWindow{
 
 }  // namespace
 
-const design::WindowDesign& WalletSettingWindowDesign() {
+const design::WindowDesign& walletSettingWindowDesign() {
     return kWalletSettingWindow;
 }
 

@@ -34,6 +34,6 @@ struct WalletSettingWindowControls {
 };
 
 // The wallet setting window as designed.
-const design::WindowDesign& WalletSettingWindowDesign();
+const design::WindowDesign& walletSettingWindowDesign();
 
 }  // namespace ui

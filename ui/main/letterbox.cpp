@@ -16,12 +16,12 @@ namespace ui {
 namespace {
 
 // The menu bar's font at a factor: at 1 the bar takes the program's font again, as built.
-QFont MenuFont(double factor) {
+QFont menuFont(double factor) {
     return factor == 1.0 ? QFont() : design::DesignScaler::scaledUiFont(factor);
 }
 
 // The height the window's layout gives a menu bar of a width.
-int MenuBarHeight(const QMenuBar* bar, int width) {
+int menuBarHeight(const QMenuBar* bar, int width) {
     const int height = bar->heightForWidth(std::max(width, bar->minimumWidth()));
     return height >= 0 ? height : bar->sizeHint().height();
 }
@@ -41,8 +41,8 @@ void Letterbox::setMenuBar(QMenuBar* bar) {
 }
 
 QSize Letterbox::scaledSize(double factor) const {
-    return {design::ScalePixels(m_designed.width(), factor),
-            design::ScalePixels(m_designed.height(), factor)};
+    return {design::scalePixels(m_designed.width(), factor),
+            design::scalePixels(m_designed.height(), factor)};
 }
 
 QSize Letterbox::designedWithMenu() const {
@@ -59,7 +59,7 @@ void Letterbox::setSmallestFactor(double factor) {
 // screen to its designed size is not held larger by the bar it is about to shrink.
 void Letterbox::updateMinimum() {
     const int menuGrowth =
-        m_menuBar ? MenuBarHeight(m_menuBar, m_menuBar->width()) - m_menuDesignedHeight : 0;
+        m_menuBar ? menuBarHeight(m_menuBar, m_menuBar->width()) - m_menuDesignedHeight : 0;
     const QSize smallest = scaledSize(m_smallest);
     setMinimumSize(smallest.width(), std::max(0, smallest.height() - menuGrowth));
 }
@@ -81,7 +81,7 @@ void Letterbox::scaleMenu(double factor) {
         return;
     }
     m_menuFactor = factor;
-    const QFont font = MenuFont(factor);
+    const QFont font = menuFont(factor);
     m_menuBar->setFont(font);
     // The menus open as windows of their own, which take no font from the bar.
     for (QAction* action : m_menuBar->actions()) {
@@ -94,8 +94,8 @@ void Letterbox::scaleMenu(double factor) {
 
 // The bar's items grow with the height of their text; the rest of the bar keeps its pixels.
 int Letterbox::menuHeightAt(double factor) const {
-    return m_menuDesignedHeight + QFontMetrics(MenuFont(std::max(1.0, factor))).height() -
-           QFontMetrics(MenuFont(1.0)).height();
+    return m_menuDesignedHeight + QFontMetrics(menuFont(std::max(1.0, factor))).height() -
+           QFontMetrics(menuFont(1.0)).height();
 }
 
 double Letterbox::menuFactorFor(QSize window) const {
@@ -122,9 +122,9 @@ void Letterbox::resizeEvent(QResizeEvent* event) {
     }
     // The layout gives the bar the height its font asks for, and the letterbox the rest; the bar's
     // own geometry may not be updated yet.
-    const QSize window = size() + QSize(0, MenuBarHeight(m_menuBar, width()));
+    const QSize window = size() + QSize(0, menuBarHeight(m_menuBar, width()));
     scaleMenu(menuFactorFor(window));
-    const QSize room = window - QSize(0, MenuBarHeight(m_menuBar, window.width()));
+    const QSize room = window - QSize(0, menuBarHeight(m_menuBar, window.width()));
     setFactor(design::FormBuilder::fittingFactor(m_designed, room));
 }
 

@@ -41,26 +41,26 @@
 namespace ui {
 namespace {
 
-using design::ShopText;
+using design::shopText;
 
 // The picture rule of the wallet and the tray: n pieces show the stack of n, none the blank.
-std::optional<design::PictureId> StackOrBlank(shop::MoneyKind kind, int count) {
+std::optional<design::PictureId> stackOrBlank(shop::MoneyKind kind, int count) {
     if (count <= 0) {
         return std::nullopt;
     }
-    return design::StackPicture(kind, count);
+    return design::stackPicture(kind, count);
 }
 
 // The accessible text of a wallet or tray picture: "100円玉 3まい". Tooltips stay as the shop
 // writes them; this text is for children who listen to the screen instead of looking.
-QString CountDescription(shop::MoneyKind kind, int count) {
+QString countDescription(shop::MoneyKind kind, int count) {
     // Joined, not formatted: paying writes these for every kind twice over.
-    return ShopText(shop::facts(kind).name) + u' ' + QString::number(count) +
+    return shopText(shop::facts(kind).name) + u' ' + QString::number(count) +
            QStringLiteral("まい");
 }
 
 // A new accessible name is an event to the screen reader; a count that stayed the same keeps it.
-void ShowAccessibleName(QWidget* control, const QString& name) {
+void showAccessibleName(QWidget* control, const QString& name) {
     if (control->accessibleName() != name) {
         control->setAccessibleName(name);
     }
@@ -68,14 +68,14 @@ void ShowAccessibleName(QWidget* control, const QString& name) {
 
 // A wallet or tray picture shows money only while it holds some: Tab stops there only then, so a
 // child at the keyboard never lands on an empty place where a press does nothing.
-void ShowMoneyCount(design::ClickablePicture* picture, shop::MoneyKind kind, int count) {
-    picture->setPicture(StackOrBlank(kind, count));
+void showMoneyCount(design::ClickablePicture* picture, shop::MoneyKind kind, int count) {
+    picture->setPicture(stackOrBlank(kind, count));
     picture->setFocusPolicy(count > 0 ? Qt::TabFocus : Qt::NoFocus);
 }
 
 // Every change of a count refreshes the tooltips of all kinds; most stay as they were, and a new
 // tooltip is an event to the control, so only changed ones are set.
-void ShowToolTip(QWidget* control, const QString& tip) {
+void showToolTip(QWidget* control, const QString& tip) {
     if (control->toolTip() != tip) {
         control->setToolTip(tip);
     }
@@ -86,9 +86,9 @@ void ShowToolTip(QWidget* control, const QString& tip) {
 ShopScreen::ShopScreen(shop::RandomSource& random, speech::Speaker& speaker,
                        const QString& helpFolder, Opening opening)
     : m_shop(random), m_speaker(speaker) {
-    const design::WindowDesign& design = ShopScreenDesign();
-    const QSize designed(design::TwipsToPixels(design.clientWidth),
-                         design::TwipsToPixels(design.clientHeight));
+    const design::WindowDesign& design = shopScreenDesign();
+    const QSize designed(design::twipsToPixels(design.clientWidth),
+                         design::twipsToPixels(design.clientHeight));
     m_client = new QWidget();
     m_letterbox = new Letterbox(this, m_client, designed);
     m_client->setParent(m_letterbox);
@@ -97,7 +97,7 @@ ShopScreen::ShopScreen(shop::RandomSource& random, speech::Speaker& speaker,
     // The shop grows with its window and fills a classroom screen; the design is its smallest size.
     setWindowFlag(Qt::WindowMaximizeButtonHint, true);
     m_letterbox->setPalette(m_client->palette());
-    design::FormBuilder::buildMenu(ShopScreenMenu(), menuBar(), m_ui);
+    design::FormBuilder::buildMenu(shopScreenMenu(), menuBar(), m_ui);
     m_letterbox->setMenuBar(menuBar());
     // The window is sized from the screen before the area is built, and the area is built straight
     // at the factor it opens at: no font, text layout or picture is made at the designed size
@@ -211,7 +211,7 @@ void ShopScreen::setUpKeyboard() {
         QWidget::setTabOrder(chain[i - 1], chain[i]);
     }
     // The order is set; from now on a picture takes the Tab focus only while it holds money
-    // (ShowMoneyCount), and at start-up none does. (The toolkit leaves a widget without focus
+    // (showMoneyCount), and at start-up none does. (The toolkit leaves a widget without focus
     // out of the order while it is being set.)
     for (QWidget* control : chain) {
         if (qobject_cast<design::ClickablePicture*>(control)) {
@@ -220,9 +220,9 @@ void ShopScreen::setUpKeyboard() {
     }
     for (const shop::MoneyKind kind : shop::kAllKinds) {
         m_ui.trayCoin(kind)->setAccessibleName(
-            QStringLiteral("だす　おかね %1").arg(CountDescription(kind, 0)));
+            QStringLiteral("だす　おかね %1").arg(countDescription(kind, 0)));
         if (m_ui.walletCoin(kind)) {
-            m_ui.walletCoin(kind)->setAccessibleName(CountDescription(kind, 0));
+            m_ui.walletCoin(kind)->setAccessibleName(countDescription(kind, 0));
         }
     }
     for (int place = 0; place < shop::kListPlaces; ++place) {
@@ -339,7 +339,7 @@ void ShopScreen::warmFullScreenPictures() {
     }
     const double factor = m_letterbox->factorFor(shown->geometry().size());
     const double menuFactor = m_letterbox->menuFactorFor(shown->geometry().size());
-    std::vector<design::PictureId> pictures = design::AllPictures();
+    std::vector<design::PictureId> pictures = design::allPictures();
     std::erase_if(pictures,
                   [](const design::PictureId& id) { return id.role == design::Role::WindowIcon; });
     m_warmer = new design::PictureWarmer(this);
@@ -435,7 +435,7 @@ void ShopScreen::closeEvent(QCloseEvent* event) {
 // Sentences
 
 void ShopScreen::say(std::string_view shown) {
-    m_ui.sentenceBox->setPlainText(ShopText(shown));
+    m_ui.sentenceBox->setPlainText(shopText(shown));
 }
 
 void ShopScreen::sayAndSpeak(std::string_view shown) {
@@ -480,28 +480,28 @@ void ShopScreen::showWalletPanel(bool show) {
 void ShopScreen::refreshTrayKind(shop::MoneyKind kind) {
     const shop::Tray& tray = m_shop.tray();
     const std::int16_t total = tray.total();
-    m_ui.panelTrayTotal->setText(ShopText(shop::yenText(total)));
-    ShowMoneyCount(m_ui.trayCoin(kind), kind, tray.count(kind));
-    ShowAccessibleName(m_ui.trayCoin(kind),
-                       QStringLiteral("だす　おかね ") + CountDescription(kind, tray.count(kind)));
+    m_ui.panelTrayTotal->setText(shopText(shop::yenText(total)));
+    showMoneyCount(m_ui.trayCoin(kind), kind, tray.count(kind));
+    showAccessibleName(m_ui.trayCoin(kind),
+                       QStringLiteral("だす　おかね ") + countDescription(kind, tray.count(kind)));
     const bool help = m_shop.state().moneyHelp;
     for (const shop::MoneyKind k : shop::kAllKinds) {
-        ShowToolTip(m_ui.trayCoin(k), help ? ShopText(shop::trayCountTooltip(
+        showToolTip(m_ui.trayCoin(k), help ? shopText(shop::trayCountTooltip(
                                                  k, tray.count(k), tray.clearedSinceMove(k)))
                                            : QString());
     }
-    ShowToolTip(m_ui.trayPanel, help ? ShopText(shop::trayFrameTooltip(total)) : QString());
+    showToolTip(m_ui.trayPanel, help ? shopText(shop::trayFrameTooltip(total)) : QString());
 }
 
 void ShopScreen::refreshWalletKind(shop::MoneyKind kind) {
     const shop::Wallet& wallet = m_shop.wallet();
-    ShowMoneyCount(m_ui.walletCoin(kind), kind, wallet.count(kind));
-    ShowAccessibleName(m_ui.walletCoin(kind), CountDescription(kind, wallet.count(kind)));
-    m_ui.walletTotalButton->setText(ShopText(
+    showMoneyCount(m_ui.walletCoin(kind), kind, wallet.count(kind));
+    showAccessibleName(m_ui.walletCoin(kind), countDescription(kind, wallet.count(kind)));
+    m_ui.walletTotalButton->setText(shopText(
         shop::walletTotalButtonCaption(m_shop.state().showWalletTotal, m_shop.walletTotal())));
     // Only this kind's count has changed: every change of a count is announced for its kind.
-    ShowToolTip(m_ui.walletCoin(kind),
-                ShopText(shop::walletCountTooltip(kind, wallet.count(kind))));
+    showToolTip(m_ui.walletCoin(kind),
+                shopText(shop::walletCountTooltip(kind, wallet.count(kind))));
 }
 
 void ShopScreen::refreshWalletPictures() {
@@ -533,11 +533,11 @@ void ShopScreen::showGoodsSlots() {
     const shop::ShopState& state = m_shop.state();
     for (int slot = 0; slot < shop::kSlotCount; ++slot) {
         const shop::Goods& goods = shop::kGoods[state.goodsSlots[slot].goods];
-        m_ui.goodsButtons[slot]->setText(ShopText(goods.name));
-        m_ui.goodsButtons[slot]->setPicture(design::GoodsPicture(state.goodsSlots[slot].goods));
-        m_ui.goodsButtons[slot]->setToolTip(ShopText(goods.phrase));
+        m_ui.goodsButtons[slot]->setText(shopText(goods.name));
+        m_ui.goodsButtons[slot]->setPicture(design::goodsPicture(state.goodsSlots[slot].goods));
+        m_ui.goodsButtons[slot]->setToolTip(shopText(goods.phrase));
         m_ui.goodsPrices[slot]->setText(QString::number(state.goodsSlots[slot].shownPrice));
-        m_ui.goodsUnits[slot]->setText(ShopText(shop::priceUnit(state.pricesTaxed)));
+        m_ui.goodsUnits[slot]->setText(shopText(shop::priceUnit(state.pricesTaxed)));
         describeGoodsSlot(slot);
     }
 }
@@ -546,16 +546,16 @@ void ShopScreen::describeGoodsSlot(int slot) {
     const shop::GoodsSlot& offered = m_shop.state().goodsSlots[slot];
     const shop::Goods& goods = shop::kGoods[offered.goods];
     m_ui.goodsButtons[slot]->setAccessibleName(
-        QStringLiteral("%1 %2%3").arg(ShopText(goods.name), QString::number(offered.shownPrice),
-                                      ShopText(shop::priceUnit(m_shop.state().pricesTaxed))));
-    m_ui.goodsButtons[slot]->setAccessibleDescription(ShopText(goods.phrase));
+        QStringLiteral("%1 %2%3").arg(shopText(goods.name), QString::number(offered.shownPrice),
+                                      shopText(shop::priceUnit(m_shop.state().pricesTaxed))));
+    m_ui.goodsButtons[slot]->setAccessibleDescription(shopText(goods.phrase));
 }
 
 void ShopScreen::onBuyClicked() {
     m_speaker.bringToFront();
     m_ui.panelTrayTotal->setText(QString());
-    m_ui.bubbleHeading->setText(ShopText(shop::kBubbleWelcome));
-    m_ui.bubbleAmount->setText(ShopText(shop::kBubbleZero));
+    m_ui.bubbleHeading->setText(shopText(shop::kBubbleWelcome));
+    m_ui.bubbleAmount->setText(shopText(shop::kBubbleZero));
     m_ui.againButton->hide();
     m_ui.explainButton->hide();
     m_ui.buyButton->hide();
@@ -592,8 +592,8 @@ void ShopScreen::onGoodsClicked(int slot) {
     // the payment judged against a price shown nowhere; it comes back with えらびなおす.
     m_ui.otherGoodsButton->hide();
     const std::int16_t price = m_shop.choose(slot);
-    m_ui.bubbleHeading->setText(ShopText(shop::kBubblePrice));
-    m_ui.bubbleAmount->setText(ShopText(shop::yenText(price)));
+    m_ui.bubbleHeading->setText(shopText(shop::kBubblePrice));
+    m_ui.bubbleAmount->setText(shopText(shop::yenText(price)));
     m_ui.panelPrice->setText(m_ui.bubbleAmount->text());
     sayAndSpeak(shop::priceSentence(price));
 }
@@ -627,8 +627,8 @@ void ShopScreen::onClosePricePanelClicked() {
 }
 
 void ShopScreen::onAgainClicked() {
-    m_ui.bubbleHeading->setText(ShopText(shop::kBubbleWelcome));
-    m_ui.bubbleAmount->setText(ShopText(shop::kBubbleZeroFullWidth));
+    m_ui.bubbleHeading->setText(shopText(shop::kBubbleWelcome));
+    m_ui.bubbleAmount->setText(shopText(shop::kBubbleZeroFullWidth));
     m_shop.restartSeries();
     for (int position = 0; position < shop::kListPlaces; ++position) {
         design::ClickablePicture* place = m_ui.listPlaces[position];
@@ -684,14 +684,14 @@ void ShopScreen::showPurchase(const shop::Payment& payment) {
     if (placement.hasPicture) {
         const shop::Goods& goods = shop::kGoods[placement.goods];
         design::ClickablePicture* place = m_ui.listPlaces[placement.position];
-        place->setPicture(design::GoodsPicture(placement.goods));
-        place->setToolTip(ShopText(goods.phrase));
+        place->setPicture(design::goodsPicture(placement.goods));
+        place->setToolTip(shopText(goods.phrase));
         place->setAccessibleName(
-            QStringLiteral("リスト %1 %2").arg(placement.position + 1).arg(ShopText(goods.name)));
-        place->setAccessibleDescription(ShopText(goods.phrase));
+            QStringLiteral("リスト %1 %2").arg(placement.position + 1).arg(shopText(goods.name)));
+        place->setAccessibleDescription(shopText(goods.phrase));
     }
-    m_ui.bubbleHeading->setText(ShopText(shop::kBubbleChange));
-    m_ui.bubbleAmount->setText(ShopText(shop::yenText(payment.change)));
+    m_ui.bubbleHeading->setText(shopText(shop::kBubbleChange));
+    m_ui.bubbleAmount->setText(shopText(shop::yenText(payment.change)));
     m_ui.trayPanel->hide();
     if (payment.seriesOver) {
         sayAndSpeak(shop::kSeriesEndShown, shop::kSeriesEndSpoken);

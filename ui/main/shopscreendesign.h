@@ -92,7 +92,7 @@ struct ShopScreenControls {
 
 // The shop window as designed: the visible controls and the menu tree. The never-seen holders of
 // pictures and values live as plain data in the shop state and the picture set.
-const design::WindowDesign& ShopScreenDesign();
-std::span<const design::MenuPlacement> ShopScreenMenu();
+const design::WindowDesign& shopScreenDesign();
+std::span<const design::MenuPlacement> shopScreenMenu();
 
 }  // namespace ui

@@ -87,7 +87,7 @@ private slots:
             child(&box, geometry);
         }
         const QImage art =
-            design::PictureFor(scene).toImage().convertToFormat(QImage::Format_RGB32);
+            design::pictureFor(scene).toImage().convertToFormat(QImage::Format_RGB32);
         QCOMPARE(box.size(), art.size() + QSize(2 * border, 2 * border));
 
         QImage shown(box.size(), QImage::Format_RGB32);
@@ -127,7 +127,7 @@ private slots:
         picture.resize(designed);
         picture.setPicture(coin);
         const QSize border = bordered ? QSize(2, 2) : QSize(0, 0);
-        const QSize art = design::PictureSize(coin);
+        const QSize art = design::pictureSize(coin);
         QCOMPARE(picture.size(), pictureSized ? art + border : designed);
         // Blank, it keeps the last picture's size, and scales it with the window.
         picture.setPicture(std::nullopt);

@@ -52,7 +52,7 @@ struct ShopClient {
     ui::ShopScreenControls controls;
 
     ShopClient() {
-        design::FormBuilder::build(ui::ShopScreenDesign(), window.get(), controls);
+        design::FormBuilder::build(ui::shopScreenDesign(), window.get(), controls);
         window->resize(795, 554);
     }
     QWidget* widget(const QString& name) const { return window->findChild<QWidget*>(name); }
@@ -85,7 +85,7 @@ private slots:
 void ControlLookTest::initTestCase() {
     // As the program runs: one style and one font on every desktop.
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    QApplication::setFont(design::DefaultUiFont());
+    QApplication::setFont(design::defaultUiFont());
 }
 
 void ControlLookTest::colouredButtonsShowTheDesignedColourFlat_data() {
@@ -155,7 +155,7 @@ void ControlLookTest::lockedGoodsAreGreyed() {
     QFETCH(int, goods);
     const ShopClient shop;
     auto* button = shop.get<design::GraphicalButton>("goodsButton(0)");
-    button->setPicture(design::GoodsPicture(goods));
+    button->setPicture(design::goodsPicture(goods));
     button->setText(QStringLiteral("ジュース"));
     const QImage available = grab(button);
     button->setEnabled(false);
@@ -199,7 +199,7 @@ void ControlLookTest::goodsNameLiesBelowThePicture() {
     // A blank caption takes the caption's room and draws nothing.
     button->setText(QStringLiteral(" "));
     const QImage blank = grab(button);
-    button->setPicture(design::GoodsPicture(goods));
+    button->setPicture(design::goodsPicture(goods));
     const QImage picture = grab(button);
     button->setText(QStringLiteral("ジュース"));
     const QImage named = grab(button);
@@ -254,12 +254,12 @@ void ControlLookTest::focusIsMarkedOnEveryControl() {
     }
     if (auto* button = qobject_cast<design::GraphicalButton*>(control);
         button && name.startsWith(QLatin1String("goodsButton("))) {
-        button->setPicture(design::GoodsPicture(0));
+        button->setPicture(design::goodsPicture(0));
         button->setText(QStringLiteral("ジュース"));
     }
     if (auto* image = qobject_cast<design::ClickablePicture*>(control);
         image && !image->hasPicture()) {
-        image->setPicture(design::GoodsPicture(7));
+        image->setPicture(design::goodsPicture(7));
     }
     if (control->focusPolicy() == Qt::NoFocus) {
         control->setFocusPolicy(Qt::TabFocus);  // as the shop window makes its pictures

@@ -205,14 +205,14 @@ DesignCase designCase(const WindowDesign& design, std::span<const MenuPlacement>
 // Every window of the shop.
 std::vector<DesignCase> allDesigns() {
     std::vector<DesignCase> designs{
-        designCase<ui::ShopScreenControls>(ui::ShopScreenDesign(), ui::ShopScreenMenu()),
-        designCase<ui::HintWindowControls>(ui::HintWindowDesign()),
-        designCase<ui::ExplanationWindowControls>(ui::ExplanationWindowDesign()),
-        designCase<ui::WalletSettingWindowControls>(ui::WalletSettingWindowDesign()),
-        designCase<ui::ExchangeMenuControls>(ui::ExchangeMenuDesign()),
+        designCase<ui::ShopScreenControls>(ui::shopScreenDesign(), ui::shopScreenMenu()),
+        designCase<ui::HintWindowControls>(ui::hintWindowDesign()),
+        designCase<ui::ExplanationWindowControls>(ui::explanationWindowDesign()),
+        designCase<ui::WalletSettingWindowControls>(ui::walletSettingWindowDesign()),
+        designCase<ui::ExchangeMenuControls>(ui::exchangeMenuDesign()),
     };
     for (const shop::MoneyKind kind : ui::kExchangeKinds) {
-        designs.push_back(designCase<ui::ExchangeWindowControls>(ui::ExchangeWindowDesign(kind)));
+        designs.push_back(designCase<ui::ExchangeWindowControls>(ui::exchangeWindowDesign(kind)));
     }
     return designs;
 }

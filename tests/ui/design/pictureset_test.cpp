@@ -44,7 +44,7 @@ int rightExtent(const QImage& image) {
 }
 
 QImage pixels(const PictureId& id, qreal ratio = 1.0) {
-    return design::PictureFor(id, ratio).toImage().convertToFormat(QImage::Format_RGB32);
+    return design::pictureFor(id, ratio).toImage().convertToFormat(QImage::Format_RGB32);
 }
 
 // Every pixel of the rectangle, or the first that differs from the top-left one.
@@ -179,8 +179,8 @@ void PictureSetTest::everyRoleAtItsSize_data() {
 void PictureSetTest::everyRoleAtItsSize() {
     QFETCH(PictureId, id);
     QFETCH(QSize, size);
-    QCOMPARE(design::PictureSize(id), size);
-    const QPixmap picture = design::PictureFor(id);
+    QCOMPARE(design::pictureSize(id), size);
+    const QPixmap picture = design::pictureFor(id);
     QVERIFY(!picture.isNull());
     QCOMPARE(picture.size(), size);
     // The art was found and drawn: a bare canvas would hold a single colour.
@@ -191,7 +191,7 @@ void PictureSetTest::everyRoleAtItsSize() {
             colours.insert(image.pixel(x, y));
         }
     }
-    QVERIFY2(colours.size() > 8, qPrintable(design::RoleName(id)));
+    QVERIFY2(colours.size() > 8, qPrintable(design::roleName(id)));
 }
 
 void PictureSetTest::idsOutsideTheSetHaveNoPicture() {
@@ -202,40 +202,40 @@ void PictureSetTest::idsOutsideTheSetHaveNoPicture() {
         {Role::Goods, 10, 0},      {Role::Goods, -1, 0},
     };
     for (const PictureId& id : outside) {
-        QVERIFY(!design::PictureSize(id).isValid());
-        QVERIFY(design::PictureFor(id).isNull());
+        QVERIFY(!design::pictureSize(id).isValid());
+        QVERIFY(design::pictureFor(id).isNull());
     }
-    QVERIFY(design::PictureFor(PictureId{Role::Money, 1, 0}, 0.0).isNull());
+    QVERIFY(design::pictureFor(PictureId{Role::Money, 1, 0}, 0.0).isNull());
 }
 
 void PictureSetTest::everyDistinctPictureIsListedOnce() {
-    const std::vector<PictureId> all = design::AllPictures();
+    const std::vector<PictureId> all = design::allPictures();
     // Sixty pictures and the icon; the one-note stack is the note picture, not a second one.
     QCOMPARE(all.size(), std::size_t{61});
     QSet<QString> names;
     for (const PictureId& id : all) {
-        QVERIFY(design::PictureSize(id).isValid());
-        names.insert(design::RoleName(id));
+        QVERIFY(design::pictureSize(id).isValid());
+        names.insert(design::roleName(id));
     }
     QCOMPARE(names.size(), 61);
 }
 
 void PictureSetTest::stackSeriesHaveOneCanvasPerKind() {
     for (int kind = 0; kind < 7; ++kind) {
-        const QSize canvas = design::PictureSize(PictureId{Role::Stack, kind, 1});
+        const QSize canvas = design::pictureSize(PictureId{Role::Stack, kind, 1});
         QVERIFY(canvas.isValid());
         for (int count = 1; count <= kStackLength[kind]; ++count) {
-            QCOMPARE(design::PictureFor(PictureId{Role::Stack, kind, count}).size(), canvas);
+            QCOMPARE(design::pictureFor(PictureId{Role::Stack, kind, count}).size(), canvas);
         }
         QVERIFY(
-            !design::PictureSize(PictureId{Role::Stack, kind, kStackLength[kind] + 1}).isValid());
+            !design::pictureSize(PictureId{Role::Stack, kind, kStackLength[kind] + 1}).isValid());
     }
 }
 
 void PictureSetTest::stackCoinsFillFromTheLeftAndLeaveTheRestWhite() {
     for (int kind = 1; kind < 7; ++kind) {
         const int length = kStackLength[kind];
-        const QSize canvas = design::PictureSize(PictureId{Role::Stack, kind, 1});
+        const QSize canvas = design::pictureSize(PictureId{Role::Stack, kind, 1});
         const int coin = canvas.height();
         const double step = double(canvas.width() - coin) / (length - 1);
         for (int count = 1; count <= length; ++count) {
@@ -301,8 +301,8 @@ void PictureSetTest::coveredCoinsShowNoValue() {
 }
 
 void PictureSetTest::oneNoteStackIsTheNotePicture() {
-    const QPixmap stack = design::PictureFor(PictureId{Role::Stack, 0, 1});
-    const QPixmap note = design::PictureFor(PictureId{Role::Money, 0, 0});
+    const QPixmap stack = design::pictureFor(PictureId{Role::Stack, 0, 1});
+    const QPixmap note = design::pictureFor(PictureId{Role::Money, 0, 0});
     QCOMPARE(stack.size(), QSize(150, 77));
     QCOMPARE(stack.toImage(), note.toImage());
 }
@@ -330,7 +330,7 @@ void PictureSetTest::balloonBlendsWithTheSentenceBox() {
 }
 
 void PictureSetTest::iconIsOpaque32By32() {
-    const QPixmap icon = design::PictureFor(PictureId{Role::WindowIcon, 0, 0});
+    const QPixmap icon = design::pictureFor(PictureId{Role::WindowIcon, 0, 0});
     QCOMPARE(icon.size(), QSize(32, 32));
     QVERIFY(!icon.hasAlphaChannel());
     const QImage pixels = icon.toImage();
@@ -339,7 +339,7 @@ void PictureSetTest::iconIsOpaque32By32() {
             QCOMPARE(qAlpha(pixels.pixel(x, y)), 255);
         }
     }
-    const QIcon programIcon = design::ProgramIcon();
+    const QIcon programIcon = design::programIcon();
     QVERIFY(programIcon.availableSizes().contains(QSize(32, 32)));
     QCOMPARE(programIcon.pixmap(QSize(32, 32)).toImage().convertToFormat(QImage::Format_RGB32),
              pixels.convertToFormat(QImage::Format_RGB32));
@@ -359,7 +359,7 @@ void PictureSetTest::programIconShowsTheWholeArtworkAtAnySize_data() {
 // scaled, not a corner of it: the dark frame shows at all four corners and the pale ground inside.
 void PictureSetTest::programIconShowsTheWholeArtworkAtAnySize() {
     QFETCH(int, side);
-    const QPixmap icon = design::ProgramIcon().pixmap(QSize(side, side));
+    const QPixmap icon = design::programIcon().pixmap(QSize(side, side));
     QCOMPARE(icon.size(), QSize(side, side));
     QVERIFY(!icon.hasAlphaChannel());
     const QImage pixels = icon.toImage();
@@ -382,7 +382,7 @@ void PictureSetTest::programIconShowsTheWholeArtworkAtAnySize() {
 }
 
 void PictureSetTest::disabledProgramIconIsGreyed() {
-    const QIcon icon = design::ProgramIcon();
+    const QIcon icon = design::programIcon();
     const QImage normal = icon.pixmap(QSize(32, 32)).toImage();
     const QImage disabled = icon.pixmap(QSize(32, 32), QIcon::Disabled).toImage();
     QCOMPARE(disabled.size(), QSize(32, 32));
@@ -404,8 +404,8 @@ void PictureSetTest::highDensityKeepsTheLogicalSize_data() {
 
 void PictureSetTest::highDensityKeepsTheLogicalSize() {
     QFETCH(PictureId, id);
-    const QSize logical = design::PictureSize(id);
-    const QPixmap sharp = design::PictureFor(id, 2.0);
+    const QSize logical = design::pictureSize(id);
+    const QPixmap sharp = design::pictureFor(id, 2.0);
     QCOMPARE(sharp.size(), logical * 2);
     QCOMPARE(sharp.devicePixelRatio(), 2.0);
     QCOMPARE(sharp.deviceIndependentSize().toSize(), logical);

@@ -45,12 +45,12 @@ private slots:
 
 void PrerenderedPicturesTest::everyPictureAtEveryCommonRatioIsTheArtsOwn() {
     int compared = 0;
-    for (const PictureId& id : design::AllPictures()) {
+    for (const PictureId& id : design::allPictures()) {
         for (const qreal ratio : design::kPrerenderedRatios) {
-            const QImage carried = design::PrerenderedPicture(id, ratio);
-            const QString name = design::RoleName(id);
+            const QImage carried = design::prerenderedPicture(id, ratio);
+            const QString name = design::roleName(id);
             QVERIFY2(!carried.isNull(), qPrintable(name + QStringLiteral(" is not carried")));
-            const QImage drawn = design::RenderPicture(id, ratio);
+            const QImage drawn = design::renderPicture(id, ratio);
             QCOMPARE(carried.size(), drawn.size());
             QCOMPARE(carried.devicePixelRatio(), ratio);
             QVERIFY2(
@@ -60,28 +60,28 @@ void PrerenderedPicturesTest::everyPictureAtEveryCommonRatioIsTheArtsOwn() {
         }
     }
     QCOMPARE(compared,
-             static_cast<int>(design::AllPictures().size() * design::kPrerenderedRatios.size()));
+             static_cast<int>(design::allPictures().size() * design::kPrerenderedRatios.size()));
 }
 
 void PrerenderedPicturesTest::otherRatiosAreDrawnFromTheArt() {
     const PictureId scene{design::Role::CounterScene, 0, 0};
     for (const qreal ratio : {1.25, 1.5, 3.0}) {
-        QVERIFY(design::PrerenderedPicture(scene, ratio).isNull());
-        const QPixmap picture = design::PictureFor(scene, ratio);
+        QVERIFY(design::prerenderedPicture(scene, ratio).isNull());
+        const QPixmap picture = design::pictureFor(scene, ratio);
         QCOMPARE(picture.devicePixelRatio(), ratio);
         QCOMPARE(picture.toImage().convertToFormat(QImage::Format_RGB32),
-                 design::RenderPicture(scene, ratio));
+                 design::renderPicture(scene, ratio));
     }
 }
 
 void PrerenderedPicturesTest::thePictureSetHandsOutThePrerenderedPicture() {
     QPixmapCache::clear();
-    const PictureId coin = design::StackPicture(shop::MoneyKind::coin100, 3);
-    const QPixmap picture = design::PictureFor(coin, 2.0);
+    const PictureId coin = design::stackPicture(shop::MoneyKind::coin100, 3);
+    const QPixmap picture = design::pictureFor(coin, 2.0);
     QCOMPARE(picture.devicePixelRatio(), 2.0);
-    QCOMPARE(picture.size(), design::PictureSize(coin) * 2);
+    QCOMPARE(picture.size(), design::pictureSize(coin) * 2);
     QCOMPARE(picture.toImage().convertToFormat(QImage::Format_RGB32),
-             design::PrerenderedPicture(coin, 2.0));
+             design::prerenderedPicture(coin, 2.0));
 }
 
 void PrerenderedPicturesTest::standInRatio_data() {
@@ -98,12 +98,12 @@ void PrerenderedPicturesTest::standInRatio_data() {
 void PrerenderedPicturesTest::standInRatio() {
     QFETCH(double, ratio);
     QFETCH(double, standIn);
-    QCOMPARE(design::StandInRatio(ratio), standIn);
+    QCOMPARE(design::standInRatio(ratio), standIn);
 }
 
 void PrerenderedPicturesTest::releasedPagesAreReadAgainUnchanged() {
     const PictureId scene{design::Role::CounterScene, 0, 0};
-    const QImage carried = design::PrerenderedPicture(scene, 1.0);
+    const QImage carried = design::prerenderedPicture(scene, 1.0);
     const QImage copy = carried.copy();
     // Every page of the picture read, as a window at the carried ratio reads them.
     QCOMPARE(carried, copy);
@@ -111,7 +111,7 @@ void PrerenderedPicturesTest::releasedPagesAreReadAgainUnchanged() {
     if (before < 0) {
         QSKIP("this system does not tell the pages a process holds");
     }
-    const qsizetype released = design::ReleasePrerenderedPages(scene, 1.0);
+    const qsizetype released = design::releasePrerenderedPages(scene, 1.0);
     const qint64 after = residentFileKib();
     // Whole pages only: all but the two it may share with its neighbours (pages of up to 64 KiB).
     QVERIFY2(released >= carried.sizeInBytes() - 2 * 65536,
@@ -120,10 +120,10 @@ void PrerenderedPicturesTest::releasedPagesAreReadAgainUnchanged() {
              qPrintable(QStringLiteral("%1 KiB before, %2 KiB after").arg(before).arg(after)));
     // Read again, from the program file: the same picture.
     QCOMPARE(carried, copy);
-    QCOMPARE(design::PrerenderedPicture(scene, 1.0), copy);
+    QCOMPARE(design::prerenderedPicture(scene, 1.0), copy);
     // A packed picture is unpacked into the program's own memory, which it frees itself.
     QCOMPARE(
-        design::ReleasePrerenderedPages(design::StackPicture(shop::MoneyKind::coin100, 3), 2.0), 0);
+        design::releasePrerenderedPages(design::stackPicture(shop::MoneyKind::coin100, 3), 2.0), 0);
 }
 
 QTEST_MAIN(PrerenderedPicturesTest)

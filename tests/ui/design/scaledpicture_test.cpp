@@ -30,14 +30,14 @@ public:
     void setFactor(double factor) {
         m_factor = factor;
         // As large as the rendering, which covers whole pixels, so that all of it is shown.
-        const QSize designed = design::PictureSize(m_id);
+        const QSize designed = design::pictureSize(m_id);
         setFixedSize(qCeil(designed.width() * factor), qCeil(designed.height() * factor));
     }
 
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
-        design::DrawScaledPicture(painter, QPoint(0, 0), m_id, m_factor, devicePixelRatioF());
+        design::drawScaledPicture(painter, QPoint(0, 0), m_id, m_factor, devicePixelRatioF());
     }
 
 private:
@@ -54,7 +54,7 @@ QImage onScreen(QWidget& window) {
 }
 
 QImage artAt(PictureId id, double ratio) {
-    QImage drawn = design::RenderPicture(id, ratio).convertToFormat(QImage::Format_RGB32);
+    QImage drawn = design::renderPicture(id, ratio).convertToFormat(QImage::Format_RGB32);
     drawn.setDevicePixelRatio(1.0);
     return drawn;
 }
@@ -110,7 +110,7 @@ void ScaledPictureTest::standInGivesWayToTheArt() {
     design::PictureSharpener& sharpener = design::PictureSharpener::instance();
     const QImage first = onScreen(window);
     QCOMPARE(first.size(), art.size());
-    QVERIFY(!design::PictureIsCached(id, factor));
+    QVERIFY(!design::pictureIsCached(id, factor));
     QVERIFY(!sharpener.isIdle());
     QVERIFY(first != art);
     QVERIFY2(meanDifference(first, art) < 16.0,
@@ -118,7 +118,7 @@ void ScaledPictureTest::standInGivesWayToTheArt() {
 
     // Idle: the art at the window's ratio, pixel for pixel, on the screen.
     QVERIFY(QTest::qWaitFor([&] { return sharpener.isIdle(); }, 2000));
-    QVERIFY(design::PictureIsCached(id, factor));
+    QVERIFY(design::pictureIsCached(id, factor));
     QTRY_COMPARE_WITH_TIMEOUT(onScreen(window), art, 2000);
 }
 
@@ -143,8 +143,8 @@ void ScaledPictureTest::onlyTheLatestRatioIsRendered() {
     window.setFactor(1.5);
     window.repaint();
     QVERIFY(QTest::qWaitFor([] { return design::PictureSharpener::instance().isIdle(); }, 2000));
-    QVERIFY(design::PictureIsCached(id, 1.5));
-    QVERIFY(!design::PictureIsCached(id, 1.25));
+    QVERIFY(design::pictureIsCached(id, 1.5));
+    QVERIFY(!design::pictureIsCached(id, 1.25));
     QTRY_COMPARE_WITH_TIMEOUT(onScreen(window), artAt(id, 1.5), 2000);
 }
 
@@ -168,7 +168,7 @@ void ScaledPictureTest::standInGivesWayInAControlOnAWindow() {
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QCOMPARE(picture->size(), art.size());
     QVERIFY(QTest::qWaitFor([] { return design::PictureSharpener::instance().isIdle(); }, 2000));
-    QVERIFY(design::PictureIsCached(id, factor));
+    QVERIFY(design::pictureIsCached(id, factor));
     QTRY_COMPARE_WITH_TIMEOUT(onScreen(window), art, 2000);
 }
 

@@ -22,8 +22,8 @@
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    QApplication::setFont(design::DefaultUiFont());
-    QApplication::setWindowIcon(design::ProgramIcon());
+    QApplication::setFont(design::defaultUiFont());
+    QApplication::setWindowIcon(design::programIcon());
 
     QStringList args = QApplication::arguments().mid(1);
     QString grab;

@@ -238,7 +238,7 @@ void ExchangeWindowTest::pictures() {
         shown << name;
         const design::PictureId money{design::Role::Money, kindOfArray(name), 0};
         QVERIFY2(picture->picture() == money, qPrintable(name));
-        QCOMPARE(picture->size(), design::PictureSize(money));
+        QCOMPARE(picture->size(), design::pictureSize(money));
         QVERIFY2(!picture->isFramed(), qPrintable(name));
         QVERIFY2(picture->isVisible(), qPrintable(name));
     }

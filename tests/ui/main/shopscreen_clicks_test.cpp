@@ -19,7 +19,7 @@ std::optional<design::PictureId> stackFor(shop::MoneyKind kind, int count) {
     if (count == 0) {
         return std::nullopt;
     }
-    return design::StackPicture(kind, count);
+    return design::stackPicture(kind, count);
 }
 
 }  // namespace

@@ -133,9 +133,9 @@ using Change = std::function<void(design::GraphicalButton&)>;
 // A graphical goods button as the shop shows it.
 void setUpButton(design::GraphicalButton& button) {
     button.setGraphical(true);
-    button.setPicture(design::GoodsPicture(0));
+    button.setPicture(design::goodsPicture(0));
     button.setText(QStringLiteral("ジュース"));
-    button.setFont(design::DesignFont(9, false));
+    button.setFont(design::designFont(9, false));
     QPalette palette = button.palette();
     palette.setColor(QPalette::Button, QColor(255, 255, 255));
     button.setPalette(palette);
@@ -153,13 +153,13 @@ QImage face(design::GraphicalButton& button) {
 void ShopScreenRepaintTest::aButtonShowsWhatItIsNow_data() {
     QTest::addColumn<Change>("change");
     QTest::newRow("caption") << Change([](auto& b) { b.setText(QStringLiteral("ケーキ")); });
-    QTest::newRow("picture") << Change([](auto& b) { b.setPicture(design::GoodsPicture(1)); });
+    QTest::newRow("picture") << Change([](auto& b) { b.setPicture(design::goodsPicture(1)); });
     QTest::newRow("no picture") << Change([](auto& b) { b.setPicture(std::nullopt); });
     QTest::newRow("disabled") << Change([](auto& b) { b.setEnabled(false); });
     QTest::newRow("pressed") << Change([](auto& b) { b.setDown(true); });
     QTest::newRow("size") << Change([](auto& b) { b.resize(81, 49); });
     QTest::newRow("scale") << Change([](auto& b) { b.setScale(0.5); });
-    QTest::newRow("font") << Change([](auto& b) { b.setFont(design::DesignFont(12, true)); });
+    QTest::newRow("font") << Change([](auto& b) { b.setFont(design::designFont(12, true)); });
     QTest::newRow("colour") << Change([](auto& b) {
         QPalette palette = b.palette();
         palette.setColor(QPalette::Button, QColor(192, 255, 192));
@@ -192,12 +192,12 @@ void ShopScreenRepaintTest::aButtonComingBackToALookShowsItAgain() {
         const int goods = shown[step];
         const QString caption = QStringLiteral("しなもの%1").arg(goods);
         const bool enabled = step % 3 != 2;
-        button.setPicture(design::GoodsPicture(goods));
+        button.setPicture(design::goodsPicture(goods));
         button.setText(caption);
         button.setEnabled(enabled);
         design::GraphicalButton fresh(nullptr);
         setUpButton(fresh);
-        fresh.setPicture(design::GoodsPicture(goods));
+        fresh.setPicture(design::goodsPicture(goods));
         fresh.setText(caption);
         fresh.setEnabled(enabled);
         const QImage shownFace = face(button);

@@ -58,7 +58,7 @@ QString describe(const QRect& r) {
 
 // A picture rendered for a device ratio, as a plain image to compare pixels with.
 QImage rendering(design::PictureId id, double ratio) {
-    QImage image = design::PictureFor(id, ratio).toImage().convertToFormat(QImage::Format_RGB32);
+    QImage image = design::pictureFor(id, ratio).toImage().convertToFormat(QImage::Format_RGB32);
     image.setDevicePixelRatio(1.0);
     return image;
 }
@@ -119,7 +119,7 @@ void ShopScreenScaleTest::designScalesAsOnePiece() {
     QVERIFY(near(client->width(), kDesigned.width(), factor));
     QVERIFY(near(client->height(), kDesigned.height(), factor));
 
-    for (const design::Placement& p : ui::ShopScreenDesign().controls) {
+    for (const design::Placement& p : ui::shopScreenDesign().controls) {
         if (p.kind == design::ControlKind::Line) {
             continue;
         }
@@ -127,26 +127,26 @@ void ShopScreenScaleTest::designScalesAsOnePiece() {
         QWidget* control = f.control(name);
         const QRect at = control->geometry();
         const QString where = name + QStringLiteral(" at ") + describe(at);
-        QVERIFY2(near(at.x(), design::TwipsToPixels(p.left), factor), qPrintable(where));
-        QVERIFY2(near(at.y(), design::TwipsToPixels(p.top), factor), qPrintable(where));
+        QVERIFY2(near(at.x(), design::twipsToPixels(p.left), factor), qPrintable(where));
+        QVERIFY2(near(at.y(), design::twipsToPixels(p.top), factor), qPrintable(where));
         // An image without stretching and an auto-sized box take their picture's size instead.
         auto* image = qobject_cast<design::ClickablePicture*>(control);
         const bool pictureSized = image && image->hasPicture() &&
                                   image->sizing() == design::ClickablePicture::Sizing::toPicture;
         if (pictureSized) {
-            const QSize designed = design::PictureSize(*image->picture());
+            const QSize designed = design::pictureSize(*image->picture());
             QVERIFY2(near(at.width(), designed.width(), factor), qPrintable(where));
             QVERIFY2(near(at.height(), designed.height(), factor), qPrintable(where));
         } else if (!pictureSized) {
             // Both edges are scaled, so controls that meet in the design meet when scaled.
-            const int right = design::TwipsToPixels(p.left) + design::TwipsToPixels(p.width);
-            const int bottom = design::TwipsToPixels(p.top) + design::TwipsToPixels(p.height);
+            const int right = design::twipsToPixels(p.left) + design::twipsToPixels(p.width);
+            const int bottom = design::twipsToPixels(p.top) + design::twipsToPixels(p.height);
             QVERIFY2(near(at.x() + at.width(), right, factor), qPrintable(where));
             QVERIFY2(near(at.y() + at.height(), bottom, factor), qPrintable(where));
         }
         if (p.fontPoints > 0) {
             const int pixels = control->font().pixelSize();
-            QVERIFY2(std::abs(pixels - design::PointsToPixels(p.fontPoints) * factor) <= 0.5,
+            QVERIFY2(std::abs(pixels - design::pointsToPixels(p.fontPoints) * factor) <= 0.5,
                      qPrintable(name + QStringLiteral(" font %1 px").arg(pixels)));
         }
     }
@@ -179,9 +179,9 @@ void ShopScreenScaleTest::picturesAreRenderedAtTheScaledSize() {
 
     // A wallet stack picture, as large as the scaled picture and as sharp.
     QWidget* stack = f.control("walletCoin(2)");
-    const design::PictureId id = design::StackPicture(shop::MoneyKind::coin100, 4);
+    const design::PictureId id = design::stackPicture(shop::MoneyKind::coin100, 4);
     QCOMPARE(f.image("walletCoin(2)")->picture(), std::optional(id));
-    QCOMPARE(stack->size(), design::PictureSize(id) * 2);
+    QCOMPARE(stack->size(), design::pictureSize(id) * 2);
     QCOMPARE(stack->grab().toImage().convertToFormat(QImage::Format_RGB32), rendering(id, 2.0));
 }
 
@@ -202,8 +202,8 @@ void ShopScreenScaleTest::coinStackSpacingStaysEven() {
     std::vector<int> edges;
     for (int count = 1; count < 10; ++count) {
         edges.push_back(firstDifferentColumn(
-            rendering(design::StackPicture(shop::kAllKinds[kind], count), factor),
-            rendering(design::StackPicture(shop::kAllKinds[kind], count + 1), factor)));
+            rendering(design::stackPicture(shop::kAllKinds[kind], count), factor),
+            rendering(design::stackPicture(shop::kAllKinds[kind], count + 1), factor)));
     }
     for (std::size_t i = 2; i < edges.size(); ++i) {
         const int step = edges[i] - edges[i - 1];
@@ -223,7 +223,7 @@ void ShopScreenScaleTest::backToTheDesignedSizePixelForPixel() {
     f.putInTray({{2, 2}, {3, 1}});
     QHash<QString, QRect> designed;
     QHash<QString, int> fonts;
-    for (const design::Placement& p : ui::ShopScreenDesign().controls) {
+    for (const design::Placement& p : ui::shopScreenDesign().controls) {
         QWidget* control = f.control(QString::fromUtf8(p.name));
         designed.insert(control->objectName(), control->geometry());
         fonts.insert(control->objectName(), QFontInfo(control->font()).pixelSize());
@@ -235,7 +235,7 @@ void ShopScreenScaleTest::backToTheDesignedSizePixelForPixel() {
     // The menu bar too is back as it was built.
     QCOMPARE(f.screen().size(), window);
     QVERIFY(!f.screen().menuBar()->testAttribute(Qt::WA_SetFont));
-    for (const design::Placement& p : ui::ShopScreenDesign().controls) {
+    for (const design::Placement& p : ui::shopScreenDesign().controls) {
         QWidget* control = f.control(QString::fromUtf8(p.name));
         QCOMPARE(control->geometry(), designed.value(control->objectName()));
         QCOMPARE(QFontInfo(control->font()).pixelSize(), fonts.value(control->objectName()));
@@ -346,7 +346,7 @@ void ShopScreenScaleTest::preparedAheadIsWhatTheScaledShopUses() {
     design::DesignScaler* scaler = design::DesignScaler::of(client);
     QVERIFY(scaler);
     const double factor = 2.0;
-    const std::size_t controls = ui::ShopScreenDesign().controls.size();
+    const std::size_t controls = ui::shopScreenDesign().controls.size();
     // Pixmaps are numbered as they are made: these two bound what the preparation made.
     QPixmapCache::clear();
     const qint64 before = QPixmap(1, 1).cacheKey() >> 32;
@@ -367,7 +367,7 @@ void ShopScreenScaleTest::preparedAheadIsWhatTheScaledShopUses() {
                  qPrintable(QStringLiteral("goods %1 rendered again").arg(slot)));
     }
     const std::vector<QFont>& fonts = scaler->preparedFonts();
-    for (const design::Placement& p : ui::ShopScreenDesign().controls) {
+    for (const design::Placement& p : ui::shopScreenDesign().controls) {
         if (p.kind == design::ControlKind::Line) {
             continue;
         }
@@ -416,7 +416,7 @@ void ShopScreenScaleTest::dialogsOpenAtTheShopsFactor() {
     QCOMPARE(hint->ui().amountBox->font().pixelSize(), 48);  // 24 pt is 32 px
     // Coins the window takes from the shop are drawn at the scaled size too.
     QCOMPARE(hint->ui().coins[2][0]->size(),
-             design::PictureSize(design::MoneyPicture(shop::MoneyKind::coin100)) * 1.5);
+             design::pictureSize(design::moneyPicture(shop::MoneyKind::coin100)) * 1.5);
 }
 
 void ShopScreenScaleTest::tapActsLikeAClick() {

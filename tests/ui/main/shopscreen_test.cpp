@@ -499,10 +499,10 @@ void ShopScreenTest::clearRestoresQuestionStart() {
 void ShopScreenTest::stackImagesTakeTheirPictureSize() {
     ShopScreenFixture f;
     f.startQuestion(kJuiceCakeSocks, {1, 10, 1, 10, 1, 10});
-    QCOMPARE(f.control("walletCoin(6)")->size(), design::PictureSize({design::Role::Stack, 6, 10}));
+    QCOMPARE(f.control("walletCoin(6)")->size(), design::pictureSize({design::Role::Stack, 6, 10}));
     QCOMPARE(f.control("walletCoin(3)")->size(), QSize(69, 47));
     f.putInTray({{3, 1}});
-    QCOMPARE(f.control("trayCoin(3)")->size(), design::PictureSize({design::Role::Stack, 3, 1}));
+    QCOMPARE(f.control("trayCoin(3)")->size(), design::pictureSize({design::Role::Stack, 3, 1}));
     // A two-coin 50-yen stack reaches under the 5-yen picture, which stays on top.
     const QObjectList& siblings = f.control("walletCoin(5)")->parentWidget()->children();
     QVERIFY(siblings.indexOf(f.control("walletCoin(5)")) >

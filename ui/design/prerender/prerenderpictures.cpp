@@ -15,7 +15,7 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "usage: ruskapo-prerender-pictures folder\n");
         return 2;
     }
-    if (!design::WritePrerenderedPictures(QString::fromLocal8Bit(argv[1]))) {
+    if (!design::writePrerenderedPictures(QString::fromLocal8Bit(argv[1]))) {
         std::fprintf(stderr, "ruskapo-prerender-pictures: could not write into %s\n", argv[1]);
         return 1;
     }

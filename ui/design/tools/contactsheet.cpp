@@ -35,27 +35,27 @@ struct Placed {
 
 // Coins, second renderings, goods and each stack series keep to rows of their own; the scene
 // pictures and the icon share one.
-int Group(const PictureId& id) {
+int seriesOf(const PictureId& id) {
     if (id.role == Role::Stack) {
         return 10 + id.kind;
     }
-    if (design::FactsOf(id.role).kind == design::KindMeaning::Nothing) {
+    if (design::factsOf(id.role).kind == design::KindMeaning::Nothing) {
         return 1;
     }
     return 20 + static_cast<int>(id.role);
 }
 
 // Pictures flow left to right in rows, a new row for each group.
-std::vector<Placed> Layout(const std::vector<PictureId>& pictures, int top, int* bottom) {
+std::vector<Placed> layOutPictures(const std::vector<PictureId>& pictures, int top, int* bottom) {
     std::vector<Placed> placed;
     int x = kMargin;
     int y = top;
     int rowHeight = 0;
     for (std::size_t i = 0; i < pictures.size(); ++i) {
         const PictureId& id = pictures[i];
-        const QSize size = design::PictureSize(id);
+        const QSize size = design::pictureSize(id);
         const int width = std::max(size.width(), 130);
-        const bool newSeries = i > 0 && Group(id) != Group(pictures[i - 1]);
+        const bool newSeries = i > 0 && seriesOf(id) != seriesOf(pictures[i - 1]);
         if (x > kMargin && (x + width + kMargin > kSheetWidth || newSeries)) {
             x = kMargin;
             y += rowHeight + kMargin;
@@ -69,7 +69,7 @@ std::vector<Placed> Layout(const std::vector<PictureId>& pictures, int top, int*
     return placed;
 }
 
-QFont Font(const char* family, int pixels, bool bold = false) {
+QFont sheetFont(const char* family, int pixels, bool bold = false) {
     QFont font(QString::fromLatin1(family));
     font.setPixelSize(pixels);
     font.setBold(bold);
@@ -77,18 +77,18 @@ QFont Font(const char* family, int pixels, bool bold = false) {
 }
 
 void caption(QPainter& painter, const QRect& rect, const QString& text) {
-    painter.setFont(Font("DejaVu Sans", 10));
+    painter.setFont(sheetFont("DejaVu Sans", 10));
     painter.setPen(QColor(40, 40, 40));
     painter.drawText(rect, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
 }
 
-void Frame(QPainter& painter, const QRect& rect, const QColor& back, const QString& caption,
-           const QColor& captionColour = QColor(0, 0, 0)) {
+void drawFrame(QPainter& painter, const QRect& rect, const QColor& back, const QString& caption,
+               const QColor& captionColour = QColor(0, 0, 0)) {
     painter.fillRect(rect, back);
     if (!caption.isEmpty()) {
         painter.setPen(QColor(160, 160, 160));
         painter.drawRect(rect.adjusted(0, 6, -1, -1));
-        painter.setFont(Font("IPAPGothic", 12, true));
+        painter.setFont(sheetFont("IPAPGothic", 12, true));
         const QRect text(rect.left() + 8, rect.top(),
                          painter.fontMetrics().horizontalAdvance(caption) + 4, 14);
         painter.fillRect(text, back);
@@ -97,84 +97,91 @@ void Frame(QPainter& painter, const QRect& rect, const QColor& back, const QStri
     }
 }
 
-void Button(QPainter& painter, const QRect& rect, const QColor& back, const QString& caption,
-            int pixels = 12) {
+void drawButton(QPainter& painter, const QRect& rect, const QColor& back, const QString& caption,
+                int pixels = 12) {
     painter.fillRect(rect, back);
     painter.setPen(QColor(120, 120, 120));
     painter.drawRect(rect.adjusted(0, 0, -1, -1));
-    painter.setFont(Font("IPAPGothic", pixels));
+    painter.setFont(sheetFont("IPAPGothic", pixels));
     painter.setPen(Qt::black);
     painter.drawText(rect, Qt::AlignCenter, caption);
 }
 
-void Picture(QPainter& painter, int x, int y, const PictureId& id, qreal ratio) {
-    painter.drawPixmap(QPoint(x, y), design::PictureFor(id, ratio));
+void drawPicture(QPainter& painter, int x, int y, const PictureId& id, qreal ratio) {
+    painter.drawPixmap(QPoint(x, y), design::pictureFor(id, ratio));
 }
 
 // The shop window as the layout places the pictures: the counter scene under the balloon, the
 // help frame and the register labels, and with `paying` the tray, goods, wallet and price panels.
-void ShopWindow(QPainter& painter, const QPoint& at, bool paying, qreal ratio) {
+void drawShopWindow(QPainter& painter, const QPoint& at, bool paying, qreal ratio) {
     painter.save();
     painter.translate(at);
     painter.setClipRect(QRect(QPoint(0, 0), kClient));
     painter.fillRect(QRect(QPoint(0, 0), kClient), Qt::white);
     const QPoint scene(128, 16);
-    Picture(painter, scene.x(), scene.y(), PictureId{Role::CounterScene, 0, 0}, ratio);
+    drawPicture(painter, scene.x(), scene.y(), PictureId{Role::CounterScene, 0, 0}, ratio);
     painter.setPen(Qt::black);
-    painter.setFont(Font("IPAPGothic", 24));
+    painter.setFont(sheetFont("IPAPGothic", 24));
     painter.drawText(QRect(scene + QPoint(328, 144), QSize(113, 33)), Qt::AlignLeft | Qt::AlignTop,
                      paying ? QStringLiteral("だいきん") : QStringLiteral("ようこそ"));
-    painter.setFont(Font("IPAPGothic", 48));
+    painter.setFont(sheetFont("IPAPGothic", 48));
     painter.drawText(QRect(scene + QPoint(336, 176), QSize(209, 49)), Qt::AlignRight | Qt::AlignTop,
                      paying ? QStringLiteral("1260円") : QStringLiteral("0円"));
-    Frame(painter, QRect(scene + QPoint(480, 8), QSize(113, 97)), Qt::white,
-          QStringLiteral("おたすけ"), QColor(255, 0, 0));
-    Button(painter, QRect(scene + QPoint(496, 24), QSize(73, 33)), QColor(255, 255, 192),
-           QStringLiteral("りょうがえ"), 16);
-    Button(painter, QRect(scene + QPoint(496, 64), QSize(73, 33)), QColor(255, 255, 192),
-           QStringLiteral("ヒント"));
-    Frame(painter, QRect(736, 16, 57, 497), Qt::white, QStringLiteral("リスト"), QColor(0, 0, 192));
+    drawFrame(painter, QRect(scene + QPoint(480, 8), QSize(113, 97)), Qt::white,
+              QStringLiteral("おたすけ"), QColor(255, 0, 0));
+    drawButton(painter, QRect(scene + QPoint(496, 24), QSize(73, 33)), QColor(255, 255, 192),
+               QStringLiteral("りょうがえ"), 16);
+    drawButton(painter, QRect(scene + QPoint(496, 64), QSize(73, 33)), QColor(255, 255, 192),
+               QStringLiteral("ヒント"));
+    drawFrame(painter, QRect(736, 16, 57, 497), Qt::white, QStringLiteral("リスト"),
+              QColor(0, 0, 192));
 
-    Picture(painter, 0, 96, PictureId{Role::SpeechBalloon, 0, 0}, ratio);
+    drawPicture(painter, 0, 96, PictureId{Role::SpeechBalloon, 0, 0}, ratio);
     painter.setPen(QColor(64, 64, 64));
-    painter.setFont(Font("IPAPGothic", 29));
+    painter.setFont(sheetFont("IPAPGothic", 29));
     painter.drawText(
         QRect(16 + 3, 96 + 72, 153 - 6, 121), Qt::TextWordWrap,
         paying ? QStringLiteral("だいきんは、1260円です。") : QStringLiteral("いらっしゃいませ。"));
-    Button(painter, QRect(56, 288, 81, 49), QColor(192, 255, 192), QStringLiteral("か　う"), 16);
+    drawButton(painter, QRect(56, 288, 81, 49), QColor(192, 255, 192), QStringLiteral("か　う"),
+               16);
 
     if (paying) {
-        Frame(painter, QRect(24, 8, 577, 137), Qt::white, QStringLiteral("だす　おかね"));
+        drawFrame(painter, QRect(24, 8, 577, 137), Qt::white, QStringLiteral("だす　おかね"));
         const QPoint tray(24, 8);
         painter.drawPixmap(QRect(tray + QPoint(8, 16), QSize(131, 61)),
-                           design::PictureFor(PictureId{Role::Money, 0, 0}, ratio));
-        Picture(painter, tray.x() + 144, tray.y() + 8, PictureId{Role::Stack, 1, 2}, ratio);
-        Picture(painter, tray.x() + 8, tray.y() + 80, PictureId{Role::Stack, 2, 4}, ratio);
-        Picture(painter, tray.x() + 248, tray.y() + 16, PictureId{Role::Stack, 3, 1}, ratio);
-        Picture(painter, tray.x() + 320, tray.y() + 16, PictureId{Role::Stack, 4, 6}, ratio);
+                           design::pictureFor(PictureId{Role::Money, 0, 0}, ratio));
+        drawPicture(painter, tray.x() + 144, tray.y() + 8, PictureId{Role::Stack, 1, 2}, ratio);
+        drawPicture(painter, tray.x() + 8, tray.y() + 80, PictureId{Role::Stack, 2, 4}, ratio);
+        drawPicture(painter, tray.x() + 248, tray.y() + 16, PictureId{Role::Stack, 3, 1}, ratio);
+        drawPicture(painter, tray.x() + 320, tray.y() + 16, PictureId{Role::Stack, 4, 6}, ratio);
 
-        Frame(painter, QRect(88, 368, 337, 161), QColor(128, 255, 128), QString());
+        drawFrame(painter, QRect(88, 368, 337, 161), QColor(128, 255, 128), QString());
         for (int slot = 0; slot < 3; ++slot) {
             const QRect button(88 + 8 + slot * 112, 368 + 40, 97, 89);
-            Button(painter, button, Qt::white, QString());
-            Picture(painter, button.left() + 8, button.top() + 4,
-                    PictureId{Role::Goods, slot * 3 + 1, 0}, ratio);
+            drawButton(painter, button, Qt::white, QString());
+            drawPicture(painter, button.left() + 8, button.top() + 4,
+                        PictureId{Role::Goods, slot * 3 + 1, 0}, ratio);
         }
-        Picture(painter, 440, 256, PictureId{Role::WalletTexture, 0, 0}, ratio);
-        Button(painter, QRect(448, 264, 121, 25), QColor(255, 192, 192),
-               QStringLiteral("もっているお金"), 14);
-        Button(painter, QRect(584, 264, 41, 25), QColor(239, 239, 239), QStringLiteral("クリア"));
-        Button(painter, QRect(632, 264, 89, 25), QColor(192, 255, 192), QStringLiteral("しはらう"));
+        drawPicture(painter, 440, 256, PictureId{Role::WalletTexture, 0, 0}, ratio);
+        drawButton(painter, QRect(448, 264, 121, 25), QColor(255, 192, 192),
+                   QStringLiteral("もっているお金"), 14);
+        drawButton(painter, QRect(584, 264, 41, 25), QColor(239, 239, 239),
+                   QStringLiteral("クリア"));
+        drawButton(painter, QRect(632, 264, 89, 25), QColor(192, 255, 192),
+                   QStringLiteral("しはらう"));
         const QPoint wallet(448, 296);
         painter.fillRect(QRect(wallet, QSize(273, 241)), QColor(240, 240, 240));
-        Picture(painter, wallet.x() + 8, wallet.y() + 0, PictureId{Role::Stack, 1, 1}, ratio);
-        Picture(painter, wallet.x() + 8, wallet.y() + 72, PictureId{Role::Stack, 2, 7}, ratio);
-        Picture(painter, wallet.x() + 112, wallet.y() + 16, PictureId{Role::Stack, 3, 2}, ratio);
-        Picture(painter, wallet.x() + 8, wallet.y() + 128, PictureId{Role::Stack, 4, 10}, ratio);
-        Picture(painter, wallet.x() + 176, wallet.y() + 16, PictureId{Role::Stack, 5, 1}, ratio);
-        Picture(painter, wallet.x() + 8, wallet.y() + 192, PictureId{Role::Stack, 6, 3}, ratio);
+        drawPicture(painter, wallet.x() + 8, wallet.y() + 0, PictureId{Role::Stack, 1, 1}, ratio);
+        drawPicture(painter, wallet.x() + 8, wallet.y() + 72, PictureId{Role::Stack, 2, 7}, ratio);
+        drawPicture(painter, wallet.x() + 112, wallet.y() + 16, PictureId{Role::Stack, 3, 2},
+                    ratio);
+        drawPicture(painter, wallet.x() + 8, wallet.y() + 128, PictureId{Role::Stack, 4, 10},
+                    ratio);
+        drawPicture(painter, wallet.x() + 176, wallet.y() + 16, PictureId{Role::Stack, 5, 1},
+                    ratio);
+        drawPicture(painter, wallet.x() + 8, wallet.y() + 192, PictureId{Role::Stack, 6, 3}, ratio);
 
-        Frame(painter, QRect(216, 224, 161, 129), QColor(192, 192, 255), QString());
+        drawFrame(painter, QRect(216, 224, 161, 129), QColor(192, 192, 255), QString());
     }
     painter.restore();
 }
@@ -191,10 +198,10 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    std::vector<PictureId> pictures = design::AllPictures();
+    std::vector<PictureId> pictures = design::allPictures();
     pictures.insert(pictures.begin() + 7, PictureId{Role::Stack, 0, 1});
     int bottom = 0;
-    const std::vector<Placed> placed = Layout(pictures, kMargin, &bottom);
+    const std::vector<Placed> placed = layOutPictures(pictures, kMargin, &bottom);
     const int iconsTop = bottom;
     const int windowsTop = iconsTop + 256 + kCaption + kMargin;
     const int height = windowsTop + kClient.height() + kCaption + kMargin;
@@ -205,19 +212,19 @@ int main(int argc, char** argv) {
     QPainter painter(&sheet);
     painter.setRenderHint(QPainter::Antialiasing);
     for (const Placed& item : placed) {
-        const QSize size = design::PictureSize(item.id);
-        painter.drawPixmap(item.cell.topLeft(), design::PictureFor(item.id, ratio));
+        const QSize size = design::pictureSize(item.id);
+        painter.drawPixmap(item.cell.topLeft(), design::pictureFor(item.id, ratio));
         caption(painter,
                 QRect(item.cell.left(), item.cell.top() + size.height() + 2, item.cell.width(),
                       kCaption - 2),
                 QStringLiteral("%1\n%2 x %3")
-                    .arg(design::RoleName(item.id))
+                    .arg(design::roleName(item.id))
                     .arg(size.width())
                     .arg(size.height()));
     }
 
     // The program icon at the sizes the desktop asks for.
-    const QIcon icon = design::ProgramIcon();
+    const QIcon icon = design::programIcon();
     int x = kMargin;
     for (const int side : {16, 32, 48, 64, 128, 256}) {
         painter.drawPixmap(QPoint(x, iconsTop), icon.pixmap(QSize(side, side), ratio));
@@ -226,8 +233,8 @@ int main(int argc, char** argv) {
         x += std::max(side, 60) + kMargin;
     }
 
-    ShopWindow(painter, QPoint(kMargin, windowsTop), false, ratio);
-    ShopWindow(painter, QPoint(2 * kMargin + kClient.width(), windowsTop), true, ratio);
+    drawShopWindow(painter, QPoint(kMargin, windowsTop), false, ratio);
+    drawShopWindow(painter, QPoint(2 * kMargin + kClient.width(), windowsTop), true, ratio);
     caption(painter, QRect(kMargin, windowsTop + kClient.height() + 2, kClient.width(), kCaption),
             QStringLiteral("shop window preview: welcome state"));
     caption(painter,
