@@ -43,6 +43,13 @@ void DesignedWindow::scaleLikeShop(const QWidget* shop) {
     design::FormBuilder::rescale(this, factor);
 }
 
+void DesignedWindow::scaleLikeThisWindow(QWidget* box) const {
+    const double factor = design::FormBuilder::scaleOf(this);
+    if (factor != 1.0) {
+        box->setFont(design::DesignScaler::scaledUiFont(factor));
+    }
+}
+
 void DesignedWindow::startAfresh() {
     // With no focus of its own the window gives it, once active, to its first control in the
     // tab order, as a new window does; a window that puts it elsewhere does so in loadAfresh().

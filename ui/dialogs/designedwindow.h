@@ -60,6 +60,10 @@ protected:
     // building the window does; startAfresh() has taken the focus away and released the buttons.
     virtual void loadAfresh() {}
 
+    // A message box of this window takes the window's scale: at full screen a child gets it as
+    // large as the window it answers.
+    void scaleLikeThisWindow(QWidget* box) const;
+
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
 

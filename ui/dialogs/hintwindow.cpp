@@ -74,6 +74,7 @@ void HintWindow::showLimitMessage() {
                                 shopText(shop::kHintLimitMessage), QMessageBox::Ok, this);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setObjectName(QStringLiteral("limitMessage"));
+    scaleLikeThisWindow(box);
     box->exec();
 }
 

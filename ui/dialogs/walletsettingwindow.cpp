@@ -108,6 +108,7 @@ bool WalletSettingWindow::keepSettingDespiteWarning() {
                             QMessageBox::Ok | QMessageBox::Cancel | QMessageBox::Help, this);
         box->setAttribute(Qt::WA_DeleteOnClose);
         box->setObjectName(QStringLiteral("cheapestWarning"));
+        scaleLikeThisWindow(box);
         box->setDefaultButton(QMessageBox::Ok);
         box->setEscapeButton(QMessageBox::Cancel);
         // A message box closes on any of its buttons; Help is to open the help topic and leave

@@ -4,7 +4,9 @@
 
 #include "hintwindow.h"
 
+#include <QApplication>
 #include <QFont>
+#include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -15,6 +17,8 @@
 #include <memory>
 
 #include "clickablepicture.h"
+#include "designscaler.h"
+#include "formbuilder.h"
 #include "modalwatcher.h"
 #include "pictureset.h"
 #include "shop/coinbreakdown.h"
@@ -54,6 +58,8 @@ private slots:
     void enterConverts();
     void enterWithoutConvertButton();
     void limitMessageComesBeforeTheZero();
+    void limitMessageTakesTheWindowsScale_data();
+    void limitMessageTakesTheWindowsScale();
     void borderToggles_data();
     void borderToggles();
     void conversionLeavesBorders();
@@ -309,6 +315,30 @@ void HintWindowTest::limitMessageComesBeforeTheZero() {
     QCOMPARE(watcher.sightings().size(), std::size_t{1});
     QCOMPARE(watcher.sightings().front().note, QStringLiteral("3000"));
     QCOMPARE(amountBox()->text(), QStringLiteral("0"));
+}
+
+void HintWindowTest::limitMessageTakesTheWindowsScale_data() {
+    QTest::addColumn<double>("factor");
+    QTest::newRow("designed") << 1.0;
+    QTest::newRow("1.5") << 1.5;
+    QTest::newRow("full screen") << 1.875;
+    QTest::newRow("2") << 2.0;
+}
+
+void HintWindowTest::limitMessageTakesTheWindowsScale() {
+    QFETCH(double, factor);
+    open();
+    design::FormBuilder::rescale(m_window, factor);
+    ModalWatcher watcher({QMessageBox::Ok});
+    amountBox()->setText(QStringLiteral("2001"));
+    QTest::mouseClick(named("convertButton"), Qt::LeftButton);
+    QCOMPARE(watcher.sightings().size(), std::size_t{1});
+    const int designed = QFontInfo(QApplication::font()).pixelSize();
+    const int expected = factor == 1.0
+                             ? designed
+                             : QFontInfo(design::DesignScaler::scaledUiFont(factor)).pixelSize();
+    QCOMPARE(watcher.sightings().front().textPixels, expected);
+    QVERIFY(factor == 1.0 || expected > designed);
 }
 
 void HintWindowTest::borderToggles_data() {

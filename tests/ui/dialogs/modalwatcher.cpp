@@ -3,6 +3,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFontInfo>
 #include <QPushButton>
 #include <QTest>
 #include <algorithm>
@@ -40,6 +41,7 @@ void ModalWatcher::look() {
         sighting.defaultButton = box->standardButton(box->defaultButton());
     }
     sighting.modality = box->windowModality();
+    sighting.textPixels = QFontInfo(box->font()).pixelSize();
     if (m_probe) {
         sighting.note = m_probe();
     }

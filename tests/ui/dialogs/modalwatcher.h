@@ -21,7 +21,8 @@ public:
         QMessageBox::StandardButtons buttons;
         QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
         Qt::WindowModality modality = Qt::NonModal;
-        QString note;  // what the test's probe wrote down while the box was up
+        int textPixels = 0;  // the pixel size of the box's text
+        QString note;        // what the test's probe wrote down while the box was up
     };
 
     explicit ModalWatcher(std::vector<QMessageBox::StandardButton> answers = {});

@@ -5,6 +5,7 @@
 #include "walletsettingwindow.h"
 
 #include <QApplication>
+#include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -18,7 +19,9 @@
 #include <memory>
 
 #include "clickablepicture.h"
+#include "designscaler.h"
 #include "dialogkeeper.h"
+#include "formbuilder.h"
 #include "modalwatcher.h"
 #include "pictureset.h"
 #include "testshop.h"
@@ -55,6 +58,7 @@ private slots:
     void clearThenSet();
     void warning_data();
     void warning();
+    void warningTakesTheWindowsScale();
     void totalAtTheCheapestPassesSilently_data();
     void totalAtTheCheapestPassesSilently();
     void helpKeepsTheQuestion();
@@ -322,6 +326,18 @@ void WalletSettingWindowTest::warning() {
     // 50 yen buys nothing: the shop offers かえない whatever the answer, so the child is not left
     // in a question that cannot end.
     QCOMPARE(m_walletCannotBuy->count(), 1);
+}
+
+void WalletSettingWindowTest::warningTakesTheWindowsScale() {
+    open();
+    design::FormBuilder::rescale(m_window, 2.0);
+    clickCoin(3);
+    ModalWatcher watcher({QMessageBox::Ok});
+    click(QStringLiteral("setButton"));
+    QCOMPARE(watcher.sightings().size(), std::size_t{1});
+    const int scaled = QFontInfo(design::DesignScaler::scaledUiFont(2.0)).pixelSize();
+    QVERIFY(scaled > QFontInfo(QApplication::font()).pixelSize());
+    QCOMPARE(watcher.sightings().front().textPixels, scaled);
 }
 
 void WalletSettingWindowTest::totalAtTheCheapestPassesSilently_data() {
