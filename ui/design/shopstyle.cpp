@@ -10,6 +10,7 @@
 #include <QStyleOption>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <optional>
 
 namespace design {
@@ -199,28 +200,42 @@ void ShopStyle::drawItemText(QPainter* painter, const QRect& rect, int flags,
             return;
         }
         m_textsSeenOnce.remove(key);
-        auto* painted = new QImage(rect.size() * ratio, format);
-        painted->setDevicePixelRatio(ratio);
-        // Fonts sized in points take the size the control's own device gives them.
-        constexpr double kInchesPerMeter = 1 / 0.0254;
-        painted->setDotsPerMeterX(qRound(painter->device()->logicalDpiX() * kInchesPerMeter));
-        painted->setDotsPerMeterY(qRound(painter->device()->logicalDpiY() * kInchesPerMeter));
-        painted->fill(*background);
-        QPainter onCopy(painted);
-        onCopy.setRenderHints(painter->renderHints());
-        onCopy.setLayoutDirection(painter->layoutDirection());
-        onCopy.setFont(painter->font());
-        onCopy.setPen(painter->pen());
-        QProxyStyle::drawItemText(&onCopy, QRect(QPoint(0, 0), rect.size()), flags, palette,
-                                  enabled, text, textRole);
-        onCopy.end();
-        if (!m_texts.insert(key, painted, static_cast<int>(painted->sizeInBytes() / 1024 + 1))) {
+        kept = keepPainting(m_texts, key, painter, format, *background, [&](QPainter& onCopy) {
+            onCopy.setRenderHints(painter->renderHints());
+            onCopy.setLayoutDirection(painter->layoutDirection());
+            onCopy.setFont(painter->font());
+            onCopy.setPen(painter->pen());
+            QProxyStyle::drawItemText(&onCopy, QRect(QPoint(0, 0), rect.size()), flags, palette,
+                                      enabled, text, textRole);
+        });
+        if (!kept) {
             byFusion();
             return;
         }
-        kept = m_texts.object(key);
     }
     painter->drawImage(rect.topLeft(), *kept);
+}
+
+const QImage* ShopStyle::keepPainting(QCache<KeptKey, QImage>& cache, const KeptKey& key,
+                                      const QPainter* target, QImage::Format format,
+                                      QRgb background,
+                                      const std::function<void(QPainter&)>& paint) {
+    const QPaintDevice* device = target->device();
+    const qreal ratio = device->devicePixelRatio();
+    auto* painted = new QImage(key.size * ratio, format);
+    painted->setDevicePixelRatio(ratio);
+    // Fonts sized in points take the size the control's own device gives them.
+    constexpr double kInchesPerMeter = 1 / 0.0254;
+    painted->setDotsPerMeterX(qRound(device->logicalDpiX() * kInchesPerMeter));
+    painted->setDotsPerMeterY(qRound(device->logicalDpiY() * kInchesPerMeter));
+    painted->fill(background);
+    QPainter onCopy(painted);
+    paint(onCopy);
+    onCopy.end();
+    if (!cache.insert(key, painted, static_cast<int>(painted->sizeInBytes() / 1024 + 1))) {
+        return nullptr;  // larger than the whole cache
+    }
+    return cache.object(key);
 }
 
 QPalette ShopStyle::shared(const QPalette& palette) const {
@@ -310,19 +325,14 @@ bool ShopStyle::drawKeptPanel(const QStyleOption* option, QPainter* painter,
                    static_cast<quint32>(format)};
     const QImage* panel = m_panels.object(key);
     if (!panel) {
-        auto* painted = new QImage(option->rect.size() * ratio, format);
-        painted->setDevicePixelRatio(ratio);
-        painted->fill(*background);
-        QPainter onPanel(painted);
-        QStyleOptionFrame atOrigin = *frame;
-        atOrigin.rect.moveTo(0, 0);
-        QProxyStyle::drawPrimitive(PE_PanelLineEdit, &atOrigin, &onPanel, widget);
-        onPanel.end();
-        const auto cost = static_cast<int>(painted->sizeInBytes() / 1024 + 1);
-        if (!m_panels.insert(key, painted, cost)) {
-            return false;  // larger than the whole cache: painted by Fusion
+        panel = keepPainting(m_panels, key, painter, format, *background, [&](QPainter& onPanel) {
+            QStyleOptionFrame atOrigin = *frame;
+            atOrigin.rect.moveTo(0, 0);
+            QProxyStyle::drawPrimitive(PE_PanelLineEdit, &atOrigin, &onPanel, widget);
+        });
+        if (!panel) {
+            return false;  // painted by Fusion
         }
-        panel = m_panels.object(key);
     }
     painter->drawImage(option->rect.topLeft(), *panel);
     return true;

@@ -10,6 +10,7 @@
 #include <QProxyStyle>
 #include <QSet>
 #include <array>
+#include <functional>
 
 namespace design {
 
@@ -75,6 +76,12 @@ private:
         bool operator==(const KeptKey&) const = default;
     };
     friend size_t qHash(const KeptKey& key, size_t seed);
+
+    // Paints into a new image of the key's size over the background, at the pixel ratio and dots
+    // per inch of the target's device, and keeps it; null when it is larger than the whole cache.
+    static const QImage* keepPainting(QCache<KeptKey, QImage>& cache, const KeptKey& key,
+                                      const QPainter* target, QImage::Format format,
+                                      QRgb background, const std::function<void(QPainter&)>& paint);
 
     mutable QCache<KeptKey, QImage> m_panels;
     mutable QCache<KeptKey, QImage> m_texts;
