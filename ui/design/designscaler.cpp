@@ -18,6 +18,7 @@
 #include "framecontrol.h"
 #include "graphicalbutton.h"
 #include "linecontrol.h"
+#include "sentencebox.h"
 #include "twips.h"
 
 namespace design {
@@ -43,6 +44,9 @@ QString shownText(const QWidget* control) {
     }
     if (const auto* box = qobject_cast<const QPlainTextEdit*>(control)) {
         return box->toPlainText();
+    }
+    if (const auto* box = qobject_cast<const SentenceBox*>(control)) {
+        return box->text();
     }
     if (const auto* frame = qobject_cast<const FrameControl*>(control)) {
         return frame->caption();

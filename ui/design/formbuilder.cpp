@@ -21,6 +21,7 @@
 #include "framecontrol.h"
 #include "graphicalbutton.h"
 #include "linecontrol.h"
+#include "sentencebox.h"
 #include "twips.h"
 
 namespace design {
@@ -81,7 +82,12 @@ QWidget* makeLabel(const Placement& p, QWidget* parent) {
 QWidget* makeTextBox(const Placement& p, QWidget* parent) {
     const QString text = QString::fromUtf8(p.caption);
     QWidget* box = nullptr;
-    if (hasStyle(p, kMultiLine)) {
+    if (hasStyle(p, kMultiLine) && hasStyle(p, kReadOnly) && hasStyle(p, kNoBorder)) {
+        // A box the program writes in and the child only reads.
+        auto* sentence = new SentenceBox(parent);
+        sentence->setText(text);
+        box = sentence;
+    } else if (hasStyle(p, kMultiLine)) {
         auto* edit = new QPlainTextEdit(text, parent);
         edit->setReadOnly(hasStyle(p, kReadOnly));
         edit->setFrameShape(hasStyle(p, kNoBorder) ? QFrame::NoFrame : QFrame::StyledPanel);

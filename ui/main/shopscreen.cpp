@@ -10,7 +10,6 @@
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
@@ -31,6 +30,7 @@
 #include "letterbox.h"
 #include "linecontrol.h"
 #include "picturewarmer.h"
+#include "sentencebox.h"
 #include "shop/goods.h"
 #include "shop/shoptexts.h"
 #include "shopscreendesign.h"
@@ -435,7 +435,7 @@ void ShopScreen::closeEvent(QCloseEvent* event) {
 // Sentences
 
 void ShopScreen::say(std::string_view shown) {
-    m_ui.sentenceBox->setPlainText(shopText(shown));
+    m_ui.sentenceBox->setText(shopText(shown));
 }
 
 void ShopScreen::sayAndSpeak(std::string_view shown) {

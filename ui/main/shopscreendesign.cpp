@@ -3,7 +3,6 @@
 
 #include <QAction>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QPushButton>
 
 #include "clickablepicture.h"
@@ -11,6 +10,7 @@
 #include "framecontrol.h"
 #include "graphicalbutton.h"
 #include "linecontrol.h"
+#include "sentencebox.h"
 
 namespace ui {
 namespace {

@@ -10,7 +10,6 @@
 
 class QAction;
 class QLabel;
-class QPlainTextEdit;
 class QPushButton;
 
 namespace design {
@@ -18,6 +17,7 @@ class FrameControl;
 class GraphicalButton;
 class ClickablePicture;
 class LineControl;
+class SentenceBox;
 }  // namespace design
 
 namespace ui {
@@ -33,7 +33,7 @@ struct ShopScreenControls {
     QPushButton* againButton = nullptr;      // もういちど, after the last purchase of a series
 
     // The counter: the sentence, the bubble and the two helpers.
-    QPlainTextEdit* sentenceBox = nullptr;
+    design::SentenceBox* sentenceBox = nullptr;
     QLabel* bubbleHeading = nullptr;  // ようこそ, だいきん, おつり
     QLabel* bubbleAmount = nullptr;
     QPushButton* exchangeButton = nullptr;  // りょうがえ

@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSet>
 #include <QTest>
@@ -26,6 +25,7 @@
 #include "hintwindowdesign.h"
 #include "linecontrol.h"
 #include "placement.h"
+#include "sentencebox.h"
 #include "shop/coinbreakdown.h"
 #include "shopscreendesign.h"
 #include "walletsettingwindowdesign.h"

@@ -19,7 +19,6 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMetaMethod>
-#include <QPlainTextEdit>
 #include <QPointer>
 #include <QSet>
 #include <QTest>

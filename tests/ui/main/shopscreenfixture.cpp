@@ -5,10 +5,10 @@
 #include <QAction>
 #include <QLabel>
 #include <QMenuBar>
-#include <QPlainTextEdit>
 #include <QTest>
 
 #include "clickablepicture.h"
+#include "sentencebox.h"
 
 ShopScreenFixture::ShopScreenFixture(const QString& helpFolder)
     : m_screen(std::make_unique<ui::ShopScreen>(m_random, m_speaker, helpFolder)) {
@@ -41,8 +41,8 @@ QString ShopScreenFixture::caption(const QString& name) const {
     if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
         return button->text();
     }
-    if (auto* edit = qobject_cast<QPlainTextEdit*>(widget)) {
-        return edit->toPlainText();
+    if (auto* box = qobject_cast<design::SentenceBox*>(widget)) {
+        return box->text();
     }
     return {};
 }
