@@ -47,6 +47,9 @@ QByteArray colourKey(const QPalette& palette) {
 constexpr int kMostPanelKb = 4096;
 // Kept texts, in kB: the captions and amounts of every window at one scale take about a megabyte.
 constexpr int kMostTextKb = 8192;
+// Push buttons kept as painted: every button of every window in each of its states takes a few
+// hundred kilobytes at most.
+constexpr int kMostButtonKb = 4096;
 // Texts painted once and not yet kept; a text is kept when it is painted a second time.
 constexpr qsizetype kMostTextsSeenOnce = 4096;
 
@@ -152,7 +155,8 @@ size_t qHash(const ShopStyle::KeptKey& key, size_t seed) {
 ShopStyle::ShopStyle()
     : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))),
       m_panels(kMostPanelKb),
-      m_texts(kMostTextKb) {}
+      m_texts(kMostTextKb),
+      m_buttons(kMostButtonKb) {}
 
 void ShopStyle::drawItemText(QPainter* painter, const QRect& rect, int flags,
                              const QPalette& palette, bool enabled, const QString& text,
@@ -341,7 +345,60 @@ bool ShopStyle::drawKeptPanel(const QStyleOption* option, QPainter* painter,
 void ShopStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                             const QWidget* widget) const {
     const SharedPaletteScope scope(*this, option);
+    if (element == CE_PushButton && drawKeptButton(option, painter, widget)) {
+        return;
+    }
     QProxyStyle::drawControl(element, option, painter, widget);
+}
+
+bool ShopStyle::drawKeptButton(const QStyleOption* option, QPainter* painter,
+                               const QWidget* widget) const {
+    const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
+    // A button with an icon or a menu arrow is painted by Fusion; the shop's buttons have neither.
+    // A flat button and a command link show what lies behind them, not only at their corners.
+    constexpr auto kOwnLooks = QStyleOptionButton::HasMenu | QStyleOptionButton::Flat |
+                               QStyleOptionButton::CommandLinkButton;
+    if (!button || option->rect.isEmpty() || !button->icon.isNull() ||
+        (button->features & kOwnLooks) || !copiesLandAlike(painter)) {
+        return false;
+    }
+    // The bevel's rounded corners are blended with what lies behind them; inside, it is opaque.
+    QImage::Format format = QImage::Format_Invalid;
+    const qreal ratio = painter->device()->devicePixelRatio();
+    const std::optional<QRgb> background =
+        plainBackground(painter, option->rect, kPanelEdge * static_cast<int>(ratio), &format);
+    if (!background) {
+        return false;
+    }
+    KeptKey key;
+    key.text = button->text;
+    key.font = painter->font();
+    key.size = option->rect.size();
+    key.palette = option->palette.cacheKey();
+    key.numbers = {static_cast<quint32>(ratio),
+                   static_cast<quint32>(option->state),
+                   static_cast<quint32>(button->features),
+                   *background,
+                   static_cast<quint32>(format),
+                   static_cast<quint32>(painter->device()->logicalDpiY()),
+                   static_cast<quint32>(option->direction),
+                   static_cast<quint32>(painter->renderHints())};
+    const QImage* kept = m_buttons.object(key);
+    if (!kept) {
+        kept = keepPainting(m_buttons, key, painter, format, *background, [&](QPainter& onCopy) {
+            onCopy.setRenderHints(painter->renderHints());
+            onCopy.setFont(painter->font());
+            onCopy.setPen(painter->pen());
+            QStyleOptionButton atOrigin = *button;
+            atOrigin.rect.moveTo(0, 0);
+            QProxyStyle::drawControl(CE_PushButton, &atOrigin, &onCopy, widget);
+        });
+        if (!kept) {
+            return false;  // painted by Fusion
+        }
+    }
+    painter->drawImage(option->rect.topLeft(), *kept);
+    return true;
 }
 
 void ShopStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,

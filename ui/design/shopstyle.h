@@ -28,7 +28,8 @@ namespace design {
 // every window of the shop, this style copies the panel Fusion painted over that colour once:
 // the same pixels. Over anything else Fusion paints it. Texts of labels and buttons are laid out
 // and shaped anew at every repaint; a text painted a second time in the same place over one plain
-// colour is kept as painted and copied from then on.
+// colour is kept as painted and copied from then on. A push button standing on one plain colour is
+// kept whole, bevel and caption, in each state it is painted in.
 class ShopStyle final : public QProxyStyle {
     Q_OBJECT
 public:
@@ -57,11 +58,16 @@ public:
     qsizetype keptPanelCount() const { return m_panels.size(); }
     // How many texts are kept as painted.
     qsizetype keptTextCount() const { return m_texts.size(); }
+    // How many push buttons are kept as painted.
+    qsizetype keptButtonCount() const { return m_buttons.size(); }
 
 private:
     // Paints a text box's panel from the one Fusion painted over the same plain background; false
     // where that would not give Fusion's own pixels.
     bool drawKeptPanel(const QStyleOption* option, QPainter* painter, const QWidget* widget) const;
+    // Paints a push button, bevel and caption, from the one Fusion painted over the same plain
+    // background in the same state; false where that would not give Fusion's own pixels.
+    bool drawKeptButton(const QStyleOption* option, QPainter* painter, const QWidget* widget) const;
 
     mutable QHash<QByteArray, QPalette> m_shared;
     // Everything a kept painting depends on: its text and font (none for a panel), its size, the
@@ -85,6 +91,7 @@ private:
 
     mutable QCache<KeptKey, QImage> m_panels;
     mutable QCache<KeptKey, QImage> m_texts;
+    mutable QCache<KeptKey, QImage> m_buttons;
     mutable QSet<KeptKey> m_textsSeenOnce;
     // The shared palette of each palette seen lately, by its cache key: the colours are read
     // once per palette, not at every control painted.

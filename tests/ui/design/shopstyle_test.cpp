@@ -58,6 +58,8 @@ private slots:
     void aWindowShowsFusionsTextBoxes();
     void textsAreFusions_data();
     void textsAreFusions();
+    void pushButtonsAreFusions_data();
+    void pushButtonsAreFusions();
 };
 
 void ShopStyleTest::textBoxPanelsAreFusions_data() {
@@ -133,6 +135,98 @@ void ShopStyleTest::textBoxPanelsAreFusions() {
     }
     // Over one colour the panel was kept and copied; over anything else Fusion painted it.
     QCOMPARE(shop.keptPanelCount(), background == Background::varied ? 0 : 1);
+}
+
+void ShopStyleTest::pushButtonsAreFusions_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("state");
+    QTest::addColumn<int>("features");
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<int>("format");
+    QTest::addColumn<Background>("background");
+
+    const int normal = QStyle::State_Enabled | QStyle::State_Raised | QStyle::State_Active;
+    const int pressed = QStyle::State_Enabled | QStyle::State_Sunken | QStyle::State_Active;
+    const int focused = normal | QStyle::State_HasFocus;
+    const int hovered = normal | QStyle::State_MouseOver;
+    const int checked = QStyle::State_Enabled | QStyle::State_On | QStyle::State_Active;
+    const int disabled = QStyle::State_Raised | QStyle::State_Active;
+    const int inactive = QStyle::State_Enabled | QStyle::State_Raised;
+    for (const Background background :
+         {Background::plain, Background::varied, Background::plainAlongTheEdges}) {
+        for (const qreal ratio : {1.0, 2.0}) {
+            for (const QImage::Format format :
+                 {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied}) {
+                const char* const behindName = background == Background::plain ? "plain"
+                                               : background == Background::varied
+                                                   ? "varied"
+                                                   : "plain along the edges";
+                const QString name = QStringLiteral("%1, ratio %2, %3")
+                                         .arg(QLatin1String(behindName))
+                                         .arg(ratio)
+                                         .arg(format == QImage::Format_RGB32 ? "rgb" : "argb");
+                const auto row = [&](const char* what, const QString& text, QSize size, int state,
+                                     int features) {
+                    QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(what, name)))
+                        << text << size << state << features << ratio << int(format) << background;
+                };
+                const QString close = QStringLiteral("とじる");
+                row("close", close, QSize(63, 39), normal, 0);
+                row("pressed", close, QSize(63, 39), pressed, 0);
+                row("focused", close, QSize(63, 39), focused, 0);
+                row("hovered", close, QSize(63, 39), hovered, 0);
+                row("checked", QStringLiteral("ヒント"), QSize(95, 23), checked, 0);
+                row("disabled", QStringLiteral("クリア"), QSize(39, 23), disabled, 0);
+                row("inactive window", QStringLiteral("おす"), QSize(118, 38), inactive, 0);
+                row("default", QStringLiteral("OK"), QSize(75, 23), focused,
+                    QStyleOptionButton::DefaultButton | QStyleOptionButton::AutoDefaultButton);
+                row("flat", QStringLiteral("えらびなおす"), QSize(95, 23), normal,
+                    QStyleOptionButton::Flat);
+                row("no caption", QString(), QSize(40, 30), normal, 0);
+                row("caption cut off", QStringLiteral("えらびなおす"), QSize(30, 12), normal, 0);
+            }
+        }
+    }
+}
+
+// Push buttons copied from what was kept are Fusion's own pixels, wherever the button stands and
+// whatever state it is in; over anything but one plain colour Fusion paints them.
+void ShopStyleTest::pushButtonsAreFusions() {
+    QFETCH(QString, text);
+    QFETCH(QSize, size);
+    QFETCH(int, state);
+    QFETCH(int, features);
+    QFETCH(qreal, ratio);
+    QFETCH(int, format);
+    QFETCH(Background, background);
+
+    const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+    design::ShopStyle shop;
+    QPushButton button(text);
+    QFont font = QApplication::font();
+    font.setPixelSize(12);
+    QStyleOptionButton option;
+    option.initFrom(&button);
+    option.text = text;
+    option.state = QStyle::State(state);
+    option.features = QStyleOptionButton::ButtonFeatures(features);
+    const QSize area = size + QSize(23, 17);
+    for (const QPoint at : {QPoint(5, 3), QPoint(0, 0), QPoint(16, 11), QPoint(16, 11)}) {
+        option.rect = QRect(at, size);
+        const auto paint = [&](const QStyle& style) {
+            QImage image = behind(area, ratio, QImage::Format(format), background, option.rect);
+            QPainter painter(&image);
+            painter.setFont(font);
+            style.drawControl(QStyle::CE_PushButton, &option, &painter, &button);
+            return image;
+        };
+        QCOMPARE(paint(shop), paint(*fusion));
+    }
+    // Kept over one colour along its edges, where the bevel's corners are blended; a flat button
+    // shows all that lies behind it.
+    const bool kept = background != Background::varied && !(features & QStyleOptionButton::Flat);
+    QCOMPARE(shop.keptButtonCount(), kept ? 1 : 0);
 }
 
 void ShopStyleTest::textsAreFusions_data() {
