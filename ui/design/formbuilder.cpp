@@ -20,6 +20,7 @@
 #include "designscaler.h"
 #include "framecontrol.h"
 #include "graphicalbutton.h"
+#include "keptlabel.h"
 #include "linecontrol.h"
 #include "sentencebox.h"
 #include "twips.h"
@@ -64,7 +65,7 @@ QWidget* makeButton(const Placement& p, QWidget* parent) {
 }
 
 QWidget* makeLabel(const Placement& p, QWidget* parent) {
-    auto* label = new QLabel(QString::fromUtf8(p.caption), parent);
+    auto* label = new KeptLabel(QString::fromUtf8(p.caption), parent);
     label->setAlignment((hasStyle(p, kRightAlign) ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop);
     label->setWordWrap(true);
     label->setTextFormat(Qt::PlainText);

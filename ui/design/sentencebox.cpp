@@ -2,12 +2,13 @@
 #include "sentencebox.h"
 
 #include <QEvent>
-#include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QTextLayout>
 #include <algorithm>
 #include <cmath>
+
+#include "keptpainting.h"
 
 namespace design {
 
@@ -19,30 +20,6 @@ constexpr qreal kMargin = 1;
 constexpr std::size_t kMostKept = 8;
 // Sentences remembered as seen once, so that a second showing keeps the painting.
 constexpr std::size_t kMostSeenOnce = 16;
-
-// A kept painting lands on the device exactly as painting there would: whole device pixels, a
-// whole device ratio, nothing blended.
-bool copiesLandAlike(const QPainter& painter) {
-    const qreal ratio = painter.device()->devicePixelRatio();
-    const QTransform transform = painter.deviceTransform();
-    return ratio == std::floor(ratio) && transform.type() <= QTransform::TxScale &&
-           transform.m11() == ratio && transform.m22() == ratio &&
-           transform.dx() == std::floor(transform.dx()) &&
-           transform.dy() == std::floor(transform.dy()) && painter.opacity() == 1.0;
-}
-
-// The image format of what the painter paints on, if it is an image a copy can be made for.
-QImage::Format imageFormatOf(const QPainter& painter) {
-    const QPaintEngine* engine = painter.paintEngine();
-    const QPaintDevice* device = engine ? engine->paintDevice() : nullptr;
-    if (!device || device->devType() != QInternal::Image) {
-        return QImage::Format_Invalid;
-    }
-    const QImage::Format format = static_cast<const QImage*>(device)->format();
-    return format == QImage::Format_RGB32 || format == QImage::Format_ARGB32_Premultiplied
-               ? format
-               : QImage::Format_Invalid;
-}
 
 }  // namespace
 
@@ -88,8 +65,8 @@ void SentenceBox::drawSentence(QPainter& painter) const {
 }
 
 const QImage* SentenceBox::keptPainting(const QPainter& target) {
-    const QImage::Format format = imageFormatOf(target);
-    if (format == QImage::Format_Invalid || !copiesLandAlike(target)) {
+    const QImage::Format format = copyableFormat(&target);
+    if (format == QImage::Format_Invalid || !copiesLandAlike(&target)) {
         return nullptr;
     }
     const qreal ratio = target.device()->devicePixelRatio();
@@ -145,23 +122,12 @@ const QImage* SentenceBox::keptPainting(const QPainter& target) {
 
 void SentenceBox::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    const QImage* kept = keptPainting(painter);
-    // Painted one rectangle of the region at a time. A control lying over the box (the buy button
-    // on the balloon) leaves a region of several rectangles, and under such a clip the toolkit
-    // fills an image or a large area row by row, handing the rows to its worker threads: a wait
-    // on other threads in every paint, where a copy within one rectangle is a plain copy.
-    for (const QRect& part : event->region()) {
-        painter.setClipRect(part);
-        if (kept) {
-            painter.drawImage(QPoint(0, 0), *kept);
-        } else {
-            painter.fillRect(part, palette().brush(backgroundRole()));
-        }
+    if (const QImage* kept = keptPainting(painter)) {
+        drawKept(painter, event->region(), *kept);
+        return;
     }
-    if (!kept) {
-        painter.setClipRegion(event->region());
-        drawSentence(painter);
-    }
+    painter.fillRect(rect(), palette().brush(backgroundRole()));
+    drawSentence(painter);
 }
 
 void SentenceBox::changeEvent(QEvent* event) {

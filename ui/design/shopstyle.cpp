@@ -13,6 +13,8 @@
 #include <functional>
 #include <optional>
 
+#include "keptpainting.h"
+
 namespace design {
 namespace {
 
@@ -53,73 +55,9 @@ constexpr int kMostButtonKb = 4096;
 // Texts painted once and not yet kept; a text is kept when it is painted a second time.
 constexpr qsizetype kMostTextsSeenOnce = 4096;
 
-// Where painting lands on the same device pixels as the same painting moved by whole pixels: at a
-// whole-number pixel ratio, moved by whole pixels, fully opaque and blended normally.
-bool copiesLandAlike(const QPainter* painter) {
-    const qreal ratio = painter->device()->devicePixelRatio();
-    const QTransform transform = painter->deviceTransform();
-    return ratio == std::floor(ratio) && transform.type() <= QTransform::TxScale &&
-           transform.m11() == ratio && transform.m22() == ratio &&
-           transform.dx() == std::floor(transform.dx()) &&
-           transform.dy() == std::floor(transform.dy()) && painter->opacity() == 1.0 &&
-           painter->compositionMode() == QPainter::CompositionMode_SourceOver;
-}
-
 // How far in from its edges a panel's outline and smoothed corners reach, in pixels; within it the
 // opaque base colour covers whatever lay behind.
 constexpr int kPanelEdge = 3;
-
-// The one opaque colour of every device pixel along the rectangle's edges, if the painter paints
-// on an image and they all have the same: what the panel's smoothed edges are blended with.
-std::optional<QRgb> plainBackground(QPainter* painter, const QRect& rect, int edge,
-                                    QImage::Format* format) {
-    const QPaintEngine* engine = painter->paintEngine();
-    const QPaintDevice* device = engine ? engine->paintDevice() : nullptr;
-    if (!device || device->devType() != QInternal::Image) {
-        return std::nullopt;
-    }
-    const auto& image = *static_cast<const QImage*>(device);
-    if (image.format() != QImage::Format_RGB32 &&
-        image.format() != QImage::Format_ARGB32_Premultiplied) {
-        return std::nullopt;
-    }
-    const QRect onDevice = painter->deviceTransform().mapRect(rect);
-    if (onDevice.isEmpty() || !image.rect().contains(onDevice)) {
-        return std::nullopt;
-    }
-    const QRgb colour = image.pixel(onDevice.topLeft());
-    if (qAlpha(colour) != 255) {
-        return std::nullopt;
-    }
-    // The first row is checked pixel by pixel; every other row is compared with it as a whole,
-    // the way the C library compares memory, many pixels at a time.
-    const auto* first =
-        reinterpret_cast<const QRgb*>(image.constScanLine(onDevice.top())) + onDevice.left();
-    for (int x = 0; x < onDevice.width(); ++x) {
-        if (first[x] != colour) {
-            return std::nullopt;
-        }
-    }
-    const auto differs = [first](const QRgb* from, const QRgb* to) {
-        return std::memcmp(from, first, static_cast<std::size_t>(to - from) * sizeof(QRgb)) != 0;
-    };
-    for (int y = onDevice.top() + 1; y <= onDevice.bottom(); ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        const bool alongEdge = y < onDevice.top() + edge || y > onDevice.bottom() - edge;
-        const QRgb* left = line + onDevice.left();
-        const QRgb* end = line + onDevice.right() + 1;
-        if (alongEdge || end - left <= 2 * edge) {
-            if (differs(left, end)) {
-                return std::nullopt;
-            }
-        } else if (differs(left, left + edge) || differs(end - edge, end)) {
-            // The middle of the row is painted over in the base colour.
-            return std::nullopt;
-        }
-    }
-    *format = image.format();
-    return colour;
-}
 
 // Paints with the shared palette in place of the option's own for the length of one call, then
 // puts the option's own back: the caller still owns the option.

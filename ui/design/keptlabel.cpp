@@ -1,0 +1,85 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "keptlabel.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+
+#include "keptpainting.h"
+
+namespace design {
+
+KeptLabel::KeptLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {}
+
+KeptLabel::~KeptLabel() = default;
+
+void KeptLabel::paintEvent(QPaintEvent* event) {
+    const bool rich = textFormat() == Qt::RichText ||
+                      (textFormat() == Qt::AutoText && Qt::mightBeRichText(text()));
+    if (!rich || !pixmap().isNull() || hasFocus()) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    Look look;
+    {
+        QPainter probe(this);
+        QImage::Format format = QImage::Format_Invalid;
+        const std::optional<QRgb> background =
+            copiesLandAlike(&probe) ? plainBackground(&probe, rect(), width() + height(), &format)
+                                    : std::nullopt;
+        if (background) {
+            look = {text(),        font(),
+                    size(),        palette().cacheKey(),
+                    *background,   probe.device()->devicePixelRatio(),
+                    format,        probe.device()->logicalDpiY(),
+                    isEnabled(),   alignment(),
+                    wordWrap(),    margin(),
+                    indent(),      contentsMargins(),
+                    frameStyle(),  lineWidth(),
+                    midLineWidth()};
+            drawKept(probe, event->region(), keptPainting(look));
+            return;
+        }
+    }
+    QLabel::paintEvent(event);
+}
+
+const QImage& KeptLabel::keptPainting(const Look& look) {
+    if (!m_kept.isNull() && look == m_keptLook) {
+        return m_kept;
+    }
+    if (!m_twin) {
+        m_twin = std::make_unique<QLabel>();
+        m_twin->setAttribute(Qt::WA_DontShowOnScreen);
+    }
+    m_twin->setTextFormat(textFormat());
+    m_twin->setText(look.text);
+    m_twin->setFont(look.font);
+    m_twin->setPalette(palette());
+    m_twin->setEnabled(look.enabled);
+    m_twin->setAlignment(look.alignment);
+    m_twin->setWordWrap(look.wordWrap);
+    m_twin->setMargin(look.margin);
+    m_twin->setIndent(look.indent);
+    // The frame first: a frame's width is part of the contents margins, which then take the
+    // label's own whole.
+    m_twin->setFrameStyle(look.frameStyle);
+    m_twin->setLineWidth(look.lineWidth);
+    m_twin->setMidLineWidth(look.midLineWidth);
+    m_twin->setContentsMargins(look.contents);
+    m_twin->setTextInteractionFlags(textInteractionFlags());
+    m_twin->setOpenExternalLinks(openExternalLinks());
+    m_twin->resize(look.size);
+
+    m_kept = QImage(look.size * look.ratio, look.format);
+    m_kept.setDevicePixelRatio(look.ratio);
+    // Fonts sized in points take the size the label's own device gives them.
+    constexpr double kInchesPerMeter = 1 / 0.0254;
+    m_kept.setDotsPerMeterX(qRound(look.dpi * kInchesPerMeter));
+    m_kept.setDotsPerMeterY(qRound(look.dpi * kInchesPerMeter));
+    m_kept.fill(look.background);
+    m_twin->render(&m_kept, QPoint(), QRegion(), QWidget::DrawChildren);
+    m_keptLook = look;
+    return m_kept;
+}
+
+}  // namespace design
