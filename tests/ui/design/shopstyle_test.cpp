@@ -14,7 +14,9 @@
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <QTest>
+#include <initializer_list>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -46,9 +48,49 @@ QImage behind(QSize size, qreal ratio, QImage::Format format, Background backgro
     return image;
 }
 
+// A surface a painting is checked on: what lies behind it, the pixel ratio and the image format,
+// and a name for the rows of a table.
+struct Surface {
+    Background background;
+    qreal ratio;
+    QImage::Format format;
+    QString name;
+};
+
 }  // namespace
 
 Q_DECLARE_METATYPE(Background)
+
+namespace {
+
+// The columns a table row of a surface fills.
+void addSurfaceColumns() {
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<int>("format");
+    QTest::addColumn<Background>("background");
+}
+
+std::vector<Surface> surfaces(std::initializer_list<Background> backgrounds) {
+    std::vector<Surface> all;
+    for (const Background background : backgrounds) {
+        const char* const behindName = background == Background::plain    ? "plain"
+                                       : background == Background::varied ? "varied"
+                                                                          : "plain along the edges";
+        for (const qreal ratio : {1.0, 2.0}) {
+            for (const QImage::Format format :
+                 {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied}) {
+                all.push_back({background, ratio, format,
+                               QStringLiteral("%1, ratio %2, %3")
+                                   .arg(QLatin1String(behindName))
+                                   .arg(ratio)
+                                   .arg(format == QImage::Format_RGB32 ? "rgb" : "argb")});
+            }
+        }
+    }
+    return all;
+}
+
+}  // namespace
 
 class ShopStyleTest final : public QObject {
     Q_OBJECT
@@ -66,38 +108,24 @@ void ShopStyleTest::textBoxPanelsAreFusions_data() {
     QTest::addColumn<QSize>("size");
     QTest::addColumn<int>("state");
     QTest::addColumn<int>("lineWidth");
-    QTest::addColumn<qreal>("ratio");
-    QTest::addColumn<int>("format");
-    QTest::addColumn<Background>("background");
+    addSurfaceColumns();
 
     const int normal = QStyle::State_Enabled | QStyle::State_Sunken | QStyle::State_Active;
     const int focused = normal | QStyle::State_HasFocus;
     const int disabled = QStyle::State_Sunken;
     const int readOnly = normal | QStyle::State_ReadOnly;
-    for (const Background background :
-         {Background::plain, Background::varied, Background::plainAlongTheEdges}) {
-        for (const qreal ratio : {1.0, 2.0}) {
-            for (const QImage::Format format :
-                 {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied}) {
-                const char* const behindName = background == Background::plain ? "plain"
-                                               : background == Background::varied
-                                                   ? "varied"
-                                                   : "plain along the edges";
-                const QString name = QStringLiteral("%1, ratio %2, %3")
-                                         .arg(QLatin1String(behindName))
-                                         .arg(ratio)
-                                         .arg(format == QImage::Format_RGB32 ? "rgb" : "argb");
-                const auto row = [&](const char* box, QSize size, int state, int lineWidth) {
-                    QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(box, name)))
-                        << size << state << lineWidth << ratio << int(format) << background;
-                };
-                row("amount box", QSize(129, 36), normal, 1);
-                row("focused", QSize(129, 36), focused, 1);
-                row("count box disabled", QSize(49, 30), disabled, 1);
-                row("read-only without frame", QSize(161, 39), readOnly, 0);
-                row("tiny", QSize(7, 5), focused, 1);
-            }
-        }
+    for (const Surface& surface :
+         surfaces({Background::plain, Background::varied, Background::plainAlongTheEdges})) {
+        const auto row = [&](const char* box, QSize size, int state, int lineWidth) {
+            QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(box, surface.name)))
+                << size << state << lineWidth << surface.ratio << int(surface.format)
+                << surface.background;
+        };
+        row("amount box", QSize(129, 36), normal, 1);
+        row("focused", QSize(129, 36), focused, 1);
+        row("count box disabled", QSize(49, 30), disabled, 1);
+        row("read-only without frame", QSize(161, 39), readOnly, 0);
+        row("tiny", QSize(7, 5), focused, 1);
     }
 }
 
@@ -142,9 +170,7 @@ void ShopStyleTest::pushButtonsAreFusions_data() {
     QTest::addColumn<QSize>("size");
     QTest::addColumn<int>("state");
     QTest::addColumn<int>("features");
-    QTest::addColumn<qreal>("ratio");
-    QTest::addColumn<int>("format");
-    QTest::addColumn<Background>("background");
+    addSurfaceColumns();
 
     const int normal = QStyle::State_Enabled | QStyle::State_Raised | QStyle::State_Active;
     const int pressed = QStyle::State_Enabled | QStyle::State_Sunken | QStyle::State_Active;
@@ -153,40 +179,28 @@ void ShopStyleTest::pushButtonsAreFusions_data() {
     const int checked = QStyle::State_Enabled | QStyle::State_On | QStyle::State_Active;
     const int disabled = QStyle::State_Raised | QStyle::State_Active;
     const int inactive = QStyle::State_Enabled | QStyle::State_Raised;
-    for (const Background background :
-         {Background::plain, Background::varied, Background::plainAlongTheEdges}) {
-        for (const qreal ratio : {1.0, 2.0}) {
-            for (const QImage::Format format :
-                 {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied}) {
-                const char* const behindName = background == Background::plain ? "plain"
-                                               : background == Background::varied
-                                                   ? "varied"
-                                                   : "plain along the edges";
-                const QString name = QStringLiteral("%1, ratio %2, %3")
-                                         .arg(QLatin1String(behindName))
-                                         .arg(ratio)
-                                         .arg(format == QImage::Format_RGB32 ? "rgb" : "argb");
-                const auto row = [&](const char* what, const QString& text, QSize size, int state,
-                                     int features) {
-                    QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(what, name)))
-                        << text << size << state << features << ratio << int(format) << background;
-                };
-                const QString close = QStringLiteral("とじる");
-                row("close", close, QSize(63, 39), normal, 0);
-                row("pressed", close, QSize(63, 39), pressed, 0);
-                row("focused", close, QSize(63, 39), focused, 0);
-                row("hovered", close, QSize(63, 39), hovered, 0);
-                row("checked", QStringLiteral("ヒント"), QSize(95, 23), checked, 0);
-                row("disabled", QStringLiteral("クリア"), QSize(39, 23), disabled, 0);
-                row("inactive window", QStringLiteral("おす"), QSize(118, 38), inactive, 0);
-                row("default", QStringLiteral("OK"), QSize(75, 23), focused,
-                    QStyleOptionButton::DefaultButton | QStyleOptionButton::AutoDefaultButton);
-                row("flat", QStringLiteral("えらびなおす"), QSize(95, 23), normal,
-                    QStyleOptionButton::Flat);
-                row("no caption", QString(), QSize(40, 30), normal, 0);
-                row("caption cut off", QStringLiteral("えらびなおす"), QSize(30, 12), normal, 0);
-            }
-        }
+    for (const Surface& surface :
+         surfaces({Background::plain, Background::varied, Background::plainAlongTheEdges})) {
+        const auto row = [&](const char* what, const QString& text, QSize size, int state,
+                             int features) {
+            QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(what, surface.name)))
+                << text << size << state << features << surface.ratio << int(surface.format)
+                << surface.background;
+        };
+        const QString close = QStringLiteral("とじる");
+        row("close", close, QSize(63, 39), normal, 0);
+        row("pressed", close, QSize(63, 39), pressed, 0);
+        row("focused", close, QSize(63, 39), focused, 0);
+        row("hovered", close, QSize(63, 39), hovered, 0);
+        row("checked", QStringLiteral("ヒント"), QSize(95, 23), checked, 0);
+        row("disabled", QStringLiteral("クリア"), QSize(39, 23), disabled, 0);
+        row("inactive window", QStringLiteral("おす"), QSize(118, 38), inactive, 0);
+        row("default", QStringLiteral("OK"), QSize(75, 23), focused,
+            QStyleOptionButton::DefaultButton | QStyleOptionButton::AutoDefaultButton);
+        row("flat", QStringLiteral("えらびなおす"), QSize(95, 23), normal,
+            QStyleOptionButton::Flat);
+        row("no caption", QString(), QSize(40, 30), normal, 0);
+        row("caption cut off", QStringLiteral("えらびなおす"), QSize(30, 12), normal, 0);
     }
 }
 
@@ -234,33 +248,20 @@ void ShopStyleTest::textsAreFusions_data() {
     QTest::addColumn<int>("pixelSize");
     QTest::addColumn<int>("flags");
     QTest::addColumn<bool>("enabled");
-    QTest::addColumn<qreal>("ratio");
-    QTest::addColumn<int>("format");
-    QTest::addColumn<Background>("background");
-    for (const Background background : {Background::plain, Background::varied}) {
-        for (const qreal ratio : {1.0, 2.0}) {
-            for (const QImage::Format format :
-                 {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied}) {
-                const QString name = QStringLiteral("%1, ratio %2, %3")
-                                         .arg(background == Background::plain ? "plain" : "varied")
-                                         .arg(ratio)
-                                         .arg(format == QImage::Format_RGB32 ? "rgb" : "argb");
-                const auto row = [&](const char* what, const QString& text, int pixelSize,
-                                     int flags, bool enabled) {
-                    QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(what, name)))
-                        << text << pixelSize << flags << enabled << ratio << int(format)
-                        << background;
-                };
-                row("price", QStringLiteral("1234"), 27, Qt::AlignRight | Qt::AlignVCenter, true);
-                row("caption", QStringLiteral("もっているお金"), 19, Qt::AlignLeft | Qt::AlignTop,
-                    true);
-                row("wrapped",
-                    QStringLiteral("かいせつを　さんこうに　もういちど　えらんでみましょう。"), 15,
-                    Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, true);
-                row("disabled button", QStringLiteral("へんかん"), 12, Qt::AlignCenter, false);
-                row("cut off", QStringLiteral("ありがとうございました"), 24, Qt::AlignCenter, true);
-            }
-        }
+    addSurfaceColumns();
+    for (const Surface& surface : surfaces({Background::plain, Background::varied})) {
+        const auto row = [&](const char* what, const QString& text, int pixelSize, int flags,
+                             bool enabled) {
+            QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(what, surface.name)))
+                << text << pixelSize << flags << enabled << surface.ratio << int(surface.format)
+                << surface.background;
+        };
+        row("price", QStringLiteral("1234"), 27, Qt::AlignRight | Qt::AlignVCenter, true);
+        row("caption", QStringLiteral("もっているお金"), 19, Qt::AlignLeft | Qt::AlignTop, true);
+        row("wrapped", QStringLiteral("かいせつを　さんこうに　もういちど　えらんでみましょう。"),
+            15, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, true);
+        row("disabled button", QStringLiteral("へんかん"), 12, Qt::AlignCenter, false);
+        row("cut off", QStringLiteral("ありがとうございました"), 24, Qt::AlignCenter, true);
     }
 }
 
