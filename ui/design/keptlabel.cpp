@@ -36,14 +36,14 @@ void KeptLabel::paintEvent(QPaintEvent* event) {
                     indent(),      contentsMargins(),
                     frameStyle(),  lineWidth(),
                     midLineWidth()};
-            drawKept(probe, event->region(), keptPainting(look));
+            drawKept(probe, event->region(), keptPainting(look, probe));
             return;
         }
     }
     QLabel::paintEvent(event);
 }
 
-const QImage& KeptLabel::keptPainting(const Look& look) {
+const QImage& KeptLabel::keptPainting(const Look& look, const QPainter& target) {
     if (!m_kept.isNull() && look == m_keptLook) {
         return m_kept;
     }
@@ -70,13 +70,7 @@ const QImage& KeptLabel::keptPainting(const Look& look) {
     m_twin->setOpenExternalLinks(openExternalLinks());
     m_twin->resize(look.size);
 
-    m_kept = QImage(look.size * look.ratio, look.format);
-    m_kept.setDevicePixelRatio(look.ratio);
-    // Fonts sized in points take the size the label's own device gives them.
-    constexpr double kInchesPerMeter = 1 / 0.0254;
-    m_kept.setDotsPerMeterX(qRound(look.dpi * kInchesPerMeter));
-    m_kept.setDotsPerMeterY(qRound(look.dpi * kInchesPerMeter));
-    m_kept.fill(look.background);
+    m_kept = keptImage(look.size, &target, look.format, look.background);
     m_twin->render(&m_kept, QPoint(), QRegion(), QWidget::DrawChildren);
     m_keptLook = look;
     return m_kept;

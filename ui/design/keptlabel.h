@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <memory>
 
+class QPainter;
+
 namespace design {
 
 // A label of a design. Plain texts are kept as painted by the shop's style; a rich text is laid out
@@ -45,8 +47,8 @@ private:
         bool operator==(const Look&) const = default;
     };
 
-    // The painting for the look, made by the twin when the look is new.
-    const QImage& keptPainting(const Look& look);
+    // The painting for the look, made by the twin like the target's device when the look is new.
+    const QImage& keptPainting(const Look& look, const QPainter& target);
 
     std::unique_ptr<QLabel> m_twin;
     Look m_keptLook;

@@ -80,6 +80,18 @@ QImage::Format copyableFormat(const QPainter* painter) {
                : QImage::Format_Invalid;
 }
 
+QImage keptImage(QSize size, const QPainter* painter, QImage::Format format, QRgb background) {
+    const QPaintDevice* device = painter->device();
+    const qreal ratio = device->devicePixelRatio();
+    QImage image(size * ratio, format);
+    image.setDevicePixelRatio(ratio);
+    constexpr double kInchesPerMeter = 1 / 0.0254;
+    image.setDotsPerMeterX(qRound(device->logicalDpiX() * kInchesPerMeter));
+    image.setDotsPerMeterY(qRound(device->logicalDpiY() * kInchesPerMeter));
+    image.fill(background);
+    return image;
+}
+
 void drawKept(QPainter& painter, const QRegion& region, const QImage& kept) {
     for (const QRect& part : region) {
         painter.setClipRect(part);

@@ -3,6 +3,7 @@
 
 #include <QImage>
 #include <QRegion>
+#include <QSize>
 #include <optional>
 
 class QPainter;
@@ -26,6 +27,11 @@ std::optional<QRgb> plainBackground(QPainter* painter, const QRect& rect, int ed
 // The format of the image the painter paints on, when a kept painting can be made in it; invalid
 // for any other device.
 QImage::Format copyableFormat(const QPainter* painter);
+
+// A new image for a painting to keep, of size in the painter's logical pixels, filled with the
+// background: at the pixel ratio and dots per inch of the painter's device (a font sized in points
+// takes the size the control's own device gives it) and in the given format.
+QImage keptImage(QSize size, const QPainter* painter, QImage::Format format, QRgb background);
 
 // Copies a kept painting of a whole control, its top-left at the painter's origin, one rectangle
 // of the region at a time. Under a clip of several rectangles (a control lying over this one is

@@ -102,14 +102,13 @@ const QImage* SentenceBox::keptPainting(const QPainter& target) {
     if (m_kept.size() >= kMostKept) {
         kept = std::move(m_kept.back());
         m_kept.pop_back();
+        kept.image.fill(base);
     } else {
-        kept.image = QImage(size() * ratio, format);
-        kept.image.setDevicePixelRatio(ratio);
+        kept.image = keptImage(size(), &target, format, base);
     }
     kept.text = m_text;
     kept.ink = ink;
     kept.base = base;
-    kept.image.fill(base);
     {
         QPainter onCopy(&kept.image);
         onCopy.setRenderHints(target.renderHints());

@@ -4,12 +4,9 @@
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QPaintEngine>
 #include <QPainter>
 #include <QStyleFactory>
 #include <QStyleOption>
-#include <cmath>
-#include <cstring>
 #include <functional>
 #include <optional>
 
@@ -162,15 +159,7 @@ const QImage* ShopStyle::keepPainting(QCache<KeptKey, QImage>& cache, const Kept
                                       const QPainter* target, QImage::Format format,
                                       QRgb background,
                                       const std::function<void(QPainter&)>& paint) {
-    const QPaintDevice* device = target->device();
-    const qreal ratio = device->devicePixelRatio();
-    auto* painted = new QImage(key.size * ratio, format);
-    painted->setDevicePixelRatio(ratio);
-    // Fonts sized in points take the size the control's own device gives them.
-    constexpr double kInchesPerMeter = 1 / 0.0254;
-    painted->setDotsPerMeterX(qRound(device->logicalDpiX() * kInchesPerMeter));
-    painted->setDotsPerMeterY(qRound(device->logicalDpiY() * kInchesPerMeter));
-    painted->fill(background);
+    auto* painted = new QImage(keptImage(key.size, target, format, background));
     QPainter onCopy(painted);
     paint(onCopy);
     onCopy.end();

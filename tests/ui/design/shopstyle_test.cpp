@@ -14,6 +14,7 @@
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <QTest>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <vector>
@@ -90,6 +91,29 @@ std::vector<Surface> surfaces(std::initializer_list<Background> backgrounds) {
     return all;
 }
 
+// Paints an element of the size with the shop's style and with Fusion, over the surface of the
+// current table row, at several places as controls stand in their windows, the last one twice (the
+// second time from what the shop's style kept), and compares the two paintings each time. draw
+// paints the element at the rectangle.
+void compareWithFusion(const design::ShopStyle& shop, QSize size,
+                       const std::function<void(const QStyle&, QPainter&, const QRect&)>& draw) {
+    QFETCH(qreal, ratio);
+    QFETCH(int, format);
+    QFETCH(Background, background);
+    const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+    const QSize area = size + QSize(23, 17);
+    for (const QPoint at : {QPoint(5, 3), QPoint(0, 0), QPoint(16, 11), QPoint(16, 11)}) {
+        const QRect rect(at, size);
+        const auto paint = [&](const QStyle& style) {
+            QImage image = behind(area, ratio, QImage::Format(format), background, rect);
+            QPainter painter(&image);
+            draw(style, painter, rect);
+            return image;
+        };
+        QCOMPARE(paint(shop), paint(*fusion));
+    }
+}
+
 }  // namespace
 
 class ShopStyleTest final : public QObject {
@@ -133,11 +157,8 @@ void ShopStyleTest::textBoxPanelsAreFusions() {
     QFETCH(QSize, size);
     QFETCH(int, state);
     QFETCH(int, lineWidth);
-    QFETCH(qreal, ratio);
-    QFETCH(int, format);
     QFETCH(Background, background);
 
-    const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
     design::ShopStyle shop;
     QLineEdit box;
     QPalette palette = box.palette();
@@ -148,18 +169,12 @@ void ShopStyleTest::textBoxPanelsAreFusions() {
     option.state = QStyle::State(state);
     option.lineWidth = lineWidth;
     option.midLineWidth = 0;
-    const QSize area = size + QSize(23, 17);
-
-    // At several places, as boxes stand inside their windows, the second time from the kept one.
-    for (const QPoint at : {QPoint(5, 3), QPoint(0, 0), QPoint(16, 11), QPoint(16, 11)}) {
-        option.rect = QRect(at, size);
-        const auto paint = [&](const QStyle& style) {
-            QImage image = behind(area, ratio, QImage::Format(format), background, option.rect);
-            QPainter painter(&image);
-            style.drawPrimitive(QStyle::PE_PanelLineEdit, &option, &painter, &box);
-            return image;
-        };
-        QCOMPARE(paint(shop), paint(*fusion));
+    compareWithFusion(shop, size, [&](const QStyle& style, QPainter& painter, const QRect& rect) {
+        option.rect = rect;
+        style.drawPrimitive(QStyle::PE_PanelLineEdit, &option, &painter, &box);
+    });
+    if (QTest::currentTestFailed()) {
+        return;
     }
     // Over one colour the panel was kept and copied; over anything else Fusion painted it.
     QCOMPARE(shop.keptPanelCount(), background == Background::varied ? 0 : 1);
@@ -211,11 +226,8 @@ void ShopStyleTest::pushButtonsAreFusions() {
     QFETCH(QSize, size);
     QFETCH(int, state);
     QFETCH(int, features);
-    QFETCH(qreal, ratio);
-    QFETCH(int, format);
     QFETCH(Background, background);
 
-    const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
     design::ShopStyle shop;
     QPushButton button(text);
     QFont font = QApplication::font();
@@ -225,17 +237,13 @@ void ShopStyleTest::pushButtonsAreFusions() {
     option.text = text;
     option.state = QStyle::State(state);
     option.features = QStyleOptionButton::ButtonFeatures(features);
-    const QSize area = size + QSize(23, 17);
-    for (const QPoint at : {QPoint(5, 3), QPoint(0, 0), QPoint(16, 11), QPoint(16, 11)}) {
-        option.rect = QRect(at, size);
-        const auto paint = [&](const QStyle& style) {
-            QImage image = behind(area, ratio, QImage::Format(format), background, option.rect);
-            QPainter painter(&image);
-            painter.setFont(font);
-            style.drawControl(QStyle::CE_PushButton, &option, &painter, &button);
-            return image;
-        };
-        QCOMPARE(paint(shop), paint(*fusion));
+    compareWithFusion(shop, size, [&](const QStyle& style, QPainter& painter, const QRect& rect) {
+        option.rect = rect;
+        painter.setFont(font);
+        style.drawControl(QStyle::CE_PushButton, &option, &painter, &button);
+    });
+    if (QTest::currentTestFailed()) {
+        return;
     }
     // Kept over one colour along its edges, where the bevel's corners are blended; a flat button
     // shows all that lies behind it.
@@ -271,28 +279,20 @@ void ShopStyleTest::textsAreFusions() {
     QFETCH(int, pixelSize);
     QFETCH(int, flags);
     QFETCH(bool, enabled);
-    QFETCH(qreal, ratio);
-    QFETCH(int, format);
     QFETCH(Background, background);
 
-    const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
     design::ShopStyle shop;
     QFont font = QApplication::font();
     font.setPixelSize(pixelSize);
     QPalette palette;
     palette.setColor(QPalette::WindowText, QColor(255, 0, 0));
-    const QSize size(120, 40);
-    const QSize area = size + QSize(23, 17);
-    for (const QPoint at : {QPoint(5, 3), QPoint(0, 0), QPoint(16, 11), QPoint(16, 11)}) {
-        const QRect rect(at, size);
-        const auto paint = [&](const QStyle& style) {
-            QImage image = behind(area, ratio, QImage::Format(format), background, rect);
-            QPainter painter(&image);
+    compareWithFusion(
+        shop, QSize(120, 40), [&](const QStyle& style, QPainter& painter, const QRect& rect) {
             painter.setFont(font);
             style.drawItemText(&painter, rect, flags, palette, enabled, text, QPalette::WindowText);
-            return image;
-        };
-        QCOMPARE(paint(shop), paint(*fusion));
+        });
+    if (QTest::currentTestFailed()) {
+        return;
     }
     // Over one colour the text was kept at its second painting and copied from then on.
     QCOMPARE(shop.keptTextCount(), background == Background::plain ? 1 : 0);
