@@ -80,13 +80,13 @@ void DesignedWindow::showEvent(QShowEvent* event) {
 }
 
 void DesignedWindow::closeEvent(QCloseEvent* event) {
-    if (m_lifetime == Lifetime::lastsTheRun) {
-        event->ignore();
-        hide();
-        return;
+    // Closing only hides the window: an accepted close would also destroy its native window and
+    // the image it is painted in, and the next opening would make both anew.
+    event->ignore();
+    hide();
+    if (m_lifetime == Lifetime::startsAfresh) {
+        emit closed();
     }
-    event->accept();
-    emit closed();
 }
 
 }  // namespace ui

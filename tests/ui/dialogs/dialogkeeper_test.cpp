@@ -436,7 +436,10 @@ void DialogKeeperTest::reopenedWindowEqualsANewOne_data() {
     QTest::addColumn<bool>("payTooLittle");
 
     const CloseStep closeBox = [](ui::DesignedWindow* window, ui::DialogKeeper&) {
-        QVERIFY(window->windowHandle()->close());
+        window->windowHandle()->close();
+        // Hidden, and its native window kept for the next opening.
+        QVERIFY(window->isHidden());
+        QVERIFY(window->windowHandle() && window->windowHandle()->handle());
     };
     const CloseStep closeButton = [](ui::DesignedWindow* window, ui::DialogKeeper&) {
         clickOn(window->findChild<QWidget*>(QStringLiteral("closeButton")));

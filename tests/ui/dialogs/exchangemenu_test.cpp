@@ -270,7 +270,7 @@ void ExchangeMenuTest::closeBoxOpensNothing() {
     QTRY_COMPARE(QApplication::focusWidget(), kindButton(*menu, MoneyKind::note1000));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(menu->focusWidget(), kindButton(*menu, MoneyKind::coin500));
-    QVERIFY(menu->windowHandle()->close());
+    menu->windowHandle()->close();
     QVERIFY(m_keeper->exchangeMenu() == nullptr);
     deleteDiscarded();
     QVERIFY(menu && menu->isHidden());

@@ -424,7 +424,7 @@ void ExchangeWindowTest::closeBoxStartsAfresh() {
     }
     QCOMPARE(framedNames(*first).size(), static_cast<qsizetype>(first->ui().pictures.size()));
 
-    QVERIFY(first->windowHandle()->close());
+    first->windowHandle()->close();
     QVERIFY(m_keeper->exchangeWindow(kind) == nullptr);
     deleteDiscarded();
     QVERIFY(first && first->isHidden());

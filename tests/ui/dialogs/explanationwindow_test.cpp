@@ -272,7 +272,7 @@ void ExplanationWindowTest::closeButtonBringsTheTrayBack() {
 
 void ExplanationWindowTest::closeBoxBringsTheTrayBack() {
     open();
-    QVERIFY(m_window->close());
+    m_window->close();
     QCOMPARE(m_closed->count(), 1);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(m_window && m_window->isHidden());

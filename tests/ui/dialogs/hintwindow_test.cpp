@@ -393,7 +393,7 @@ void HintWindowTest::closeButtonCloses() {
 void HintWindowTest::closeBoxCloses() {
     open();
     QSignalSpy closed(m_window.data(), &ui::HintWindow::closed);
-    QVERIFY(m_window->close());
+    m_window->close();
     QCOMPARE(closed.count(), 1);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(m_window && m_window->isHidden());

@@ -217,7 +217,7 @@ void ShopScreenDialogsTest::walletSettingDealsWhatWasLastSet() {
     QVERIFY(setting->isVisible());
     clickButton(setting->ui().clearButton);
     if (closeBox) {
-        QVERIFY(!setting->close());  // the close box only hides it
+        setting->close();
         QVERIFY(!setting->isVisible());
     }
     f.random().add({0.05, 0, 0.15, 0, 0.25, 0});
