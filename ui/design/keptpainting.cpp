@@ -3,10 +3,24 @@
 
 #include <QPaintEngine>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
 namespace design {
+namespace {
+
+// A painting kept in the image is painted as on the painter's device: at its pixel ratio, and with
+// fonts sized in points taking the size its dots per inch give them.
+void takeScaleOf(const QPainter* painter, QImage& image) {
+    const QPaintDevice* device = painter->device();
+    image.setDevicePixelRatio(device->devicePixelRatio());
+    constexpr double kInchesPerMeter = 1 / 0.0254;
+    image.setDotsPerMeterX(qRound(device->logicalDpiX() * kInchesPerMeter));
+    image.setDotsPerMeterY(qRound(device->logicalDpiY() * kInchesPerMeter));
+}
+
+}  // namespace
 
 bool copiesLandAlike(const QPainter* painter) {
     const qreal ratio = painter->device()->devicePixelRatio();
@@ -18,8 +32,7 @@ bool copiesLandAlike(const QPainter* painter) {
            painter->compositionMode() == QPainter::CompositionMode_SourceOver;
 }
 
-std::optional<QRgb> plainBackground(QPainter* painter, const QRect& rect, int edge,
-                                    QImage::Format* format) {
+std::optional<Backdrop> Backdrop::under(QPainter* painter, const QRect& rect, int edge) {
     const QPaintEngine* engine = painter->paintEngine();
     const QPaintDevice* device = engine ? engine->paintDevice() : nullptr;
     if (!device || device->devType() != QInternal::Image) {
@@ -34,37 +47,88 @@ std::optional<QRgb> plainBackground(QPainter* painter, const QRect& rect, int ed
     if (onDevice.isEmpty() || !image.rect().contains(onDevice)) {
         return std::nullopt;
     }
-    const QRgb colour = image.pixel(onDevice.topLeft());
+    return Backdrop(image, onDevice, std::max(edge, 1));
+}
+
+template <class Visit>
+bool Backdrop::everyRun(Visit visit) const {
+    const int width = m_onDevice.width();
+    const int height = m_onDevice.height();
+    for (int row = 0; row < height; ++row) {
+        const auto* line =
+            reinterpret_cast<const QRgb*>(m_image->constScanLine(m_onDevice.top() + row)) +
+            m_onDevice.left();
+        if (row < m_edge || row >= height - m_edge || width <= 2 * m_edge) {
+            if (!visit(row, 0, line, width)) {
+                return false;
+            }
+        } else if (!visit(row, 0, line, m_edge) ||
+                   !visit(row, width - m_edge, line + width - m_edge, m_edge)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::optional<QRgb> Backdrop::plainColour() const {
+    const auto* first =
+        reinterpret_cast<const QRgb*>(m_image->constScanLine(m_onDevice.top())) + m_onDevice.left();
+    const QRgb colour = *first;
     if (qAlpha(colour) != 255) {
         return std::nullopt;
     }
-    // The first row is checked pixel by pixel; every other row is compared with it as a whole,
+    // The first row is checked pixel by pixel; every other run is compared with it as a whole,
     // the way the C library compares memory, many pixels at a time.
-    const auto* first =
-        reinterpret_cast<const QRgb*>(image.constScanLine(onDevice.top())) + onDevice.left();
-    for (int x = 0; x < onDevice.width(); ++x) {
+    for (int x = 0; x < m_onDevice.width(); ++x) {
         if (first[x] != colour) {
             return std::nullopt;
         }
     }
-    const auto differs = [first](const QRgb* from, const QRgb* to) {
-        return std::memcmp(from, first, static_cast<std::size_t>(to - from) * sizeof(QRgb)) != 0;
-    };
-    for (int y = onDevice.top() + 1; y <= onDevice.bottom(); ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        const bool alongEdge = y < onDevice.top() + edge || y > onDevice.bottom() - edge;
-        const QRgb* left = line + onDevice.left();
-        const QRgb* end = line + onDevice.right() + 1;
-        if (alongEdge || end - left <= 2 * edge) {
-            if (differs(left, end)) {
-                return std::nullopt;
-            }
-        } else if (differs(left, left + edge) || differs(end - edge, end)) {
-            // The middle of the row is painted over in the base colour.
-            return std::nullopt;
-        }
+    const bool plain = everyRun([first](int, int column, const QRgb* pixels, int count) {
+        return std::memcmp(pixels, first + column,
+                           static_cast<std::size_t>(count) * sizeof(QRgb)) == 0;
+    });
+    return plain ? std::optional<QRgb>(colour) : std::nullopt;
+}
+
+bool Backdrop::whollyRepainted(const QPainter* painter) const {
+    const QPaintEngine* engine = painter->paintEngine();
+    const QRegion repainted = engine ? engine->systemClip() : QRegion();
+    return repainted.isEmpty() || QRegion(m_onDevice).subtracted(repainted).isEmpty();
+}
+
+size_t Backdrop::hash() const {
+    size_t hash = 0;
+    everyRun([&hash](int, int, const QRgb* pixels, int count) {
+        hash = qHashBits(pixels, static_cast<std::size_t>(count) * sizeof(QRgb), hash);
+        return true;
+    });
+    return hash;
+}
+
+QImage Backdrop::copy(const QPainter* painter) const {
+    QImage copied = m_image->copy(m_onDevice);
+    takeScaleOf(painter, copied);
+    return copied;
+}
+
+bool Backdrop::sameAs(const QImage& copied) const {
+    if (copied.size() != m_onDevice.size() || copied.format() != m_image->format()) {
+        return false;
     }
-    *format = image.format();
+    return everyRun([&copied](int row, int column, const QRgb* pixels, int count) {
+        const auto* kept = reinterpret_cast<const QRgb*>(copied.constScanLine(row)) + column;
+        return std::memcmp(pixels, kept, static_cast<std::size_t>(count) * sizeof(QRgb)) == 0;
+    });
+}
+
+std::optional<QRgb> plainBackground(QPainter* painter, const QRect& rect, int edge,
+                                    QImage::Format* format) {
+    const std::optional<Backdrop> backdrop = Backdrop::under(painter, rect, edge);
+    const std::optional<QRgb> colour = backdrop ? backdrop->plainColour() : std::nullopt;
+    if (colour) {
+        *format = backdrop->format();
+    }
     return colour;
 }
 
@@ -81,13 +145,8 @@ QImage::Format copyableFormat(const QPainter* painter) {
 }
 
 QImage keptImage(QSize size, const QPainter* painter, QImage::Format format, QRgb background) {
-    const QPaintDevice* device = painter->device();
-    const qreal ratio = device->devicePixelRatio();
-    QImage image(size * ratio, format);
-    image.setDevicePixelRatio(ratio);
-    constexpr double kInchesPerMeter = 1 / 0.0254;
-    image.setDotsPerMeterX(qRound(device->logicalDpiX() * kInchesPerMeter));
-    image.setDotsPerMeterY(qRound(device->logicalDpiY() * kInchesPerMeter));
+    QImage image(size * painter->device()->devicePixelRatio(), format);
+    takeScaleOf(painter, image);
     image.fill(background);
     return image;
 }

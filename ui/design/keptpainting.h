@@ -17,6 +17,42 @@ namespace design {
 // whole-number pixel ratio, moved by whole pixels, fully opaque and blended normally.
 bool copiesLandAlike(const QPainter* painter);
 
+// What a painting over a rectangle is blended with: the device pixels of the painter's image within
+// edge pixels of the rectangle's sides, read where they are. Inside that edge the painting is
+// opaque; an edge as large as the rectangle takes all of it.
+class Backdrop final {
+public:
+    // None where the painter does not paint on an image in a format a painting can be kept in, or
+    // the rectangle is not wholly on it.
+    static std::optional<Backdrop> under(QPainter* painter, const QRect& rect, int edge);
+
+    QImage::Format format() const { return m_image->format(); }
+    // The one opaque colour of all those pixels, if they have one.
+    std::optional<QRgb> plainColour() const;
+    // Whether the painter paints all of the rectangle now: elsewhere its pixels are still those
+    // of an earlier painting, which the next repaint will not find again.
+    bool whollyRepainted(const QPainter* painter) const;
+    // A hash of those pixels.
+    size_t hash() const;
+    // A new image of the rectangle's pixels at the pixel ratio and dots per inch of the painter's
+    // device: what a painting to keep over this backdrop starts from.
+    QImage copy(const QPainter* painter) const;
+    // Whether an image made by copy() has the same pixels within the edge.
+    bool sameAs(const QImage& copied) const;
+
+private:
+    Backdrop(const QImage& image, const QRect& onDevice, int edge)
+        : m_image(&image), m_onDevice(onDevice), m_edge(edge) {}
+    // Calls visit(row, column, pixels, count) for each run of pixels within the edge, row and
+    // column counted from the rectangle's top-left; stops at the first run it answers false to.
+    template <class Visit>
+    bool everyRun(Visit visit) const;
+
+    const QImage* m_image;
+    QRect m_onDevice;
+    int m_edge;
+};
+
 // The one opaque colour of every device pixel within edge pixels of the rectangle's sides, if the
 // painter paints on an image and they all have the same: what a painting's smoothed edges are
 // blended with. The image's format goes to format. An edge as large as the rectangle checks all of

@@ -84,6 +84,7 @@ private:
 
 size_t qHash(const ShopStyle::KeptKey& key, size_t seed) {
     return qHashMulti(seed, key.text, key.font, key.size.width(), key.size.height(), key.palette,
+                      key.backdrop, static_cast<int>(key.format),
                       qHashRange(key.numbers.begin(), key.numbers.end()));
 }
 
@@ -107,13 +108,8 @@ void ShopStyle::drawItemText(QPainter* painter, const QRect& rect, int flags,
         byFusion();
         return;
     }
-    QImage::Format format = QImage::Format_Invalid;
-    const std::optional<QRgb> background =
-        plainBackground(painter, rect, rect.width() + rect.height(), &format);
-    if (!background) {
-        byFusion();
-        return;
-    }
+    const std::optional<Backdrop> backdrop =
+        Backdrop::under(painter, rect, rect.width() + rect.height());
     const qreal ratio = painter->device()->devicePixelRatio();
     KeptKey key;
     key.text = text;
@@ -121,13 +117,15 @@ void ShopStyle::drawItemText(QPainter* painter, const QRect& rect, int flags,
     key.size = rect.size();
     key.numbers = {static_cast<quint32>(flags),
                    ink.color().rgba(),
-                   *background,
                    static_cast<quint32>(ratio),
-                   static_cast<quint32>(format),
                    static_cast<quint32>(painter->device()->logicalDpiY()),
                    static_cast<quint32>(painter->renderHints()),
                    static_cast<quint32>(painter->layoutDirection())};
-    const QImage* kept = m_texts.object(key);
+    if (!backdrop || !describeBackdrop(key, *backdrop, painter)) {
+        byFusion();
+        return;
+    }
+    const QImage* kept = findKept(m_texts, key, *backdrop);
     if (!kept) {
         // A text seen for the first time may never come again (a new price): painted as it is.
         if (!m_textsSeenOnce.contains(key)) {
@@ -139,7 +137,7 @@ void ShopStyle::drawItemText(QPainter* painter, const QRect& rect, int flags,
             return;
         }
         m_textsSeenOnce.remove(key);
-        kept = keepPainting(m_texts, key, painter, format, *background, [&](QPainter& onCopy) {
+        kept = keepPainting(m_texts, key, painter, *backdrop, [&](QPainter& onCopy) {
             onCopy.setRenderHints(painter->renderHints());
             onCopy.setLayoutDirection(painter->layoutDirection());
             onCopy.setFont(painter->font());
@@ -155,18 +153,49 @@ void ShopStyle::drawItemText(QPainter* painter, const QRect& rect, int flags,
     painter->drawImage(rect.topLeft(), *kept);
 }
 
-const QImage* ShopStyle::keepPainting(QCache<KeptKey, QImage>& cache, const KeptKey& key,
-                                      const QPainter* target, QImage::Format format,
-                                      QRgb background,
+bool ShopStyle::describeBackdrop(KeptKey& key, const Backdrop& backdrop, const QPainter* painter) {
+    key.format = backdrop.format();
+    if (const std::optional<QRgb> colour = backdrop.plainColour()) {
+        key.backdrop = *colour;
+        return true;
+    }
+    // Pixels left from an earlier painting will not be found again: nothing is kept over them.
+    if (!backdrop.whollyRepainted(painter)) {
+        return false;
+    }
+    key.backdrop = kOverPixels | (static_cast<quint64>(backdrop.hash()) >> 1);
+    return true;
+}
+
+const QImage* ShopStyle::findKept(QCache<KeptKey, KeptPainting>& cache, const KeptKey& key,
+                                  const Backdrop& backdrop) {
+    const KeptPainting* kept = cache.object(key);
+    // Pixels with the same hash are compared as well: only the same pixels give the same painting.
+    if (!kept || (!kept->backdrop.isNull() && !backdrop.sameAs(kept->backdrop))) {
+        return nullptr;
+    }
+    return &kept->painted;
+}
+
+const QImage* ShopStyle::keepPainting(QCache<KeptKey, KeptPainting>& cache, const KeptKey& key,
+                                      const QPainter* target, const Backdrop& backdrop,
                                       const std::function<void(QPainter&)>& paint) {
-    auto* painted = new QImage(keptImage(key.size, target, format, background));
-    QPainter onCopy(painted);
+    auto* kept = new KeptPainting;
+    if (key.backdrop & kOverPixels) {
+        kept->backdrop = backdrop.copy(target);
+        kept->painted = kept->backdrop;  // a copy of its own once painted on
+    } else {
+        kept->painted =
+            keptImage(key.size, target, backdrop.format(), static_cast<QRgb>(key.backdrop));
+    }
+    QPainter onCopy(&kept->painted);
     paint(onCopy);
     onCopy.end();
-    if (!cache.insert(key, painted, static_cast<int>(painted->sizeInBytes() / 1024 + 1))) {
+    const qsizetype bytes = kept->painted.sizeInBytes() + kept->backdrop.sizeInBytes();
+    if (!cache.insert(key, kept, static_cast<int>(bytes / 1024 + 1))) {
         return nullptr;  // larger than the whole cache
     }
-    return cache.object(key);
+    return &cache.object(key)->painted;
 }
 
 QPalette ShopStyle::shared(const QPalette& palette) const {
@@ -238,25 +267,21 @@ bool ShopStyle::drawKeptPanel(const QStyleOption* option, QPainter* painter,
     if (base.style() != Qt::SolidPattern || !base.isOpaque()) {
         return false;
     }
-    QImage::Format format = QImage::Format_Invalid;
-    const std::optional<QRgb> background =
-        plainBackground(painter, option->rect, kPanelEdge * static_cast<int>(ratio), &format);
-    if (!background) {
-        return false;
-    }
+    const std::optional<Backdrop> backdrop =
+        Backdrop::under(painter, option->rect, kPanelEdge * static_cast<int>(ratio));
     KeptKey key;
     key.size = option->rect.size();
     key.palette = option->palette.cacheKey();
-    key.numbers = {static_cast<quint32>(ratio),
-                   static_cast<quint32>(option->state),
+    key.numbers = {static_cast<quint32>(ratio), static_cast<quint32>(option->state),
                    static_cast<quint32>(frame->lineWidth),
                    static_cast<quint32>(frame->midLineWidth),
-                   static_cast<quint32>(frame->features),
-                   *background,
-                   static_cast<quint32>(format)};
-    const QImage* panel = m_panels.object(key);
+                   static_cast<quint32>(frame->features)};
+    if (!backdrop || !describeBackdrop(key, *backdrop, painter)) {
+        return false;
+    }
+    const QImage* panel = findKept(m_panels, key, *backdrop);
     if (!panel) {
-        panel = keepPainting(m_panels, key, painter, format, *background, [&](QPainter& onPanel) {
+        panel = keepPainting(m_panels, key, painter, *backdrop, [&](QPainter& onPanel) {
             QStyleOptionFrame atOrigin = *frame;
             atOrigin.rect.moveTo(0, 0);
             QProxyStyle::drawPrimitive(PE_PanelLineEdit, &atOrigin, &onPanel, widget);
@@ -290,13 +315,9 @@ bool ShopStyle::drawKeptButton(const QStyleOption* option, QPainter* painter,
         return false;
     }
     // The bevel's rounded corners are blended with what lies behind them; inside, it is opaque.
-    QImage::Format format = QImage::Format_Invalid;
     const qreal ratio = painter->device()->devicePixelRatio();
-    const std::optional<QRgb> background =
-        plainBackground(painter, option->rect, kPanelEdge * static_cast<int>(ratio), &format);
-    if (!background) {
-        return false;
-    }
+    const std::optional<Backdrop> backdrop =
+        Backdrop::under(painter, option->rect, kPanelEdge * static_cast<int>(ratio));
     KeptKey key;
     key.text = button->text;
     key.font = painter->font();
@@ -305,14 +326,15 @@ bool ShopStyle::drawKeptButton(const QStyleOption* option, QPainter* painter,
     key.numbers = {static_cast<quint32>(ratio),
                    static_cast<quint32>(option->state),
                    static_cast<quint32>(button->features),
-                   *background,
-                   static_cast<quint32>(format),
                    static_cast<quint32>(painter->device()->logicalDpiY()),
                    static_cast<quint32>(option->direction),
                    static_cast<quint32>(painter->renderHints())};
-    const QImage* kept = m_buttons.object(key);
+    if (!backdrop || !describeBackdrop(key, *backdrop, painter)) {
+        return false;
+    }
+    const QImage* kept = findKept(m_buttons, key, *backdrop);
     if (!kept) {
-        kept = keepPainting(m_buttons, key, painter, format, *background, [&](QPainter& onCopy) {
+        kept = keepPainting(m_buttons, key, painter, *backdrop, [&](QPainter& onCopy) {
             onCopy.setRenderHints(painter->renderHints());
             onCopy.setFont(painter->font());
             onCopy.setPen(painter->pen());

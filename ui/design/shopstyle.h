@@ -12,6 +12,8 @@
 #include <array>
 #include <functional>
 
+#include "keptpainting.h"
+
 namespace design {
 
 // The look of every window of the shop: Fusion, so that the windows match their designs on every
@@ -24,12 +26,13 @@ namespace design {
 // kind.
 //
 // Fusion strokes the rounded panel of every text box anew at each repaint, and that is most of
-// what opening a window with text boxes costs. Where the box stands on one plain colour, as in
-// every window of the shop, this style copies the panel Fusion painted over that colour once:
-// the same pixels. Over anything else Fusion paints it. Texts of labels and buttons are laid out
-// and shaped anew at every repaint; a text painted a second time in the same place over one plain
-// colour is kept as painted and copied from then on. A push button standing on one plain colour is
-// kept whole, bevel and caption, in each state it is painted in.
+// what opening a window with text boxes costs. This style keeps the panel Fusion painted and copies
+// it where the box stands on the same background: one plain colour, as in most windows of the
+// shop, or the very pixels it was painted over (a picture behind it). Texts of labels and buttons
+// are laid out and shaped anew at every repaint; a text painted a second time in the same place
+// over the same background is kept as painted and copied from then on. A push button is kept
+// whole, bevel and caption, in each state it is painted in and over each background. Pixels that
+// are still those of an earlier painting (outside the region being repainted) are never kept.
 class ShopStyle final : public QProxyStyle {
     Q_OBJECT
 public:
@@ -71,27 +74,43 @@ private:
 
     mutable QHash<QByteArray, QPalette> m_shared;
     // Everything a kept painting depends on: its text and font (none for a panel), its size, the
-    // palette's colours, and the numbers of the element's state and of the painter.
+    // palette's colours, the numbers of the element's state and of the painter, and what it is
+    // painted over: the image's format and a plain colour, or kOverPixels and a hash of the pixels.
     struct KeptKey {
         QString text;
         QFont font;
         QSize size;
         qint64 palette = 0;
-        std::array<quint32, 8> numbers{};
+        std::array<quint32, 6> numbers{};
+        quint64 backdrop = 0;
+        QImage::Format format = QImage::Format_Invalid;
 
         bool operator==(const KeptKey&) const = default;
     };
     friend size_t qHash(const KeptKey& key, size_t seed);
+    static constexpr quint64 kOverPixels = quint64{1} << 63;
 
-    // Paints into a new image of the key's size over the background, at the pixel ratio and dots
+    // A painting as painted, and the pixels it was painted over where they were not one colour.
+    struct KeptPainting {
+        QImage painted;
+        QImage backdrop;
+    };
+
+    // Completes the key with what a painting is painted over; false where nothing painted over it
+    // is to be kept.
+    static bool describeBackdrop(KeptKey& key, const Backdrop& backdrop, const QPainter* painter);
+    // The painting kept under the key over the same pixels, if there is one.
+    static const QImage* findKept(QCache<KeptKey, KeptPainting>& cache, const KeptKey& key,
+                                  const Backdrop& backdrop);
+    // Paints into a new image of the key's size over the backdrop, at the pixel ratio and dots
     // per inch of the target's device, and keeps it; null when it is larger than the whole cache.
-    static const QImage* keepPainting(QCache<KeptKey, QImage>& cache, const KeptKey& key,
-                                      const QPainter* target, QImage::Format format,
-                                      QRgb background, const std::function<void(QPainter&)>& paint);
+    static const QImage* keepPainting(QCache<KeptKey, KeptPainting>& cache, const KeptKey& key,
+                                      const QPainter* target, const Backdrop& backdrop,
+                                      const std::function<void(QPainter&)>& paint);
 
-    mutable QCache<KeptKey, QImage> m_panels;
-    mutable QCache<KeptKey, QImage> m_texts;
-    mutable QCache<KeptKey, QImage> m_buttons;
+    mutable QCache<KeptKey, KeptPainting> m_panels;
+    mutable QCache<KeptKey, KeptPainting> m_texts;
+    mutable QCache<KeptKey, KeptPainting> m_buttons;
     mutable QSet<KeptKey> m_textsSeenOnce;
     // The shared palette of each palette seen lately, by its cache key: the colours are read
     // once per palette, not at every control painted.

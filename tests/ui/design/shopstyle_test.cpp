@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The shop's style copies text box panels that Fusion painted over the same plain background: the
-// pixels must be Fusion's own in every state, at every whole-number pixel ratio and wherever the
-// box stands, and over anything but one plain colour Fusion paints the panel itself.
+// The shop's style copies text box panels, push buttons and texts that Fusion painted over the same
+// background, one plain colour or the same pixels: the pixels must be Fusion's own in every state,
+// at every whole-number pixel ratio, wherever the element stands and whatever lies behind it.
 #include "shopstyle.h"
 
 #include <QApplication>
@@ -27,8 +27,9 @@ enum class Background { plain, varied, plainAlongTheEdges };
 // difference in how the panel's smoothed edges are blended over it shows.
 // plainAlongTheEdges: one colour, and a varied one inside the box from 3 pixels in, which the
 // panel's base colour covers.
+// variant shifts the varied colours, for another picture behind the same place.
 QImage behind(QSize size, qreal ratio, QImage::Format format, Background background,
-              const QRect& box) {
+              const QRect& box, int variant = 0) {
     QImage image(size * ratio, format);
     QRect inside(box.topLeft() * ratio + QPoint(3, 3) * ratio,
                  box.size() * ratio - QSize(6, 6) * ratio);
@@ -40,9 +41,10 @@ QImage behind(QSize size, qreal ratio, QImage::Format format, Background backgro
             const bool plain =
                 background == Background::plain ||
                 (background == Background::plainAlongTheEdges && !inside.contains(x, y));
-            image.setPixel(x, y,
-                           plain ? qRgb(236, 233, 216)
-                                 : qRgb((x * 37) % 256, (y * 53) % 256, ((x + y) * 91) % 256));
+            image.setPixel(
+                x, y,
+                plain ? qRgb(236, 233, 216)
+                      : qRgb(((x + variant) * 37) % 256, (y * 53) % 256, ((x + y) * 91) % 256));
         }
     }
     image.setDevicePixelRatio(ratio);
@@ -126,6 +128,8 @@ private slots:
     void textsAreFusions();
     void pushButtonsAreFusions_data();
     void pushButtonsAreFusions();
+    void aChangedBackdropIsPaintedAnew_data();
+    void aChangedBackdropIsPaintedAnew();
 };
 
 void ShopStyleTest::textBoxPanelsAreFusions_data() {
@@ -176,8 +180,9 @@ void ShopStyleTest::textBoxPanelsAreFusions() {
     if (QTest::currentTestFailed()) {
         return;
     }
-    // Over one colour the panel was kept and copied; over anything else Fusion painted it.
-    QCOMPARE(shop.keptPanelCount(), background == Background::varied ? 0 : 1);
+    // Kept over one colour once, wherever it stands; over varied pixels once for each of the
+    // three places, whose pixels differ.
+    QCOMPARE(shop.keptPanelCount(), background == Background::varied ? 3 : 1);
 }
 
 void ShopStyleTest::pushButtonsAreFusions_data() {
@@ -220,7 +225,7 @@ void ShopStyleTest::pushButtonsAreFusions_data() {
 }
 
 // Push buttons copied from what was kept are Fusion's own pixels, wherever the button stands and
-// whatever state it is in; over anything but one plain colour Fusion paints them.
+// whatever state it is in.
 void ShopStyleTest::pushButtonsAreFusions() {
     QFETCH(QString, text);
     QFETCH(QSize, size);
@@ -245,10 +250,13 @@ void ShopStyleTest::pushButtonsAreFusions() {
     if (QTest::currentTestFailed()) {
         return;
     }
-    // Kept over one colour along its edges, where the bevel's corners are blended; a flat button
-    // shows all that lies behind it.
-    const bool kept = background != Background::varied && !(features & QStyleOptionButton::Flat);
-    QCOMPARE(shop.keptButtonCount(), kept ? 1 : 0);
+    // Kept over one colour along its edges, where the bevel's corners are blended, once; over
+    // varied pixels once for each of the three places. A flat button shows all that lies behind
+    // it and is never kept.
+    const int kept = (features & QStyleOptionButton::Flat) ? 0
+                     : background == Background::varied    ? 3
+                                                           : 1;
+    QCOMPARE(shop.keptButtonCount(), kept);
 }
 
 void ShopStyleTest::textsAreFusions_data() {
@@ -294,8 +302,54 @@ void ShopStyleTest::textsAreFusions() {
     if (QTest::currentTestFailed()) {
         return;
     }
-    // Over one colour the text was kept at its second painting and copied from then on.
-    QCOMPARE(shop.keptTextCount(), background == Background::plain ? 1 : 0);
+    // Kept at its second painting in the same place over the same pixels, copied from then on.
+    QCOMPARE(shop.keptTextCount(), 1);
+}
+
+void ShopStyleTest::aChangedBackdropIsPaintedAnew_data() {
+    QTest::addColumn<int>("element");
+    QTest::newRow("text box panel") << int(QStyle::PE_PanelLineEdit);
+    QTest::newRow("push button") << int(QStyle::CE_PushButton);
+    QTest::newRow("text") << -1;
+}
+
+// What was kept over some pixels is not copied over others in the same place: a picture behind
+// the element changes, and back.
+void ShopStyleTest::aChangedBackdropIsPaintedAnew() {
+    QFETCH(int, element);
+    const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+    design::ShopStyle shop;
+    QPushButton button(QStringLiteral("とじる"));
+    QLineEdit box;
+    QFont font = QApplication::font();
+    font.setPixelSize(15);
+    const QRect rect(7, 5, 63, 39);
+    const auto paint = [&](const QStyle& style, int variant) {
+        QImage image =
+            behind(QSize(80, 50), 1.0, QImage::Format_RGB32, Background::varied, rect, variant);
+        QPainter painter(&image);
+        painter.setFont(font);
+        if (element == QStyle::PE_PanelLineEdit) {
+            QStyleOptionFrame option;
+            option.initFrom(&box);
+            option.rect = rect;
+            option.lineWidth = 1;
+            style.drawPrimitive(QStyle::PE_PanelLineEdit, &option, &painter, &box);
+        } else if (element == QStyle::CE_PushButton) {
+            QStyleOptionButton option;
+            option.initFrom(&button);
+            option.rect = rect;
+            option.text = button.text();
+            style.drawControl(QStyle::CE_PushButton, &option, &painter, &button);
+        } else {
+            style.drawItemText(&painter, rect, Qt::AlignCenter, button.palette(), true,
+                               button.text(), QPalette::ButtonText);
+        }
+        return image;
+    };
+    for (const int variant : {0, 0, 1, 1, 0, 1}) {
+        QCOMPARE(paint(shop, variant), paint(*fusion, variant));
+    }
 }
 
 // A window's own repaint, into the window's backing store, shows the text boxes as Fusion does.
