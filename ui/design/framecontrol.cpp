@@ -33,8 +33,17 @@ void FrameControl::paintEvent(QPaintEvent* event) {
         painter.fillRect(QRect(r.left(), r.top(), 1, r.height() + 1), colour);
         painter.fillRect(QRect(r.right() + 1, r.top(), 1, r.height() + 1), colour);
     };
-    outline(box, palette().color(QPalette::Mid));
-    outline(box.translated(1, 1), palette().color(QPalette::Light));
+    // Controls inside the frame are cut out of the region to paint, and a fill through a region
+    // of many rectangles first builds the region's spans over the frame's whole height. Clipped
+    // to one rectangle at a time, each strip is a plain fill, and parts of the region away from
+    // the line are passed over.
+    const QRegion line = QRegion(box.adjusted(0, 0, 2, 2)) - QRegion(box.adjusted(2, 2, -1, -1));
+    for (const QRect& part : event->region() & line) {
+        painter.setClipRect(part);
+        outline(box, palette().color(QPalette::Mid));
+        outline(box.translated(1, 1), palette().color(QPalette::Light));
+    }
+    painter.setClipping(false);
     if (!m_caption.isEmpty()) {
         const int textWidth = metrics.horizontalAdvance(m_caption);
         const QRect textRect(8, 0, textWidth + 4, metrics.height());
