@@ -13,7 +13,9 @@
 namespace design {
 
 ClickablePicture::ClickablePicture(QWidget* parent, Look look) : QWidget(parent), m_look(look) {
-    setAutoFillBackground(m_look.opaque);
+    // An opaque box fills its back colour itself, only where its picture leaves room: filled first
+    // by the toolkit, every pixel under the picture would be written twice at each repaint.
+    setAttribute(Qt::WA_OpaquePaintEvent, m_look.opaque);
 }
 
 void ClickablePicture::setPicture(std::optional<PictureId> picture) {
@@ -48,14 +50,25 @@ void ClickablePicture::setFramed(bool framed) {
 
 void ClickablePicture::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    if (m_picture) {
-        // The region to paint is seldom one rectangle where controls stand on the picture (the
-        // goods on the counter): they are cut out of it. Through such a region the raster engine
-        // blends a large picture row by row on worker threads, and on a busy machine the window
-        // waits for them. Clipped to one rectangle at a time, every part is a plain copy.
-        const int border = borderWidth();
-        for (const QRect& part : event->region()) {
-            painter.setClipRect(part);
+    const int border = borderWidth();
+    QRect covered;  // where the picture hides the back colour
+    if (m_picture && m_look.sizing != Sizing::stretched) {
+        covered = opaqueScaledPictureRect(*m_picture, QPoint(border, border), m_scale,
+                                          devicePixelRatioF());
+    }
+    const QBrush back = palette().brush(backgroundRole());
+    // The region to paint is seldom one rectangle where controls stand on the picture (the goods
+    // on the counter): they are cut out of it. Through such a region the raster engine blends a
+    // large picture row by row on worker threads, and on a busy machine the window waits for
+    // them. Clipped to one rectangle at a time, every part is a plain copy or fill.
+    for (const QRect& part : event->region()) {
+        painter.setClipRect(part);
+        if (m_look.opaque) {
+            for (const QRect& room : QRegion(part) - covered) {
+                painter.fillRect(room, back);
+            }
+        }
+        if (m_picture) {
             if (m_look.sizing == Sizing::stretched) {
                 drawStretchedPicture(painter, rect().adjusted(border, border, -border, -border),
                                      *m_picture, m_scale, devicePixelRatioF());
@@ -64,8 +77,8 @@ void ClickablePicture::paintEvent(QPaintEvent* event) {
                                   devicePixelRatioF());
             }
         }
-        painter.setClipping(false);
     }
+    painter.setClipping(false);
     if (m_look.bordered || m_framed) {
         painter.setPen(QPen(Qt::black, 1));
         painter.setBrush(Qt::NoBrush);

@@ -6,6 +6,7 @@
 #include <QRect>
 #include <QtMath>
 #include <algorithm>
+#include <cmath>
 
 #include "picturesharpener.h"
 #include "prerenderedpictures.h"
@@ -70,6 +71,21 @@ void drawScaledPicture(QPainter& painter, QPoint corner, PictureId id, double fa
     // resampled. At factor 1 this is the picture at its own size.
     const QSizeF size = QSizeF(pixmap.size()) / devicePixelRatio;
     painter.drawPixmap(QRectF(corner, size), pixmap, QRectF(pixmap.rect()));
+}
+
+QRect opaqueScaledPictureRect(PictureId id, QPoint corner, double factor, qreal devicePixelRatio) {
+    const qreal ratio = devicePixelRatio * factor;
+    if (devicePixelRatio != std::floor(devicePixelRatio) || devicePixelRatio < 1.0 ||
+        !pictureIsCached(id, ratio)) {
+        return {};
+    }
+    const QPixmap pixmap = pictureFor(id, ratio);
+    if (pixmap.isNull() || pixmap.hasAlphaChannel()) {
+        return {};
+    }
+    // Only whole logical pixels: a last device pixel of a column of its own is left out.
+    const int whole = static_cast<int>(devicePixelRatio);
+    return {corner, QSize(pixmap.width() / whole, pixmap.height() / whole)};
 }
 
 void drawStretchedPicture(QPainter& painter, const QRect& target, PictureId id, double factor,

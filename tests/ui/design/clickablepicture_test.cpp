@@ -2,6 +2,7 @@
 #include "ui/design/clickablepicture.h"
 
 #include <QImage>
+#include <QPainter>
 #include <QPixmap>
 #include <QSignalSpy>
 #include <QTest>
@@ -104,6 +105,55 @@ private slots:
         // Nothing was painted outside the region asked for.
         if (partial) {
             QCOMPARE(QColor(shown.pixel(box.width() - 5, 5)), QColor(Qt::black));
+        }
+    }
+
+    // An opaque box larger than its picture shows its back colour where the picture leaves room,
+    // and the picture's pixels over it, wherever a repaint reaches: as if the box were filled
+    // with its colour first and the picture drawn over it.
+    void backColourFillsWhatThePictureLeaves_data() {
+        QTest::addColumn<bool>("bordered");
+        QTest::addColumn<bool>("partial");
+        QTest::newRow("borderless, whole box") << false << false;
+        QTest::newRow("bordered, whole box") << true << false;
+        QTest::newRow("borderless, patches across the picture's edge") << false << true;
+        QTest::newRow("bordered, patches across the picture's edge") << true << true;
+    }
+    void backColourFillsWhatThePictureLeaves() {
+        QFETCH(bool, bordered);
+        QFETCH(bool, partial);
+        const PictureId coin{Role::Money, 2, 0};
+        const QColor back(10, 200, 30);
+        ClickablePicture box(nullptr,
+                             {.sizing = Sizing::asDesigned, .bordered = bordered, .opaque = true});
+        QPalette palette = box.palette();
+        palette.setColor(QPalette::Window, back);
+        box.setPalette(palette);
+        const QPixmap art = design::pictureFor(coin);
+        box.resize(art.size() + QSize(40, 30));
+        box.setPicture(coin);
+        child(&box, QRect(5, 5, 20, 20));  // a control over the picture's corner
+
+        QImage expected(box.size(), QImage::Format_RGB32);
+        expected.fill(back);
+        {
+            QPainter painter(&expected);
+            const int border = bordered ? 1 : 0;
+            painter.drawPixmap(border, border, art);
+            painter.fillRect(QRect(5, 5, 20, 20), kChildColour);
+            if (bordered) {
+                painter.setPen(QPen(Qt::black, 1));
+                painter.drawRect(box.rect().adjusted(0, 0, -1, -1));
+            }
+        }
+        const QRegion painted = partial ? QRegion(art.width() - 10, 3, 30, art.height()) +
+                                              QRegion(0, art.height() - 8, art.width() + 20, 25)
+                                        : QRegion(box.rect());
+        QImage shown(box.size(), QImage::Format_RGB32);
+        shown.fill(Qt::black);
+        box.render(&shown, painted.boundingRect().topLeft(), painted);
+        for (const QRect& part : painted) {
+            QCOMPARE(shown.copy(part), expected.copy(part));
         }
     }
 
