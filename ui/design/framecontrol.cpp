@@ -8,7 +8,8 @@
 namespace design {
 
 FrameControl::FrameControl(QWidget* parent, bool bordered) : QWidget(parent), m_bordered(bordered) {
-    setAutoFillBackground(true);
+    // The frame fills its colour itself: see paintEvent().
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void FrameControl::setCaption(const QString& caption) {
@@ -17,9 +18,6 @@ void FrameControl::setCaption(const QString& caption) {
 }
 
 void FrameControl::paintEvent(QPaintEvent* event) {
-    if (!m_bordered) {
-        return;
-    }
     QPainter painter(this);
     const QFontMetrics metrics(font());
     const int lineY = metrics.height() / 2;
@@ -33,18 +31,24 @@ void FrameControl::paintEvent(QPaintEvent* event) {
         painter.fillRect(QRect(r.left(), r.top(), 1, r.height() + 1), colour);
         painter.fillRect(QRect(r.right() + 1, r.top(), 1, r.height() + 1), colour);
     };
+    const QRegion line =
+        m_bordered ? QRegion(box.adjusted(0, 0, 2, 2)) - QRegion(box.adjusted(2, 2, -1, -1))
+                   : QRegion();
+    const QBrush back = palette().brush(backgroundRole());
     // Controls inside the frame are cut out of the region to paint, and a fill through a region
-    // of many rectangles first builds the region's spans over the frame's whole height. Clipped
-    // to one rectangle at a time, each strip is a plain fill, and parts of the region away from
-    // the line are passed over.
-    const QRegion line = QRegion(box.adjusted(0, 0, 2, 2)) - QRegion(box.adjusted(2, 2, -1, -1));
-    for (const QRect& part : event->region() & line) {
+    // of many rectangles goes span by span over the frame's whole height, the colour as much as
+    // the line; the toolkit's own filling of the colour would too. Clipped to one rectangle at a
+    // time, each is a plain fill.
+    for (const QRect& part : event->region()) {
         painter.setClipRect(part);
-        outline(box, palette().color(QPalette::Mid));
-        outline(box.translated(1, 1), palette().color(QPalette::Light));
+        painter.fillRect(part, back);
+        if (line.intersects(part)) {
+            outline(box, palette().color(QPalette::Mid));
+            outline(box.translated(1, 1), palette().color(QPalette::Light));
+        }
     }
     painter.setClipping(false);
-    if (!m_caption.isEmpty()) {
+    if (m_bordered && !m_caption.isEmpty()) {
         const int textWidth = metrics.horizontalAdvance(m_caption);
         const QRect textRect(8, 0, textWidth + 4, metrics.height());
         // A control inside the frame repaints the frame behind it; the caption is laid out and

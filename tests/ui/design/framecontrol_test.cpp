@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A bordered frame draws its etched line through whatever part of it is repainted, around and
-// between the controls it holds: the pixels must be those of the line drawn with a one-pixel pen,
-// with the controls laid over.
+// A frame fills its colour, and a bordered one draws its etched line, through whatever part of it
+// is repainted, around and between the controls it holds: the pixels must be those of the colour
+// and the line drawn with a one-pixel pen, with the controls laid over.
 #include "framecontrol.h"
 
 #include <QImage>
@@ -20,8 +20,8 @@ const QColor kControl(40, 120, 200);
 const QRect kControls[] = {QRect(0, 30, 24, 20), QRect(150, 90, 50, 30), QRect(60, 40, 70, 40),
                            QRect(90, 0, 30, 12)};
 
-std::unique_ptr<design::FrameControl> frame() {
-    auto frame = std::make_unique<design::FrameControl>(nullptr, true);
+std::unique_ptr<design::FrameControl> frame(bool bordered = true) {
+    auto frame = std::make_unique<design::FrameControl>(nullptr, bordered);
     frame->resize(kFrameSize);
     QPalette palette = frame->palette();
     palette.setColor(QPalette::Window, kInside);
@@ -52,6 +52,12 @@ QImage expected(const design::FrameControl& frame) {
     QImage image(kFrameSize, QImage::Format_RGB32);
     image.fill(kInside);
     QPainter painter(&image);
+    if (!frame.isBordered()) {
+        for (const QRect& place : kControls) {
+            painter.fillRect(place, kControl);
+        }
+        return image;
+    }
     const int lineY = QFontMetrics(frame.font()).height() / 2;
     const QRect box = QRect(QPoint(), kFrameSize).adjusted(0, lineY, -2, -2);
     painter.setPen(frame.palette().color(QPalette::Mid));
@@ -72,6 +78,7 @@ private slots:
     void lineRunsAroundTheControls();
     void partsRepaintAsTheWhole_data();
     void partsRepaintAsTheWhole();
+    void withoutBorderItIsItsColour();
 };
 
 void FrameControlTest::lineRunsAroundTheControls() {
@@ -93,6 +100,14 @@ void FrameControlTest::partsRepaintAsTheWhole() {
     const std::unique_ptr<design::FrameControl> held = frame();
     const QImage repainted = rendered(*held, QRegion(part));
     QCOMPARE(repainted.copy(part), expected(*held).copy(part));
+}
+
+void FrameControlTest::withoutBorderItIsItsColour() {
+    const std::unique_ptr<design::FrameControl> held = frame(false);
+    held->setCaption(QStringLiteral("おさいふの中"));
+    QCOMPARE(rendered(*held, QRegion(QRect(QPoint(), kFrameSize))), expected(*held));
+    const QRect part(150, 60, 50, 60);
+    QCOMPARE(rendered(*held, QRegion(part)).copy(part), expected(*held).copy(part));
 }
 
 QTEST_MAIN(FrameControlTest)
