@@ -4,11 +4,30 @@
 #include <QFontMetrics>
 #include <QPaintEvent>
 #include <QPainter>
+#include <functional>
 
 namespace design {
+namespace {
+
+// Controls inside the frame are cut out of the region to paint, and a fill through a region of
+// many rectangles goes span by span over the frame's whole height; the toolkit's own filling of
+// the colour would too. Clipped to one rectangle at a time, each is a plain fill; then also is
+// called for the rectangle, clipped to it.
+void fillByParts(
+    QPainter& painter, const QRegion& region, const QBrush& back,
+    const std::function<void(const QRect&)>& then = [](const QRect&) {}) {
+    for (const QRect& part : region) {
+        painter.setClipRect(part);
+        painter.fillRect(part, back);
+        then(part);
+    }
+    painter.setClipping(false);
+}
+
+}  // namespace
 
 FrameControl::FrameControl(QWidget* parent, bool bordered) : QWidget(parent), m_bordered(bordered) {
-    // The frame fills its colour itself: see paintEvent().
+    // The frame fills its colour itself, one rectangle of the repaint at a time (fillByParts).
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
@@ -19,9 +38,13 @@ void FrameControl::setCaption(const QString& caption) {
 
 void FrameControl::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
+    const QBrush back = palette().brush(backgroundRole());
+    if (!m_bordered) {
+        fillByParts(painter, event->region(), back);
+        return;
+    }
     const QFontMetrics metrics(font());
-    const int lineY = metrics.height() / 2;
-    const QRect box = rect().adjusted(0, lineY, -2, -2);
+    const QRect box = rect().adjusted(0, metrics.height() / 2, -2, -2);
     // An etched line: a shadow line with a highlight line one pixel below and right of it. Drawn
     // as filled one-pixel strips, the same pixels as a one-pixel pen's outline, without the
     // stroker that a pen's outline goes through on every repaint of anything inside the frame.
@@ -31,24 +54,14 @@ void FrameControl::paintEvent(QPaintEvent* event) {
         painter.fillRect(QRect(r.left(), r.top(), 1, r.height() + 1), colour);
         painter.fillRect(QRect(r.right() + 1, r.top(), 1, r.height() + 1), colour);
     };
-    const QRegion line =
-        m_bordered ? QRegion(box.adjusted(0, 0, 2, 2)) - QRegion(box.adjusted(2, 2, -1, -1))
-                   : QRegion();
-    const QBrush back = palette().brush(backgroundRole());
-    // Controls inside the frame are cut out of the region to paint, and a fill through a region
-    // of many rectangles goes span by span over the frame's whole height, the colour as much as
-    // the line; the toolkit's own filling of the colour would too. Clipped to one rectangle at a
-    // time, each is a plain fill.
-    for (const QRect& part : event->region()) {
-        painter.setClipRect(part);
-        painter.fillRect(part, back);
+    const QRegion line = QRegion(box.adjusted(0, 0, 2, 2)) - QRegion(box.adjusted(2, 2, -1, -1));
+    fillByParts(painter, event->region(), back, [&](const QRect& part) {
         if (line.intersects(part)) {
             outline(box, palette().color(QPalette::Mid));
             outline(box.translated(1, 1), palette().color(QPalette::Light));
         }
-    }
-    painter.setClipping(false);
-    if (m_bordered && !m_caption.isEmpty()) {
+    });
+    if (!m_caption.isEmpty()) {
         const int textWidth = metrics.horizontalAdvance(m_caption);
         const QRect textRect(8, 0, textWidth + 4, metrics.height());
         // A control inside the frame repaints the frame behind it; the caption is laid out and
