@@ -9,6 +9,7 @@
 #include "pictureclick.h"
 #include "scaledpicture.h"
 #include "twips.h"
+#include "wholerepaint.h"
 
 namespace design {
 
@@ -41,6 +42,11 @@ void ClickablePicture::fitToPicture() {
     const int border = 2 * borderWidth();
     resize(scalePixels(m_pictureSize.width(), m_scale) + border,
            scalePixels(m_pictureSize.height(), m_scale) + border);
+}
+
+void ClickablePicture::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    forgetRepaintsInside(this, event);
 }
 
 void ClickablePicture::setFramed(bool framed) {

@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <functional>
 
+#include "wholerepaint.h"
+
 namespace design {
 namespace {
 
@@ -29,6 +31,11 @@ void fillByParts(
 FrameControl::FrameControl(QWidget* parent, bool bordered) : QWidget(parent), m_bordered(bordered) {
     // The frame fills its colour itself, one rectangle of the repaint at a time (fillByParts).
     setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void FrameControl::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    forgetRepaintsInside(this, event);
 }
 
 void FrameControl::setCaption(const QString& caption) {
