@@ -6,6 +6,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include "keptpainting.h"
 #include "pictureclick.h"
 #include "scaledpicture.h"
 #include "twips.h"
@@ -64,11 +65,8 @@ void ClickablePicture::paintEvent(QPaintEvent* event) {
     }
     const QBrush back = palette().brush(backgroundRole());
     // The region to paint is seldom one rectangle where controls stand on the picture (the goods
-    // on the counter): they are cut out of it. Through such a region the raster engine blends a
-    // large picture row by row on worker threads, and on a busy machine the window waits for
-    // them. Clipped to one rectangle at a time, every part is a plain copy or fill.
-    for (const QRect& part : event->region()) {
-        painter.setClipRect(part);
+    // on the counter): they are cut out of it, and it is painted one rectangle at a time.
+    paintByParts(painter, event->region(), [&](const QRect& part) {
         if (m_look.opaque) {
             for (const QRect& room : QRegion(part) - covered) {
                 painter.fillRect(room, back);
@@ -83,8 +81,7 @@ void ClickablePicture::paintEvent(QPaintEvent* event) {
                                   devicePixelRatioF());
             }
         }
-    }
-    painter.setClipping(false);
+    });
     if (m_look.bordered || m_framed) {
         painter.setPen(QPen(Qt::black, 1));
         painter.setBrush(Qt::NoBrush);

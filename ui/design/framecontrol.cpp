@@ -4,32 +4,16 @@
 #include <QFontMetrics>
 #include <QPaintEvent>
 #include <QPainter>
-#include <functional>
 
+#include "keptpainting.h"
 #include "wholerepaint.h"
 
 namespace design {
-namespace {
-
-// Controls inside the frame are cut out of the region to paint, and a fill through a region of
-// many rectangles goes span by span over the frame's whole height; the toolkit's own filling of
-// the colour would too. Clipped to one rectangle at a time, each is a plain fill; then also is
-// called for the rectangle, clipped to it.
-void fillByParts(
-    QPainter& painter, const QRegion& region, const QBrush& back,
-    const std::function<void(const QRect&)>& then = [](const QRect&) {}) {
-    for (const QRect& part : region) {
-        painter.setClipRect(part);
-        painter.fillRect(part, back);
-        then(part);
-    }
-    painter.setClipping(false);
-}
-
-}  // namespace
 
 FrameControl::FrameControl(QWidget* parent, bool bordered) : QWidget(parent), m_bordered(bordered) {
-    // The frame fills its colour itself, one rectangle of the repaint at a time (fillByParts).
+    // The frame fills its colour itself, one rectangle of the repaint at a time: controls inside it
+    // cut its paint region into many, and the toolkit's own fill would go through them span by
+    // span over the frame's whole height.
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
@@ -47,7 +31,8 @@ void FrameControl::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     const QBrush back = palette().brush(backgroundRole());
     if (!m_bordered) {
-        fillByParts(painter, event->region(), back);
+        paintByParts(painter, event->region(),
+                     [&](const QRect& part) { painter.fillRect(part, back); });
         return;
     }
     const QFontMetrics metrics(font());
@@ -62,7 +47,8 @@ void FrameControl::paintEvent(QPaintEvent* event) {
         painter.fillRect(QRect(r.right() + 1, r.top(), 1, r.height() + 1), colour);
     };
     const QRegion line = QRegion(box.adjusted(0, 0, 2, 2)) - QRegion(box.adjusted(2, 2, -1, -1));
-    fillByParts(painter, event->region(), back, [&](const QRect& part) {
+    paintByParts(painter, event->region(), [&](const QRect& part) {
+        painter.fillRect(part, back);
         if (line.intersects(part)) {
             outline(box, palette().color(QPalette::Mid));
             outline(box.translated(1, 1), palette().color(QPalette::Light));

@@ -22,11 +22,12 @@ void KeptLabel::paintEvent(QPaintEvent* event) {
     Look look;
     {
         QPainter probe(this);
-        QImage::Format format = QImage::Format_Invalid;
-        const std::optional<QRgb> background =
-            copiesLandAlike(&probe) ? plainBackground(&probe, rect(), width() + height(), &format)
+        const std::optional<Backdrop> backdrop =
+            copiesLandAlike(&probe) ? Backdrop::under(&probe, rect(), width() + height())
                                     : std::nullopt;
+        const std::optional<QRgb> background = backdrop ? backdrop->plainColour() : std::nullopt;
         if (background) {
+            const QImage::Format format = backdrop->format();
             look = {text(),        font(),
                     size(),        palette().cacheKey(),
                     *background,   probe.device()->devicePixelRatio(),

@@ -33,16 +33,10 @@ bool copiesLandAlike(const QPainter* painter) {
 }
 
 std::optional<Backdrop> Backdrop::under(QPainter* painter, const QRect& rect, int edge) {
-    const QPaintEngine* engine = painter->paintEngine();
-    const QPaintDevice* device = engine ? engine->paintDevice() : nullptr;
-    if (!device || device->devType() != QInternal::Image) {
+    if (copyableFormat(painter) == QImage::Format_Invalid) {
         return std::nullopt;
     }
-    const auto& image = *static_cast<const QImage*>(device);
-    if (image.format() != QImage::Format_RGB32 &&
-        image.format() != QImage::Format_ARGB32_Premultiplied) {
-        return std::nullopt;
-    }
+    const auto& image = *static_cast<const QImage*>(painter->paintEngine()->paintDevice());
     const QRect onDevice = painter->deviceTransform().mapRect(rect);
     if (onDevice.isEmpty() || !image.rect().contains(onDevice)) {
         return std::nullopt;
@@ -122,16 +116,6 @@ bool Backdrop::sameAs(const QImage& copied) const {
     });
 }
 
-std::optional<QRgb> plainBackground(QPainter* painter, const QRect& rect, int edge,
-                                    QImage::Format* format) {
-    const std::optional<Backdrop> backdrop = Backdrop::under(painter, rect, edge);
-    const std::optional<QRgb> colour = backdrop ? backdrop->plainColour() : std::nullopt;
-    if (colour) {
-        *format = backdrop->format();
-    }
-    return colour;
-}
-
 QImage::Format copyableFormat(const QPainter* painter) {
     const QPaintEngine* engine = painter->paintEngine();
     const QPaintDevice* device = engine ? engine->paintDevice() : nullptr;
@@ -151,12 +135,17 @@ QImage keptImage(QSize size, const QPainter* painter, QImage::Format format, QRg
     return image;
 }
 
-void drawKept(QPainter& painter, const QRegion& region, const QImage& kept) {
+void paintByParts(QPainter& painter, const QRegion& region,
+                  const std::function<void(const QRect& part)>& paint) {
     for (const QRect& part : region) {
         painter.setClipRect(part);
-        painter.drawImage(QPoint(0, 0), kept);
+        paint(part);
     }
     painter.setClipping(false);
+}
+
+void drawKept(QPainter& painter, const QRegion& region, const QImage& kept) {
+    paintByParts(painter, region, [&](const QRect&) { painter.drawImage(QPoint(0, 0), kept); });
 }
 
 }  // namespace design

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QRegion>
 #include <QSize>
+#include <functional>
 #include <optional>
 
 class QPainter;
@@ -53,13 +54,6 @@ private:
     int m_edge;
 };
 
-// The one opaque colour of every device pixel within edge pixels of the rectangle's sides, if the
-// painter paints on an image and they all have the same: what a painting's smoothed edges are
-// blended with. The image's format goes to format. An edge as large as the rectangle checks all of
-// it.
-std::optional<QRgb> plainBackground(QPainter* painter, const QRect& rect, int edge,
-                                    QImage::Format* format);
-
 // The format of the image the painter paints on, when a kept painting can be made in it; invalid
 // for any other device.
 QImage::Format copyableFormat(const QPainter* painter);
@@ -69,11 +63,16 @@ QImage::Format copyableFormat(const QPainter* painter);
 // takes the size the control's own device gives it) and in the given format.
 QImage keptImage(QSize size, const QPainter* painter, QImage::Format format, QRgb background);
 
+// Paints a region one rectangle at a time: paint is called for each, with the painter clipped to
+// it. Under a clip of several rectangles (a control lying over this one is enough) the raster
+// engine fills and copies row by row, span by span, and hands the rows of a large area to its
+// worker threads: a wait on other threads at every repaint, where within one rectangle a fill is a
+// plain fill and a copy a plain copy.
+void paintByParts(QPainter& painter, const QRegion& region,
+                  const std::function<void(const QRect& part)>& paint);
+
 // Copies a kept painting of a whole control, its top-left at the painter's origin, one rectangle
-// of the region at a time. Under a clip of several rectangles (a control lying over this one is
-// enough) the raster engine would fill the image in row by row and hand the rows to its worker
-// threads: a wait on other threads at every repaint, where a copy within one rectangle is a plain
-// copy.
+// of the region at a time.
 void drawKept(QPainter& painter, const QRegion& region, const QImage& kept);
 
 }  // namespace design

@@ -198,6 +198,15 @@ const QImage* ShopStyle::keepPainting(QCache<KeptKey, KeptPainting>& cache, cons
     return &cache.object(key)->painted;
 }
 
+const QImage* ShopStyle::keptOrPainted(QCache<KeptKey, KeptPainting>& cache, const KeptKey& key,
+                                       const QPainter* target, const Backdrop& backdrop,
+                                       const std::function<void(QPainter&)>& paint) {
+    if (const QImage* kept = findKept(cache, key, backdrop)) {
+        return kept;
+    }
+    return keepPainting(cache, key, target, backdrop, paint);
+}
+
 QPalette ShopStyle::shared(const QPalette& palette) const {
     // A palette's cache key changes with any of its colours, so a key seen before has its answer.
     const qint64 serial = palette.cacheKey();
@@ -279,16 +288,13 @@ bool ShopStyle::drawKeptPanel(const QStyleOption* option, QPainter* painter,
     if (!backdrop || !describeBackdrop(key, *backdrop, painter)) {
         return false;
     }
-    const QImage* panel = findKept(m_panels, key, *backdrop);
+    const QImage* panel = keptOrPainted(m_panels, key, painter, *backdrop, [&](QPainter& onPanel) {
+        QStyleOptionFrame atOrigin = *frame;
+        atOrigin.rect.moveTo(0, 0);
+        QProxyStyle::drawPrimitive(PE_PanelLineEdit, &atOrigin, &onPanel, widget);
+    });
     if (!panel) {
-        panel = keepPainting(m_panels, key, painter, *backdrop, [&](QPainter& onPanel) {
-            QStyleOptionFrame atOrigin = *frame;
-            atOrigin.rect.moveTo(0, 0);
-            QProxyStyle::drawPrimitive(PE_PanelLineEdit, &atOrigin, &onPanel, widget);
-        });
-        if (!panel) {
-            return false;  // painted by Fusion
-        }
+        return false;  // painted by Fusion
     }
     painter->drawImage(option->rect.topLeft(), *panel);
     return true;
@@ -332,19 +338,16 @@ bool ShopStyle::drawKeptButton(const QStyleOption* option, QPainter* painter,
     if (!backdrop || !describeBackdrop(key, *backdrop, painter)) {
         return false;
     }
-    const QImage* kept = findKept(m_buttons, key, *backdrop);
+    const QImage* kept = keptOrPainted(m_buttons, key, painter, *backdrop, [&](QPainter& onCopy) {
+        onCopy.setRenderHints(painter->renderHints());
+        onCopy.setFont(painter->font());
+        onCopy.setPen(painter->pen());
+        QStyleOptionButton atOrigin = *button;
+        atOrigin.rect.moveTo(0, 0);
+        QProxyStyle::drawControl(CE_PushButton, &atOrigin, &onCopy, widget);
+    });
     if (!kept) {
-        kept = keepPainting(m_buttons, key, painter, *backdrop, [&](QPainter& onCopy) {
-            onCopy.setRenderHints(painter->renderHints());
-            onCopy.setFont(painter->font());
-            onCopy.setPen(painter->pen());
-            QStyleOptionButton atOrigin = *button;
-            atOrigin.rect.moveTo(0, 0);
-            QProxyStyle::drawControl(CE_PushButton, &atOrigin, &onCopy, widget);
-        });
-        if (!kept) {
-            return false;  // painted by Fusion
-        }
+        return false;  // painted by Fusion
     }
     painter->drawImage(option->rect.topLeft(), *kept);
     return true;

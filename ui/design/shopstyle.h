@@ -108,6 +108,12 @@ private:
                                       const QPainter* target, const Backdrop& backdrop,
                                       const std::function<void(QPainter&)>& paint);
 
+    // The painting kept under the key over the backdrop, or one painted and kept now; null when it
+    // is larger than the whole cache.
+    static const QImage* keptOrPainted(QCache<KeptKey, KeptPainting>& cache, const KeptKey& key,
+                                       const QPainter* target, const Backdrop& backdrop,
+                                       const std::function<void(QPainter&)>& paint);
+
     mutable QCache<KeptKey, KeptPainting> m_panels;
     mutable QCache<KeptKey, KeptPainting> m_texts;
     mutable QCache<KeptKey, KeptPainting> m_buttons;

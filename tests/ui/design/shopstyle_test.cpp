@@ -287,7 +287,6 @@ void ShopStyleTest::textsAreFusions() {
     QFETCH(int, pixelSize);
     QFETCH(int, flags);
     QFETCH(bool, enabled);
-    QFETCH(Background, background);
 
     design::ShopStyle shop;
     QFont font = QApplication::font();
