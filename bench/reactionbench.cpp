@@ -8,6 +8,13 @@
 //
 // Prints the median and the 99th percentile of every reaction. Budget: every 99th percentile
 // under 4 ms and within 3 x the plain button's. Exit status 0 within budget, 1 over it.
+//
+// Each dialog window's opening, か　う and pay right are also set against a toolkit twin
+// (toolkittwin.h): a window of plain controls in the shape of the dialog or of the shop window,
+// whose controls a button of the bare window shows and hides as the reaction did. The twins are
+// yardsticks, outside the budget: they show how much of a reaction is the toolkit's own cost of
+// showing, hiding and painting that many controls over that many pixels, and how much is the
+// program's own work.
 
 #include <QApplication>
 #include <QLabel>
@@ -16,6 +23,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <map>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -30,6 +39,7 @@
 #include "shop/judgement.h"
 #include "shopscreenfixture.h"
 #include "shopstyle.h"
+#include "toolkittwin.h"
 #include "walletsettingwindow.h"
 
 namespace {
@@ -37,6 +47,7 @@ namespace {
 constexpr double kBudgetMs = 4.0;
 constexpr double kBudgetRatio = 3.0;
 const QString kPlain = QStringLiteral("plain button (bare window)");
+const QString kTwinSuffix = QStringLiteral(", toolkit twin");
 
 // A question the wallet can always answer exactly: every amount up to 999 yen can be laid out.
 const std::vector<int> kGoods{0, 1, 6};            // 105, 126 and 945 yen at the lowest draw
@@ -74,13 +85,13 @@ std::optional<shop::KindCounts> paymentFor(const shop::Shop& model, shop::Outcom
     return best;
 }
 
-// The name padded to a column of 28 cells; Japanese characters take two cells each.
+// The name padded to a column of 36 cells; Japanese characters take two cells each.
 QString padded(const QString& name) {
     int cells = 0;
     for (const QChar c : name) {
         cells += c.unicode() >= 0x3000 ? 2 : 1;
     }
-    return name + QString(std::max(0, 28 - cells), QLatin1Char(' '));
+    return name + QString(std::max(0, 36 - cells), QLatin1Char(' '));
 }
 
 double percentile(std::vector<double> samples, double p) {
@@ -100,6 +111,18 @@ public:
             m_flip = !m_flip;
             m_bare.sentence()->setText(m_flip ? QStringLiteral("ありがとうございました。")
                                               : QStringLiteral("いらっしゃいませ。"));
+        });
+        // Opens the toolkit twin of the dialog just timed: a click, then a window shown, as the
+        // shop's buttons open its dialogs.
+        m_twinButton = new QPushButton(QStringLiteral("ひらく"), m_bare.client());
+        m_twinButton->setGeometry(24, 180, 120, 40);
+        m_twinButton->show();
+        QObject::connect(m_twinButton, &QPushButton::clicked, m_twinButton, [this] {
+            m_twinToOpen->follow();
+            if (!m_twinToOpen->isVisible()) {
+                m_twinToOpen->show();
+                m_twinToOpen->activateWindow();
+            }
         });
         if (!QTest::qWaitForWindowExposed(&m_bare)) {
             qFatal("the bare window was not exposed");
@@ -130,7 +153,9 @@ public:
             click(QStringLiteral("もういちど"), QStringLiteral("againButton"));
         }
         m_shop.scriptQuestion(kGoods, kLowestPrices, kWallet);
+        FollowShop();
         click(QStringLiteral("か　う"), QStringLiteral("buyButton"));
+        FollowShop(QStringLiteral("か　う"));
         click(QStringLiteral("choose goods"), QStringLiteral("goodsButton(%1)").arg(m_round % 3));
         OpenAndCloseDialogs();
         PlainButton();
@@ -144,6 +169,7 @@ public:
                 ui::ExplanationWindow* explanation = dialogs().explanation();
                 m_timer.time(QStringLiteral("close explanation"),
                              [explanation] { explanation->close(); });
+                OpenAndCloseTwin(QStringLiteral("open explanation"), *explanation);
             }
             TakeBackOrClear();
         }
@@ -155,7 +181,9 @@ public:
         PlainButton();
         if (const auto right = paymentFor(m_shop.model(), shop::Outcome::Accepted)) {
             PutOut(*right);
+            FollowShop();
             click(QStringLiteral("pay right"), QStringLiteral("payButton"));
+            FollowShop(QStringLiteral("pay right"));
         }
         ++m_round;
     }
@@ -176,7 +204,8 @@ public:
             const std::vector<double>& cpu = m_timer.cpuSamples().at(name);
             const double p99 = percentile(times, 0.99);
             const double cpuP99 = percentile(cpu, 0.99);
-            const bool ok = p99 < kBudgetMs && (name == kPlain || p99 / plain <= kBudgetRatio);
+            const bool yardstick = name == kPlain || name.endsWith(kTwinSuffix);
+            const bool ok = yardstick || (p99 < kBudgetMs && p99 / plain <= kBudgetRatio);
             within = within && ok;
             const bool unpainted = m_timer.unpainted().count(name) > 0;
             std::printf("%s %7zu %8.3f %8.3f %8.3f %8.3f %8.3f %7.2f %7.2f%s%s\n",
@@ -193,12 +222,30 @@ public:
         }
         std::printf("budget: wall p99 under %.0f ms and within %.0f x the plain button's: %s\n",
                     kBudgetMs, kBudgetRatio, within ? "within budget" : "OVER budget");
+        std::printf("\nreactions against their toolkit twins (plain controls in the same shape)\n");
+        std::printf("%s %8s %8s %9s %9s\n", qPrintable(padded("reaction")), "median", "p99",
+                    "twin med", "twin p99");
+        for (const auto& entry : samples) {
+            const auto twin = samples.find(entry.first + kTwinSuffix);
+            if (twin == samples.end()) {
+                continue;
+            }
+            std::printf("%s %7.2fx %7.2fx %8.2fx %8.2fx\n", qPrintable(padded(entry.first)),
+                        percentile(entry.second, 0.5) / percentile(twin->second, 0.5),
+                        percentile(entry.second, 0.99) / percentile(twin->second, 0.99),
+                        percentile(twin->second, 0.5) / percentile(samples.at(kPlain), 0.5),
+                        percentile(twin->second, 0.99) / plain);
+        }
+        std::printf(
+            "(median and p99: the reaction's over its twin's; twin med and twin p99: the\n"
+            "twin's over the plain button's)\n");
         return within ? 0 : 1;
     }
 
 private:
-    // The reactions the script times (the plain button aside).
-    static constexpr std::size_t kReactions = 18;
+    // The reactions the script times (the plain button aside): 18 of the shop, and the toolkit
+    // twins of four dialogs' openings, of their closing, of か　う and of pay right.
+    static constexpr std::size_t kReactions = 25;
 
     bool Short(const QString& reaction) const { return m_timer.count(reaction) < m_target; }
 
@@ -245,6 +292,52 @@ private:
         }
     }
 
+    bench::ToolkitTwin& twinOf(const QWidget& window) {
+        std::unique_ptr<bench::ToolkitTwin>& twin = m_twins[&window];
+        if (!twin || !twin->isTwinOf(window)) {
+            twin = std::make_unique<bench::ToolkitTwin>(window);
+            twin->move(window.pos());
+        }
+        return *twin;
+    }
+
+    // Times the twin button making twin what its window has just become.
+    void timeTwin(const QString& reaction, bench::ToolkitTwin& twin) {
+        m_twinToOpen = &twin;
+        bench::ToolkitTwin* shown = &twin;
+        m_timer.time(
+            reaction + kTwinSuffix,
+            [this] {
+                QTest::mouseClick(m_twinButton, Qt::LeftButton, {}, m_twinButton->rect().center());
+            },
+            [shown] { return shown; });
+    }
+
+    // Opens and closes the toolkit twin of a dialog that has just been opened and closed, its
+    // controls hidden and shown as the dialog's were.
+    void OpenAndCloseTwin(const QString& opening, const QWidget& dialog) {
+        bench::ToolkitTwin& twin = twinOf(dialog);
+        timeTwin(opening, twin);
+        m_timer.time(QStringLiteral("close") + kTwinSuffix, [&twin] { twin.hide(); });
+    }
+
+    // Without a reaction, brings the shop window's twin to the shop's state untimed (on screen
+    // from its first use on); with one that has just run, times the twin's following it.
+    void FollowShop(const QString& reaction = {}) {
+        bench::ToolkitTwin& twin = twinOf(m_shop.screen());
+        if (reaction.isEmpty()) {
+            twin.follow();
+            if (!twin.isVisible()) {
+                twin.show();
+                if (!QTest::qWaitForWindowExposed(&twin)) {
+                    qFatal("the shop window's twin was not exposed");
+                }
+            }
+            return;
+        }
+        timeTwin(reaction, twin);
+    }
+
     // Opens and closes each dialog window while it is short of samples.
     void OpenAndCloseDialogs() {
         ui::DialogKeeper& dialogs = m_shop.screen().dialogs();
@@ -253,6 +346,7 @@ private:
                   [&dialogs] { return dialogs.hint(); });
             ui::HintWindow* hint = dialogs.hint();
             m_timer.time(QStringLiteral("close hint"), [hint] { hint->close(); });
+            OpenAndCloseTwin(QStringLiteral("open hint"), *hint);
         }
         if (Short(QStringLiteral("open exchange menu")) ||
             Short(QStringLiteral("open exchange window"))) {
@@ -270,6 +364,7 @@ private:
                 [&dialogs, kind] { return dialogs.exchangeWindow(kind); });
             ui::ExchangeWindow* window = dialogs.exchangeWindow(kind);
             m_timer.time(QStringLiteral("close exchange window"), [window] { window->close(); });
+            OpenAndCloseTwin(QStringLiteral("open exchange window"), *window);
         }
         if (Short(QStringLiteral("open wallet setting"))) {
             m_timer.time(
@@ -278,12 +373,18 @@ private:
                 [&dialogs] { return dialogs.walletSetting(); });
             ui::WalletSettingWindow* setting = dialogs.walletSetting();
             m_timer.time(QStringLiteral("close wallet setting"), [setting] { setting->close(); });
+            OpenAndCloseTwin(QStringLiteral("open wallet setting"), *setting);
         }
     }
 
     std::size_t m_target;
     bench::BareWindow m_bare;
     QPushButton* m_plain = nullptr;
+    QPushButton* m_twinButton = nullptr;
+    bench::ToolkitTwin* m_twinToOpen = nullptr;
+    // By the window they stand beside (each exchange window has its own); a twin is kept from one
+    // reaction to the next, as the windows are.
+    std::map<const QWidget*, std::unique_ptr<bench::ToolkitTwin>> m_twins;
     bool m_flip = false;
     ShopScreenFixture m_shop;
     bench::ReactionTimer m_timer;
