@@ -3,6 +3,7 @@
 
 #include <QPainter>
 #include <QPixmap>
+#include <QPixmapCache>
 #include <QRect>
 #include <QtMath>
 #include <algorithm>
@@ -98,10 +99,37 @@ void drawStretchedPicture(QPainter& painter, const QRect& target, PictureId id, 
     if (pixmap.isNull()) {
         return;
     }
+    const QPixmap stretched = stretchedCopy(pixmap, target.size(), devicePixelRatio);
+    if (!stretched.isNull()) {
+        painter.drawPixmap(target.topLeft(), stretched);
+        return;
+    }
     painter.save();
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawPixmap(target, pixmap);
     painter.restore();
+}
+
+QPixmap stretchedCopy(const QPixmap& picture, QSize size, qreal devicePixelRatio) {
+    if (size.isEmpty() || devicePixelRatio != std::floor(devicePixelRatio) ||
+        devicePixelRatio < 1.0) {
+        return QPixmap();
+    }
+    const QSize device = size * static_cast<int>(devicePixelRatio);
+    // The rendering is known by its cache key for as long as the picture set keeps it.
+    const QString key = QStringLiteral("stretched %1 %2x%3")
+                            .arg(picture.cacheKey())
+                            .arg(device.width())
+                            .arg(device.height());
+    QPixmap stretched;
+    if (QPixmapCache::find(key, &stretched)) {
+        return stretched;
+    }
+    stretched = QPixmap::fromImage(
+        picture.toImage().scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    stretched.setDevicePixelRatio(devicePixelRatio);
+    QPixmapCache::insert(key, stretched);
+    return stretched;
 }
 
 }  // namespace design

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QPixmap>
 #include <QPoint>
 #include <QSize>
 
@@ -29,5 +30,11 @@ QRect opaqueScaledPictureRect(PictureId id, QPoint corner, double factor, qreal 
 // Draws a picture squeezed or stretched into a rectangle, rendered near the rectangle's size.
 void drawStretchedPicture(QPainter& painter, const QRect& target, PictureId id, double factor,
                           qreal devicePixelRatio);
+
+// A rendered picture smoothed to a size in logical pixels once and kept, so that a box repainted
+// again and again copies it instead of resampling the rendering each time; averaging the pixels
+// it shrinks also keeps fine lines from breaking up. Null at a pixel ratio that is not a whole
+// number: there the picture is resampled as it is drawn.
+QPixmap stretchedCopy(const QPixmap& picture, QSize size, qreal devicePixelRatio);
 
 }  // namespace design

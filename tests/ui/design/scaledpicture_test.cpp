@@ -84,6 +84,8 @@ private slots:
     void carriedRatioIsSharpAtOnce();
     void onlyTheLatestRatioIsRendered();
     void standInGivesWayInAControlOnAWindow();
+    void stretchedPictureIsItsRenderingAveragedToTheBox_data();
+    void stretchedPictureIsItsRenderingAveragedToTheBox();
 };
 
 void ScaledPictureTest::standInGivesWayToTheArt_data() {
@@ -170,6 +172,53 @@ void ScaledPictureTest::standInGivesWayInAControlOnAWindow() {
     QVERIFY(QTest::qWaitFor([] { return design::PictureSharpener::instance().isIdle(); }, 2000));
     QVERIFY(design::pictureIsCached(id, factor));
     QTRY_COMPARE_WITH_TIMEOUT(onScreen(window), art, 2000);
+}
+
+void ScaledPictureTest::stretchedPictureIsItsRenderingAveragedToTheBox_data() {
+    QTest::addColumn<qreal>("ratio");
+    QTest::newRow("designed") << 1.0;
+    QTest::newRow("twice the pixels") << 2.0;
+}
+
+// The purchase list squeezes goods pictures into small boxes: every device pixel of the box is the
+// average of the rendering's pixels it covers, wherever the box stands, and the box is smoothed
+// once, not at every repaint.
+void ScaledPictureTest::stretchedPictureIsItsRenderingAveragedToTheBox() {
+    QFETCH(qreal, ratio);
+    const PictureId goods = design::goodsPicture(3);
+    const QRect box(7, 5, 39, 31);  // odd places, and not the picture's proportions
+    const QImage rendering = design::pictureFor(goods, ratio).toImage();
+    QImage averaged =
+        rendering.scaled(box.size() * ratio, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+            .convertToFormat(QImage::Format_RGB32);
+    averaged.setDevicePixelRatio(1.0);
+    // Resampling at each repaint takes a few rendered pixels per device pixel, not all of them.
+    QImage sampled(box.size() * ratio, QImage::Format_RGB32);
+    {
+        QPainter painter(&sampled);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(sampled.rect(), rendering);
+    }
+    QVERIFY(sampled != averaged);
+
+    QImage window(QSize(60, 50) * ratio, QImage::Format_RGB32);
+    window.setDevicePixelRatio(ratio);
+    for (int paint = 0; paint < 2; ++paint) {
+        window.fill(Qt::black);
+        {
+            QPainter painter(&window);
+            design::drawStretchedPicture(painter, box, goods, 1.0, ratio);
+        }
+        const QRect onDevice(box.topLeft() * ratio, box.size() * ratio);
+        QImage shown = window.copy(onDevice);
+        shown.setDevicePixelRatio(1.0);
+        QCOMPARE(shown, averaged);
+        QCOMPARE(window.pixel(onDevice.topLeft() - QPoint(1, 1)), qRgb(0, 0, 0));
+        QCOMPARE(window.pixel(onDevice.bottomRight() + QPoint(1, 1)), qRgb(0, 0, 0));
+    }
+    const QPixmap rendered = design::pictureFor(goods, ratio);
+    QCOMPARE(design::stretchedCopy(rendered, box.size(), ratio).cacheKey(),
+             design::stretchedCopy(rendered, box.size(), ratio).cacheKey());
 }
 
 QTEST_MAIN(ScaledPictureTest)
