@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QResizeEvent>
 
 #include "keptpainting.h"
 #include "pictureclick.h"
@@ -26,13 +27,53 @@ void ClickablePicture::setPicture(std::optional<PictureId> picture) {
         m_pictureSize = pictureSize(*m_picture);
         fitToPicture();
     }
+    // Before the repaint is asked for: a control that stops hiding what is behind it has that
+    // repainted too.
+    takeOpaquenessFromPicture();
     update();
 }
 
 void ClickablePicture::setScale(double factor) {
     m_scale = factor;
     fitToPicture();
+    takeOpaquenessFromPicture();
     update();
+}
+
+void ClickablePicture::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    takeOpaquenessFromPicture();
+}
+
+QRect ClickablePicture::coveredByPicture() const {
+    if (!m_picture) {
+        return {};
+    }
+    const int border = borderWidth();
+    if (m_look.sizing == Sizing::stretched) {
+        return stretchedPictureIsOpaque(*m_picture, m_scale, devicePixelRatioF())
+                   ? rect().adjusted(border, border, -border, -border)
+                   : QRect();
+    }
+    return opaqueScaledPictureRect(*m_picture, QPoint(border, border), m_scale,
+                                   devicePixelRatioF());
+}
+
+void ClickablePicture::takeOpaquenessFromPicture() {
+    // An opaque box fills its back colour itself and is opaque all along. Of the images, only a
+    // stretched one takes its opaqueness from its picture: each opaque control is a hole in the
+    // area its container paints, and the many coins sized to their pictures would cut a window's
+    // background into so many rectangles that painting it would cost more than it saves.
+    if (m_look.opaque || m_look.sizing != Sizing::stretched) {
+        return;
+    }
+    // The border, where there is one, is a line painted over all of it.
+    const int border = borderWidth();
+    const bool covered =
+        coveredByPicture().contains(rect().adjusted(border, border, -border, -border));
+    if (covered != testAttribute(Qt::WA_OpaquePaintEvent)) {
+        setAttribute(Qt::WA_OpaquePaintEvent, covered);
+    }
 }
 
 void ClickablePicture::fitToPicture() {
@@ -58,11 +99,7 @@ void ClickablePicture::setFramed(bool framed) {
 void ClickablePicture::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     const int border = borderWidth();
-    QRect covered;  // where the picture hides the back colour
-    if (m_picture && m_look.sizing != Sizing::stretched) {
-        covered = opaqueScaledPictureRect(*m_picture, QPoint(border, border), m_scale,
-                                          devicePixelRatioF());
-    }
+    const QRect covered = coveredByPicture();  // where the picture hides the back colour
     const QBrush back = palette().brush(backgroundRole());
     // The region to paint is seldom one rectangle where controls stand on the picture (the goods
     // on the counter): they are cut out of it, and it is painted one rectangle at a time.
@@ -89,6 +126,15 @@ void ClickablePicture::paintEvent(QPaintEvent* event) {
     }
     if (hasFocus()) {
         drawFocusMark(painter, *this, borderWidth());
+    }
+    painter.end();
+    // The picture turns sharp once the sharpener has rendered it, and a new pixel ratio asks for
+    // another rendering. A control that has just stopped hiding what lies behind it has that
+    // painted at the next frame.
+    const bool wasOpaque = testAttribute(Qt::WA_OpaquePaintEvent);
+    takeOpaquenessFromPicture();
+    if (wasOpaque && !testAttribute(Qt::WA_OpaquePaintEvent)) {
+        update();
     }
 }
 

@@ -89,6 +89,16 @@ QRect opaqueScaledPictureRect(PictureId id, QPoint corner, double factor, qreal 
     return {corner, QSize(pixmap.width() / whole, pixmap.height() / whole)};
 }
 
+bool stretchedPictureIsOpaque(PictureId id, double factor, qreal devicePixelRatio) {
+    const qreal ratio = devicePixelRatio * factor;
+    if (devicePixelRatio != std::floor(devicePixelRatio) || devicePixelRatio < 1.0 ||
+        !pictureIsCached(id, ratio)) {
+        return false;
+    }
+    const QPixmap pixmap = pictureFor(id, ratio);
+    return !pixmap.isNull() && !pixmap.hasAlphaChannel();
+}
+
 void drawStretchedPicture(QPainter& painter, const QRect& target, PictureId id, double factor,
                           qreal devicePixelRatio) {
     const qreal ratio = devicePixelRatio * factor;

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWidget>
@@ -54,6 +55,29 @@ QString firstWrongPixel(const QImage& shown, const QImage& art, int border,
         }
     }
     return QString();
+}
+
+// A window that counts its repaints, in a plain colour.
+class CountingWindow final : public QWidget {
+public:
+    CountingWindow() {
+        setAutoFillBackground(true);
+        QPalette palette = this->palette();
+        palette.setColor(QPalette::Window, QColor(0, 128, 255));
+        setPalette(palette);
+    }
+    int paints = 0;
+
+protected:
+    void paintEvent(QPaintEvent*) override { ++paints; }
+};
+
+// What the window system shows of a window.
+QImage onScreen(QWidget& window) {
+    QImage shown = window.screen()->grabWindow(window.winId()).toImage();
+    shown = shown.convertToFormat(QImage::Format_RGB32);
+    shown.setDevicePixelRatio(1.0);
+    return shown;
 }
 
 }  // namespace
@@ -183,6 +207,38 @@ private slots:
         picture.setPicture(std::nullopt);
         picture.setScale(2.0);
         QCOMPARE(picture.size(), pictureSized ? art * 2 + border : designed);
+    }
+
+    // A picture stretched over the whole box hides what lies behind it: a new picture repaints the
+    // box alone, while a box left blank has what lies behind it repainted.
+    void stretchedPictureHidesWhatIsBehind() {
+        CountingWindow window;
+        window.resize(120, 100);
+        auto* place = new ClickablePicture(&window, {.sizing = Sizing::stretched});
+        place->setGeometry(20, 10, 41, 41);
+        place->setFramed(true);
+        place->setPicture(design::goodsPicture(0));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_VERIFY(place->testAttribute(Qt::WA_OpaquePaintEvent));
+
+        // Shown on the goods buttons first, as in the shop, the next picture is rendered already.
+        design::pictureFor(design::goodsPicture(1), place->devicePixelRatioF());
+        const QImage first = onScreen(window);
+        const int before = window.paints;
+        place->setPicture(design::goodsPicture(1));
+        QTRY_VERIFY(onScreen(window) != first);
+        QCOMPARE(window.paints, before);
+        // Painting it all again gives what the box alone painted (grabbing paints the window).
+        QCOMPARE(onScreen(window), window.grab().toImage().convertToFormat(QImage::Format_RGB32));
+
+        const int painted = window.paints;
+        place->setPicture(std::nullopt);
+        QVERIFY(!place->testAttribute(Qt::WA_OpaquePaintEvent));
+        QTRY_COMPARE(onScreen(window).pixel(40, 30), qRgb(0, 128, 255));
+        QVERIFY(window.paints > painted);
+        // The frame stays, over nothing.
+        QCOMPARE(onScreen(window).pixel(20, 10), qRgb(0, 0, 0));
     }
 
     // A click is a left-button release inside the picture, or Space or Enter on it.
