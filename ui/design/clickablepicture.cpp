@@ -8,6 +8,7 @@
 #include <QResizeEvent>
 
 #include "keptpainting.h"
+#include "outline.h"
 #include "pictureclick.h"
 #include "scaledpicture.h"
 #include "twips.h"
@@ -120,9 +121,7 @@ void ClickablePicture::paintEvent(QPaintEvent* event) {
         }
     });
     if (m_look.bordered || m_framed) {
-        painter.setPen(QPen(Qt::black, 1));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+        fillOutline(painter, rect().adjusted(0, 0, -1, -1), Qt::black);
     }
     if (hasFocus()) {
         drawFocusMark(painter, *this, borderWidth());

@@ -6,6 +6,7 @@
 #include <QPainter>
 
 #include "keptpainting.h"
+#include "outline.h"
 #include "wholerepaint.h"
 
 namespace design {
@@ -37,21 +38,14 @@ void FrameControl::paintEvent(QPaintEvent* event) {
     }
     const QFontMetrics metrics(font());
     const QRect box = rect().adjusted(0, metrics.height() / 2, -2, -2);
-    // An etched line: a shadow line with a highlight line one pixel below and right of it. Drawn
-    // as filled one-pixel strips, the same pixels as a one-pixel pen's outline, without the
-    // stroker that a pen's outline goes through on every repaint of anything inside the frame.
-    const auto outline = [&painter](const QRect& r, const QColor& colour) {
-        painter.fillRect(QRect(r.left(), r.top(), r.width() + 1, 1), colour);
-        painter.fillRect(QRect(r.left(), r.bottom() + 1, r.width() + 1, 1), colour);
-        painter.fillRect(QRect(r.left(), r.top(), 1, r.height() + 1), colour);
-        painter.fillRect(QRect(r.right() + 1, r.top(), 1, r.height() + 1), colour);
-    };
+    // An etched line: a shadow line with a highlight line one pixel below and right of it,
+    // repainted with anything inside the frame.
     const QRegion line = QRegion(box.adjusted(0, 0, 2, 2)) - QRegion(box.adjusted(2, 2, -1, -1));
     paintByParts(painter, event->region(), [&](const QRect& part) {
         painter.fillRect(part, back);
         if (line.intersects(part)) {
-            outline(box, palette().color(QPalette::Mid));
-            outline(box.translated(1, 1), palette().color(QPalette::Light));
+            fillOutline(painter, box, palette().color(QPalette::Mid));
+            fillOutline(painter, box.translated(1, 1), palette().color(QPalette::Light));
         }
     });
     if (!m_caption.isEmpty()) {

@@ -241,6 +241,47 @@ private slots:
         QCOMPARE(onScreen(window).pixel(20, 10), qRgb(0, 0, 0));
     }
 
+    // The frame the child switches on to count along is one pixel of the control all round, at
+    // any whole pixel ratio: whole device pixels, none outside the control, the picture inside.
+    void frameIsOnePixelAllRound_data() {
+        QTest::addColumn<qreal>("ratio");
+        QTest::newRow("designed") << 1.0;
+        QTest::newRow("twice the pixels") << 2.0;
+    }
+    void frameIsOnePixelAllRound() {
+        QFETCH(qreal, ratio);
+        ClickablePicture place(nullptr, {.sizing = Sizing::stretched});
+        place.resize(41, 37);
+        place.setPicture(design::goodsPicture(2));
+        const auto shown = [&place, ratio] {
+            QImage image(QSize(45, 41) * ratio, QImage::Format_RGB32);
+            image.setDevicePixelRatio(ratio);
+            image.fill(Qt::white);
+            place.render(&image, QPoint(2, 2));
+            return image;
+        };
+        const QImage bare = shown();
+        place.setFramed(true);
+        const QImage framed = shown();
+        const int edge = static_cast<int>(ratio);  // device pixels in one of the control's
+        const QRect onDevice(QPoint(2, 2) * edge, place.size() * edge);
+        for (int y = 0; y < framed.height(); ++y) {
+            for (int x = 0; x < framed.width(); ++x) {
+                const QPoint at(x, y);
+                const bool inFrame = onDevice.contains(at) &&
+                                     !onDevice.adjusted(edge, edge, -edge, -edge).contains(at);
+                const QRgb expected = inFrame ? qRgb(0, 0, 0) : bare.pixel(at);
+                if (framed.pixel(at) != expected) {
+                    QFAIL(qPrintable(QStringLiteral("device pixel (%1,%2) is %3, not %4")
+                                         .arg(x)
+                                         .arg(y)
+                                         .arg(framed.pixel(at), 8, 16, QLatin1Char('0'))
+                                         .arg(expected, 8, 16, QLatin1Char('0'))));
+                }
+            }
+        }
+    }
+
     // A click is a left-button release inside the picture, or Space or Enter on it.
     void clicksAndKeys() {
         ClickablePicture picture(nullptr, {.sizing = Sizing::asDesigned});
