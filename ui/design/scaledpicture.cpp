@@ -50,6 +50,18 @@ QSizeF renderedSize(PictureId id, qreal ratio, qreal devicePixelRatio) {
            devicePixelRatio;
 }
 
+// The rendering of a picture for the ratio, where what it covers is certain: rendered sharp at this
+// ratio (not a stand-in), at a whole-number pixel ratio, with no transparent parts. Null otherwise.
+QPixmap sharpOpaqueRendering(PictureId id, double factor, qreal devicePixelRatio) {
+    const qreal ratio = devicePixelRatio * factor;
+    if (devicePixelRatio != std::floor(devicePixelRatio) || devicePixelRatio < 1.0 ||
+        !pictureIsCached(id, ratio)) {
+        return QPixmap();
+    }
+    QPixmap pixmap = pictureFor(id, ratio);
+    return pixmap.hasAlphaChannel() ? QPixmap() : pixmap;
+}
+
 }  // namespace
 
 QSize scaledPictureSize(PictureId id, double factor) {
@@ -75,13 +87,8 @@ void drawScaledPicture(QPainter& painter, QPoint corner, PictureId id, double fa
 }
 
 QRect opaqueScaledPictureRect(PictureId id, QPoint corner, double factor, qreal devicePixelRatio) {
-    const qreal ratio = devicePixelRatio * factor;
-    if (devicePixelRatio != std::floor(devicePixelRatio) || devicePixelRatio < 1.0 ||
-        !pictureIsCached(id, ratio)) {
-        return {};
-    }
-    const QPixmap pixmap = pictureFor(id, ratio);
-    if (pixmap.isNull() || pixmap.hasAlphaChannel()) {
+    const QPixmap pixmap = sharpOpaqueRendering(id, factor, devicePixelRatio);
+    if (pixmap.isNull()) {
         return {};
     }
     // Only whole logical pixels: a last device pixel of a column of its own is left out.
@@ -90,13 +97,7 @@ QRect opaqueScaledPictureRect(PictureId id, QPoint corner, double factor, qreal 
 }
 
 bool stretchedPictureIsOpaque(PictureId id, double factor, qreal devicePixelRatio) {
-    const qreal ratio = devicePixelRatio * factor;
-    if (devicePixelRatio != std::floor(devicePixelRatio) || devicePixelRatio < 1.0 ||
-        !pictureIsCached(id, ratio)) {
-        return false;
-    }
-    const QPixmap pixmap = pictureFor(id, ratio);
-    return !pixmap.isNull() && !pixmap.hasAlphaChannel();
+    return !sharpOpaqueRendering(id, factor, devicePixelRatio).isNull();
 }
 
 void drawStretchedPicture(QPainter& painter, const QRect& target, PictureId id, double factor,

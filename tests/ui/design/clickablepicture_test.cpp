@@ -4,10 +4,11 @@
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
-#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWidget>
+
+#include "tests/ui/onscreen.h"
 
 using design::ClickablePicture;
 using design::PictureId;
@@ -71,14 +72,6 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override { ++paints; }
 };
-
-// What the window system shows of a window.
-QImage onScreen(QWidget& window) {
-    QImage shown = window.screen()->grabWindow(window.winId()).toImage();
-    shown = shown.convertToFormat(QImage::Format_RGB32);
-    shown.setDevicePixelRatio(1.0);
-    return shown;
-}
 
 }  // namespace
 

@@ -7,12 +7,12 @@
 
 #include <QPainter>
 #include <QPixmapCache>
-#include <QScreen>
 #include <QTest>
 #include <QWidget>
 #include <QtMath>
 #include <cstdlib>
 
+#include "tests/ui/onscreen.h"
 #include "ui/design/clickablepicture.h"
 #include "ui/design/pictureset.h"
 #include "ui/design/picturesharpener.h"
@@ -44,14 +44,6 @@ private:
     PictureId m_id;
     double m_factor = 1.0;
 };
-
-// What the window system shows of a window, as a plain image.
-QImage onScreen(QWidget& window) {
-    QImage shown = window.screen()->grabWindow(window.winId()).toImage();
-    shown = shown.convertToFormat(QImage::Format_RGB32);
-    shown.setDevicePixelRatio(1.0);
-    return shown;
-}
 
 QImage artAt(PictureId id, double ratio) {
     QImage drawn = design::renderPicture(id, ratio).convertToFormat(QImage::Format_RGB32);

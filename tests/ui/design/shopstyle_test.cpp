@@ -10,7 +10,6 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <QTest>
@@ -18,6 +17,8 @@
 #include <initializer_list>
 #include <memory>
 #include <vector>
+
+#include "tests/ui/onscreen.h"
 
 namespace {
 
@@ -378,12 +379,6 @@ void ShopStyleTest::aWindowShowsFusionsTextBoxes() {
         // Painted again, as a window shown a second time: the texts are copied now.
         window->repaint();
         return window;
-    };
-    const auto onScreen = [](QWidget& window) {
-        return window.screen()
-            ->grabWindow(window.winId())
-            .toImage()
-            .convertToFormat(QImage::Format_RGB32);
     };
     const std::unique_ptr<QWidget> byFusion = shown(fusion.get());
     const std::unique_ptr<QWidget> byShop = shown(&shop);

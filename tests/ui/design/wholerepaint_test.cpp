@@ -8,13 +8,13 @@
 #include <QEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QTest>
 #include <map>
 #include <memory>
 
 #include "clickablepicture.h"
 #include "framecontrol.h"
+#include "tests/ui/onscreen.h"
 
 namespace {
 
@@ -31,13 +31,6 @@ protected:
         return false;
     }
 };
-
-QImage onScreen(QWidget& window) {
-    return window.screen()
-        ->grabWindow(window.winId())
-        .toImage()
-        .convertToFormat(QImage::Format_RGB32);
-}
 
 }  // namespace
 

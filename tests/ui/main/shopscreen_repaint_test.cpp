@@ -8,7 +8,6 @@
 #include <QFont>
 #include <QImage>
 #include <QPixmap>
-#include <QScreen>
 #include <QStyleFactory>
 #include <QTest>
 #include <functional>
@@ -18,16 +17,9 @@
 #include "graphicalbutton.h"
 #include "shopscreenfixture.h"
 #include "shopstyle.h"
+#include "tests/ui/onscreen.h"
 
 namespace {
-
-// What the window shows now, as the repaints so far left it in its backing store.
-QImage onScreen(QWidget& window) {
-    return window.screen()
-        ->grabWindow(window.winId())
-        .toImage()
-        .convertToFormat(QImage::Format_RGB32);
-}
 
 // The same window painted whole.
 QImage paintedWhole(QWidget& window) {
