@@ -4,16 +4,16 @@
 #include <QTextStream>
 
 #include "commandline.h"
-#include "designfont.h"
 #include "displayrequired.h"
 #include "firstframequit.h"
 #include "helpguide.h"
-#include "pictureset.h"
 #include "qtjapanesetexts.h"
 #include "shop/systemrandom.h"
 #include "shopscreen.h"
-#include "shopstyle.h"
 #include "speechdispatcherspeaker.h"
+#include "ui/controls/shopstyle.h"
+#include "ui/layout/designfont.h"
+#include "ui/pictures/pictureset.h"
 
 int main(int argc, char* argv[]) {
     QStringList arguments;

@@ -12,11 +12,11 @@
 #include <QPushButton>
 #include <algorithm>
 
-#include "clickablepicture.h"
 #include "shop/shop.h"
 #include "shop/shoptexts.h"
 #include "shop/walletsetting.h"
-#include "shoptext.h"
+#include "ui/controls/clickablepicture.h"
+#include "ui/controls/shoptext.h"
 
 namespace ui {
 namespace {

@@ -21,22 +21,22 @@
 #include <utility>
 #include <vector>
 
-#include "clickablepicture.h"
-#include "designscaler.h"
 #include "dialogkeeper.h"
-#include "formbuilder.h"
-#include "framecontrol.h"
-#include "graphicalbutton.h"
 #include "letterbox.h"
-#include "linecontrol.h"
-#include "picturewarmer.h"
-#include "sentencebox.h"
 #include "shop/goods.h"
 #include "shop/shoptexts.h"
 #include "shopscreendesign.h"
-#include "shoptext.h"
 #include "speech/speaker.h"
-#include "twips.h"
+#include "ui/controls/clickablepicture.h"
+#include "ui/controls/framecontrol.h"
+#include "ui/controls/graphicalbutton.h"
+#include "ui/controls/linecontrol.h"
+#include "ui/controls/sentencebox.h"
+#include "ui/controls/shoptext.h"
+#include "ui/layout/designscaler.h"
+#include "ui/layout/formbuilder.h"
+#include "ui/pictures/idlerenderer.h"
+#include "ui/units/twips.h"
 
 namespace ui {
 namespace {
@@ -327,14 +327,14 @@ double ShopScreen::scaleFactor() const {
 }
 
 bool ShopScreen::fullScreenPicturesReady() const {
-    return m_warmer && m_warmer->isDone();
+    return m_warmingStarted && design::IdleRenderer::instance().warmed();
 }
 
 // Rendering every picture for full screen takes the better part of a second; done ahead, in the
 // pauses between the child's clicks, it lets F11 show the whole shop at its new size at once.
 void ShopScreen::warmFullScreenPictures() {
     const QScreen* shown = screen();
-    if (!shown || m_warmer) {
+    if (!shown || m_warmingStarted) {
         return;
     }
     const double factor = m_letterbox->factorFor(shown->geometry().size());
@@ -342,8 +342,7 @@ void ShopScreen::warmFullScreenPictures() {
     std::vector<design::PictureId> pictures = design::allPictures();
     std::erase_if(pictures,
                   [](const design::PictureId& id) { return id.role == design::Role::WindowIcon; });
-    m_warmer = new design::PictureWarmer(this);
-    m_warmer->warm(std::move(pictures), devicePixelRatioF() * factor);
+    m_warmingStarted = true;
     // Then the fonts at their full-screen sizes, which would otherwise take a frame of their own.
     design::DesignScaler* scaler = design::DesignScaler::of(m_client);
     QStringList menuTexts;
@@ -355,14 +354,16 @@ void ShopScreen::warmFullScreenPictures() {
             }
         }
     }
-    m_warmer->thenPrepare([scaler, factor, menuFactor, menuTexts] {
-        if (scaler->prepareNext(factor)) {
-            return true;
-        }
-        design::DesignScaler::prepareText(design::DesignScaler::scaledUiFont(menuFactor),
-                                          menuTexts.join(QString()));
-        return false;
-    });
+    const qreal ratio = devicePixelRatioF() * factor;
+    design::IdleRenderer::instance().warm(
+        std::move(pictures), ratio, [scaler, factor, menuFactor, menuTexts] {
+            if (scaler->prepareNext(factor)) {
+                return true;
+            }
+            design::DesignScaler::prepareText(design::DesignScaler::scaledUiFont(menuFactor),
+                                              menuTexts.join(QString()));
+            return false;
+        });
 }
 
 void ShopScreen::toggleFullScreen() {
@@ -378,7 +379,7 @@ void ShopScreen::showEvent(QShowEvent* event) {
         move(frame.topLeft());
         fitOnScreen();
     }
-    if (!m_warmer) {
+    if (!m_warmingStarted) {
         // Not before the first frame is on the screen: the shop opens as fast as ever.
         QTimer::singleShot(500, this, &ShopScreen::warmFullScreenPictures);
     }

@@ -11,9 +11,7 @@
 
 class QShortcut;
 
-namespace design {
-class PictureWarmer;
-}  // namespace design
+namespace design {}  // namespace design
 
 namespace speech {
 class Speaker;
@@ -117,7 +115,7 @@ private:
     bool m_fittedToFrame = false;
     bool m_painted = false;
     Letterbox* m_letterbox = nullptr;
-    design::PictureWarmer* m_warmer = nullptr;
+    bool m_warmingStarted = false;
     QShortcut* m_leaveFullScreen = nullptr;
     QWidget* m_client = nullptr;
     // The window a shop opened full screen comes back to when it leaves full screen the first time.

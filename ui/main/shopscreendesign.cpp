@@ -5,12 +5,12 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "clickablepicture.h"
-#include "controlbinding.h"
-#include "framecontrol.h"
-#include "graphicalbutton.h"
-#include "linecontrol.h"
-#include "sentencebox.h"
+#include "ui/controls/clickablepicture.h"
+#include "ui/controls/framecontrol.h"
+#include "ui/controls/graphicalbutton.h"
+#include "ui/controls/linecontrol.h"
+#include "ui/controls/sentencebox.h"
+#include "ui/layout/controlbinding.h"
 
 namespace ui {
 namespace {

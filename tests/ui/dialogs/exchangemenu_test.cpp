@@ -13,12 +13,12 @@
 #include <memory>
 #include <span>
 
-#include "clickablepicture.h"
 #include "dialogkeeper.h"
 #include "exchangewindow.h"
-#include "graphicalbutton.h"
 #include "shop/shop.h"
 #include "shop/systemrandom.h"
+#include "ui/controls/clickablepicture.h"
+#include "ui/controls/graphicalbutton.h"
 
 using shop::MoneyKind;
 using ui::ExchangeMenu;

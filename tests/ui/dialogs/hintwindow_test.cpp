@@ -16,13 +16,13 @@
 #include <array>
 #include <memory>
 
-#include "clickablepicture.h"
-#include "designscaler.h"
-#include "formbuilder.h"
 #include "modalwatcher.h"
-#include "pictureset.h"
 #include "shop/coinbreakdown.h"
 #include "testshop.h"
+#include "ui/controls/clickablepicture.h"
+#include "ui/layout/designscaler.h"
+#include "ui/layout/formbuilder.h"
+#include "ui/pictures/pictureset.h"
 
 using design::ClickablePicture;
 using design::PictureId;

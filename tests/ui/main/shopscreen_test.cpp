@@ -12,11 +12,11 @@
 #include <QTest>
 #include <QUrl>
 
-#include "clickablepicture.h"
 #include "dialogkeeper.h"
 #include "explanationwindow.h"
 #include "shop/goods.h"
 #include "shopscreenfixture.h"
+#include "ui/controls/clickablepicture.h"
 
 namespace {
 

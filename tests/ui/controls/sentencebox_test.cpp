@@ -1,0 +1,228 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The box the shop writes its sentences in stands in for a read-only, borderless text edit with a
+// one-pixel document margin, and must look exactly like one: the same line breaks, the same lines,
+// the same glyphs, at every scale of the window and whole-number pixel ratio, on both kinds of
+// image a window paints on, and whether it paints a sentence afresh or copies the painting it kept.
+#include "ui/controls/sentencebox.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <array>
+#include <memory>
+
+#include "shop/shoptexts.h"
+#include "ui/controls/shoptext.h"
+#include "ui/layout/designfont.h"
+
+namespace {
+
+// The shop's sentence box: its size in pixels at the designed size, its font and colours.
+constexpr QSize kDesignedSize(153, 121);
+constexpr double kPoints = 21.75;
+const QColor kBase(255, 255, 192);
+const QColor kInk(64, 64, 64);
+
+void colour(QWidget& widget) {
+    QPalette palette = widget.palette();
+    palette.setColor(QPalette::Base, kBase);
+    palette.setColor(QPalette::Text, kInk);
+    widget.setPalette(palette);
+}
+
+// Both boxes side by side in one window, as the shop shows its box.
+struct Boxes {
+    QWidget window;
+    QPlainTextEdit* edit = nullptr;
+    design::SentenceBox* box = nullptr;
+
+    Boxes(const QString& text, double factor) {
+        const QSize size(qRound(kDesignedSize.width() * factor),
+                         qRound(kDesignedSize.height() * factor));
+        const QFont font = design::designFont(kPoints, false, factor);
+        edit = new QPlainTextEdit(text, &window);
+        edit->setReadOnly(true);
+        edit->setFrameShape(QFrame::NoFrame);
+        edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        edit->document()->setDocumentMargin(1);
+        box = new design::SentenceBox(&window);
+        box->setText(text);
+        for (QWidget* widget : {static_cast<QWidget*>(edit), static_cast<QWidget*>(box)}) {
+            colour(*widget);
+            widget->setFont(font);
+            widget->resize(size);
+        }
+        box->move(size.width() + 10, 0);
+        window.resize(size.width() * 2 + 10, size.height());
+        window.show();
+    }
+};
+
+QImage rendered(QWidget& widget, qreal ratio, QImage::Format format) {
+    QImage image(widget.size() * ratio, format);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::magenta);  // shows any pixel a box leaves unpainted
+    widget.render(&image);
+    return image;
+}
+
+// The box painted on a pixmap, a device of which it keeps no copies: painted afresh every time.
+QImage renderedAfresh(QWidget& widget, qreal ratio, QImage::Format format) {
+    QPixmap pixmap(widget.size() * ratio);
+    pixmap.setDevicePixelRatio(ratio);
+    pixmap.fill(Qt::magenta);
+    widget.render(&pixmap);
+    return pixmap.toImage().convertToFormat(format);
+}
+
+bool same(const QImage& actual, const QImage& expected, const char* what) {
+    if (actual == expected) {
+        return true;
+    }
+    actual.save(QStringLiteral("/tmp/sentencebox-%1-actual.png").arg(QLatin1String(what)));
+    expected.save(QStringLiteral("/tmp/sentencebox-%1-expected.png").arg(QLatin1String(what)));
+    return false;
+}
+
+}  // namespace
+
+class SentenceBoxTest final : public QObject {
+    Q_OBJECT
+private slots:
+    void looksLikeATextEdit_data();
+    void looksLikeATextEdit();
+    void aSentenceMetAgainLooksTheSame();
+    void followsTheFontAndColours();
+};
+
+void SentenceBoxTest::looksLikeATextEdit_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("factor");
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<QImage::Format>("format");
+    const QString texts[] = {
+        design::shopText(shop::kWelcome),
+        design::shopText(shop::kChooseGoodsShown),
+        design::shopText(shop::priceSentence(1999)),
+        design::shopText(shop::kNotEnoughShown),
+        design::shopText(shop::kTooMuchShown),
+        design::shopText(shop::kThanksShown),
+        design::shopText(shop::kSeriesEndShown),
+        QString(),
+        // A word longer than a line is broken anywhere.
+        QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ"),
+        // More lines than the box holds: the last ones are cut off at the bottom.
+        design::shopText(shop::kSeriesEndShown).repeated(3),
+    };
+    const double factors[] = {1.0, 1.5, 1.875, 2.0};
+    for (const QString& text : texts) {
+        for (const double factor : factors) {
+            for (const qreal ratio : {1.0, 2.0}) {
+                for (const QImage::Format format :
+                     {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied}) {
+                    QTest::addRow("%s ×%g ratio %g %s", qPrintable(text.left(8)), factor, ratio,
+                                  format == QImage::Format_RGB32 ? "rgb" : "argb")
+                        << text << factor << ratio << format;
+                }
+            }
+        }
+    }
+}
+
+void SentenceBoxTest::looksLikeATextEdit() {
+    QFETCH(QString, text);
+    QFETCH(double, factor);
+    QFETCH(qreal, ratio);
+    QFETCH(QImage::Format, format);
+    Boxes boxes(text, factor);
+    QVERIFY(QTest::qWaitForWindowExposed(&boxes.window));
+    const QImage expected = rendered(*boxes.edit, ratio, format);
+    // Painted as it is the first time, kept the second time and copied the third.
+    QVERIFY(same(rendered(*boxes.box, ratio, format), expected, "first"));
+    QVERIFY(same(rendered(*boxes.box, ratio, format), expected, "second"));
+    QVERIFY(same(rendered(*boxes.box, ratio, format), expected, "kept"));
+    QVERIFY(same(renderedAfresh(*boxes.box, ratio, format), expected, "afresh"));
+}
+
+// Sentences come and go: each looks as it did, and a painting kept for one sentence never shows
+// through in another's.
+void SentenceBoxTest::aSentenceMetAgainLooksTheSame() {
+    const QString welcome = design::shopText(shop::kWelcome);
+    const QString longest = design::shopText(shop::kSeriesEndShown).repeated(3);
+    Boxes boxes(welcome, 1.0);
+    QVERIFY(QTest::qWaitForWindowExposed(&boxes.window));
+    const auto grab = [&boxes](QWidget* widget) {
+        return rendered(*widget, 1.0, QImage::Format_RGB32);
+    };
+    // Shown, shown again (its painting kept) and a third time (the kept painting copied).
+    const auto show = [&boxes, &grab](const QString& text) {
+        boxes.box->setText(text);
+        QCOMPARE(boxes.box->text(), text);
+        boxes.edit->setPlainText(text);
+        const QImage expected = grab(boxes.edit);
+        for (const char* time : {"first", "second", "third"}) {
+            QVERIFY2(same(grab(boxes.box), expected, time), qPrintable(text + ", " + time));
+        }
+    };
+    show(welcome);
+    show(longest);
+    // More sentences than the box keeps paintings of: the first ones give up their images.
+    for (int price = 100; price < 120; ++price) {
+        show(design::shopText(shop::priceSentence(price)));
+        if (QTest::currentTestFailed()) {
+            return;
+        }
+    }
+    show(welcome);
+    show(longest);
+    show(design::shopText(shop::priceSentence(100)));
+}
+
+// A larger font, a new size, new colours or a disabled look are never answered with a painting
+// kept from before.
+void SentenceBoxTest::followsTheFontAndColours() {
+    const QString text = design::shopText(shop::kTooMuchShown);
+    Boxes boxes(text, 1.0);
+    QVERIFY(QTest::qWaitForWindowExposed(&boxes.window));
+    const auto both = [&boxes]() { return std::array<QWidget*, 2>{boxes.box, boxes.edit}; };
+    // Painted twice at every step, so that a painting is kept before the next change.
+    const auto bothAlike = [&boxes](const char* what) {
+        for (int time = 0; time < 2; ++time) {
+            if (!same(rendered(*boxes.box, 1.0, QImage::Format_RGB32),
+                      rendered(*boxes.edit, 1.0, QImage::Format_RGB32), what)) {
+                return false;
+            }
+        }
+        return true;
+    };
+    QVERIFY(bothAlike("before"));
+    const QFont larger = design::designFont(kPoints, false, 1.5);
+    for (QWidget* widget : both()) {
+        widget->setFont(larger);
+    }
+    QVERIFY(bothAlike("font"));
+    for (QWidget* widget : both()) {
+        widget->resize(kDesignedSize * 1.5);
+    }
+    QVERIFY(bothAlike("size"));
+    for (QWidget* widget : both()) {
+        QPalette palette = widget->palette();
+        palette.setColor(QPalette::Text, Qt::darkBlue);
+        palette.setColor(QPalette::Base, Qt::white);
+        palette.setColor(QPalette::Disabled, QPalette::Text, Qt::gray);
+        palette.setColor(QPalette::Disabled, QPalette::Base, Qt::lightGray);
+        widget->setPalette(palette);
+    }
+    QVERIFY(bothAlike("colours"));
+    for (QWidget* widget : both()) {
+        widget->setEnabled(false);
+    }
+    QVERIFY(bothAlike("disabled"));
+}
+
+QTEST_MAIN(SentenceBoxTest)
+#include "sentencebox_test.moc"

@@ -1,0 +1,106 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/pictures/idlerenderer.h"
+
+#include <QApplication>
+#include <QPixmapCache>
+#include <QWidget>
+#include <QtMath>
+#include <algorithm>
+
+#include "ui/pictures/pictureset.h"
+
+namespace design {
+namespace {
+
+// Kilobytes of 32-bit pixels the pictures take at a ratio.
+int pictureKilobytes(const std::vector<PictureId>& pictures, qreal ratio) {
+    qint64 bytes = 0;
+    for (const PictureId& id : pictures) {
+        const QSize size = pictureSize(id);
+        bytes += qint64{qCeil(size.width() * ratio)} * qCeil(size.height() * ratio) * 4;
+    }
+    return static_cast<int>(bytes / 1024);
+}
+
+}  // namespace
+
+IdleRenderer& IdleRenderer::instance() {
+    static IdleRenderer* const renderer = new IdleRenderer(QCoreApplication::instance());
+    return *renderer;
+}
+
+IdleRenderer::IdleRenderer(QObject* parent) : QObject(parent) {
+    m_turn.setInterval(0);
+    connect(&m_turn, &QTimer::timeout, this, &IdleRenderer::renderNext);
+}
+
+bool IdleRenderer::sharpen(PictureId id, qreal devicePixelRatio) {
+    const std::pair<PictureId, qreal> picture{id, devicePixelRatio};
+    if (std::find(m_rendered.begin(), m_rendered.end(), picture) != m_rendered.end()) {
+        return false;
+    }
+    // A window resized by dragging passes through many ratios: only the latest of a picture is
+    // still wanted. One still shown at an earlier ratio elsewhere asks again when repainted.
+    std::erase_if(m_waiting, [&](const auto& waiting) { return waiting.first == id; });
+    m_waiting.push_back(picture);
+    m_turn.start();
+    return true;
+}
+
+void IdleRenderer::warm(std::vector<PictureId> pictures, qreal devicePixelRatio,
+                        std::function<bool()> then) {
+    m_warm = std::move(pictures);
+    m_nextWarm = 0;
+    m_warmRatio = devicePixelRatio;
+    m_then = std::move(then);
+    // Room for the designed pictures, the warmed ones and as much again for the pictures a window
+    // renders at sizes in between.
+    const int needed = 2 * (pictureKilobytes(m_warm, 1.0) + pictureKilobytes(m_warm, m_warmRatio));
+    if (QPixmapCache::cacheLimit() < needed) {
+        QPixmapCache::setCacheLimit(needed);
+    }
+    m_turn.start();
+}
+
+void IdleRenderer::renderNext() {
+    if (!m_waiting.empty()) {
+        const std::pair<PictureId, qreal> picture = m_waiting.front();
+        m_waiting.erase(m_waiting.begin());
+        pictureFor(picture.first, picture.second);
+        m_rendered.push_back(picture);
+        if (m_waiting.empty()) {
+            repaintEveryWindow();
+            emit standInsSharpened();
+        }
+        return;
+    }
+    if (m_nextWarm < m_warm.size()) {
+        pictureFor(m_warm[m_nextWarm++], m_warmRatio);
+        return;
+    }
+    if (m_then && !m_then()) {
+        m_then = nullptr;
+    }
+    if (!m_then) {
+        m_turn.stop();
+    }
+}
+
+// The stand-ins may be anywhere on any window; one repaint of each finds the sharp pictures.
+// Every control is asked, not only the window: an update of a window alone leaves the controls on
+// it as they were painted, stand-ins and all.
+void IdleRenderer::repaintEveryWindow() {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (!window->isVisible()) {
+            continue;
+        }
+        window->update();
+        for (QWidget* control : window->findChildren<QWidget*>()) {
+            if (control->isVisible()) {
+                control->update();
+            }
+        }
+    }
+}
+
+}  // namespace design
