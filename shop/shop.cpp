@@ -73,8 +73,8 @@ void Shop::takeFromTray(MoneyKind kind) {
     m_money.takeFromTray(kind);
 }
 
-void Shop::clearTray() {
-    m_money.clearTray();
+void Shop::emptyTrayAndRestoreStartWallet() {
+    m_money.emptyTrayAndRestoreStartWallet();
 }
 
 std::int16_t Shop::walletTotal() const {
@@ -106,7 +106,7 @@ Payment Shop::pay() {
             advanceListCount();
             break;
         case Outcome::Accepted: {
-            m_money.clearTray();
+            m_money.emptyTrayAndRestoreStartWallet();
             ListPlacement& placement = payment.placement;
             placement.position = m_state.listCount;
             placement.goods = m_state.goodsSlots[m_state.chosenSlot].goods;
@@ -114,9 +114,6 @@ Payment Shop::pay() {
                                    isGoods(placement.goods);
             advanceListCount();
             payment.seriesOver = m_state.listCount >= kListPlaces;
-            if (payment.seriesOver) {
-                m_money.clearTray();
-            }
             break;
         }
     }

@@ -66,15 +66,18 @@ public:
     // The child picks goods slot 0 to 2; returns the price to pay.
     std::int16_t choose(int slot);
 
-    // Money moves, each announced to the count listener.
+    // Money moves, each count announced to the count listener as it is written.
     void putInTray(MoneyKind kind);
     void takeFromTray(MoneyKind kind);
-    void clearTray();
+    // クリア: the tray is emptied and the wallet holds again what it was dealt at the start of the
+    // question. An accepted payment does the same.
+    void emptyTrayAndRestoreStartWallet();
 
     std::int16_t walletTotal() const;
     std::int16_t trayTotal() const;
 
-    // The tray is handed over for the chosen goods.
+    // The tray is handed over for the chosen goods. Accepted, the tray is emptied and the wallet
+    // restored to its question-start counts (emptyTrayAndRestoreStartWallet), each count announced.
     Payment pay();
     // Ten purchases make a series; then only もういちど goes on.
     bool seriesOver() const { return m_state.listCount >= kListPlaces; }

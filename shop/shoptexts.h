@@ -60,7 +60,7 @@ std::string trayCountText(int count);
 // Money-help tooltip of a wallet picture: "100円×3＝300円".
 std::string walletCountTooltip(MoneyKind kind, int count);
 // Money-help tooltip of a tray picture: "100円×3まい＝300円", or with the bare count
-// ("500円×0＝0円") while the slot is as ClearTray left it.
+// ("500円×0＝0円") while the slot is as emptying the tray left it.
 std::string trayCountTooltip(MoneyKind kind, int count, bool clearedSinceMove);
 // Money-help tooltip of the tray frame: "合計　730円".
 std::string trayFrameTooltip(int trayTotal);

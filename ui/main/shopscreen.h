@@ -49,8 +49,10 @@ public:
     void showWalletPanel(bool show);
 
     // The per-kind screen refreshes run after every written count.
-    void refreshTrayKind(shop::MoneyKind kind);
-    void refreshWalletKind(shop::MoneyKind kind);
+    void showTrayKind(shop::MoneyKind kind);
+    void showTrayToolTips();
+    void showWalletKind(shop::MoneyKind kind);
+    void showWalletTotalCaption();
 
     // The factor the design is shown at: 1 at the designed size. The window chooses it from its
     // size; dialog windows open at the same factor.
@@ -100,7 +102,7 @@ private:
     void onHelpKey();
 
     void showPurchase(const shop::Payment& payment);
-    void refreshWalletPictures();
+    void showWallet();
     void showGoodsSlots();
     void say(std::string_view shown);  // the sentence box only
     void sayAndSpeak(std::string_view shown);

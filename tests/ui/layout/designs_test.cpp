@@ -116,8 +116,8 @@ void walk(const ui::ShopScreenControls& c, Members& m) {
     m.one(c.priceHintButton, "priceHintButton");
     m.one(c.rechooseButton, "rechooseButton");
     m.one(c.otherGoodsButton, "otherGoodsButton");
-    m.one(c.pricePanel, "pricePanel");
-    m.one(c.panelPrice, "panelPrice");
+    m.one(c.priceHintPanel, "priceHintPanel");
+    m.one(c.priceHintAmount, "priceHintAmount");
     m.one(c.panelTrayTotal, "panelTrayTotal");
     m.one(c.closePricePanelButton, "closePricePanelButton");
     m.one(c.walletFrame, "walletFrame");
