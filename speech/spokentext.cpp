@@ -54,25 +54,76 @@ std::size_t sequenceLength(std::string_view text, std::size_t at) {
     return length;
 }
 
+// The text without the bytes that are not UTF-8.
+std::string wellFormed(std::string_view text) {
+    std::string kept;
+    kept.reserve(text.size());
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const std::size_t length = sequenceLength(text, at);
+        if (length == 0) {
+            ++at;  // a broken sequence loses its first byte; what follows is judged afresh
+            continue;
+        }
+        kept.append(text, at, length);
+        at += length;
+    }
+    return kept;
+}
+
+// Text for an element's content or a double-quoted attribute.
+std::string escaped(std::string_view text) {
+    std::string markup;
+    markup.reserve(text.size());
+    for (const char c : text) {
+        switch (c) {
+            case '&':
+                markup += "&amp;";
+                break;
+            case '<':
+                markup += "&lt;";
+                break;
+            case '>':
+                markup += "&gt;";
+                break;
+            case '"':
+                markup += "&quot;";
+                break;
+            case '\t':
+            case '\n':
+            case '\r':
+                markup += c;
+                break;
+            default:
+                // XML has no way to carry the other control characters.
+                if (static_cast<unsigned char>(c) >= 0x20) {
+                    markup += c;
+                }
+        }
+    }
+    return markup;
+}
+
 }  // namespace
 
 std::string spokenText(std::string_view sentence) {
     if (!sentence.empty() && sentence.back() == kEndMark) {
         sentence.remove_suffix(1);
     }
-    std::string spoken;
-    spoken.reserve(sentence.size());
-    std::size_t at = 0;
-    while (at < sentence.size()) {
-        const std::size_t length = sequenceLength(sentence, at);
-        if (length == 0) {
-            ++at;  // a broken sequence loses its first byte; what follows is judged afresh
-            continue;
-        }
-        spoken.append(sentence, at, length);
-        at += length;
+    return wellFormed(sentence);
+}
+
+std::string spokenMarkup(std::string_view sentence, std::string_view reading) {
+    const std::string written = escaped(spokenText(sentence));
+    if (written.empty()) {
+        return {};
     }
-    return spoken;
+    // The reading carries no end mark: a backslash in it is text like any other.
+    const std::string said = escaped(wellFormed(reading));
+    if (said.empty()) {
+        return "<speak>" + written + "</speak>";
+    }
+    return "<speak><sub alias=\"" + said + "\">" + written + "</sub></speak>";
 }
 
 }  // namespace speech
