@@ -10,15 +10,16 @@ namespace {
 
 // Each place written out whole, so that every sound change stands where it is heard.
 using PlaceReadings = std::array<std::string_view, 10>;
-constexpr PlaceReadings kThousands{"",         "せん",     "にせん",   "さんぜん", "よんせん",
-                                   "ごせん",   "ろくせん", "ななせん", "はっせん", "きゅうせん"};
-constexpr PlaceReadings kHundreds{"",           "ひゃく",     "にひゃく",   "さんびゃく",
-                                  "よんひゃく", "ごひゃく",   "ろっぴゃく", "ななひゃく",
+constexpr PlaceReadings kThousands{"",       "せん",     "にせん",   "さんぜん", "よんせん",
+                                   "ごせん", "ろくせん", "ななせん", "はっせん", "きゅうせん"};
+constexpr PlaceReadings kHundreds{"",           "ひゃく",      "にひゃく",   "さんびゃく",
+                                  "よんひゃく", "ごひゃく",    "ろっぴゃく", "ななひゃく",
                                   "はっぴゃく", "きゅうひゃく"};
 constexpr PlaceReadings kTens{"",         "じゅう",     "にじゅう",   "さんじゅう", "よんじゅう",
                               "ごじゅう", "ろくじゅう", "ななじゅう", "はちじゅう", "きゅうじゅう"};
 // Before えん: 4円 is よえん.
-constexpr PlaceReadings kOnes{"", "いち", "に", "さん", "よ", "ご", "ろく", "なな", "はち", "きゅう"};
+constexpr PlaceReadings kOnes{"",   "いち", "に",   "さん", "よ",
+                              "ご", "ろく", "なな", "はち", "きゅう"};
 
 }  // namespace
 

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "fakessipservice.h"
+#include "spokentext.h"
 
 namespace speech {
 namespace {
@@ -146,7 +147,7 @@ TEST_F(SpeechDispatcherSpeakerTest, SentencesReachTheServiceInOrderWithTheirRead
         speaker.bringToFront();
         for (const auto& [written, reading] : kQuestion) {
             speaker.speakText(written + "\\", reading);
-            expected.push_back("<speak><sub alias=\"" + reading + "\">" + written + "</sub></speak>");
+            expected.push_back(spokenMarkup(written, reading));
         }
         EXPECT_TRUE(waitFor([&] { return service->texts() == expected; }))
             << testing::PrintToString(service->texts());
@@ -309,7 +310,8 @@ TEST_P(FaultyServiceTest, OneBoundThenEveryClickAnswersAtOnceAndSpeechResumes) {
               kResumes + (GetParam().manner == Manner::Slow ? FakeSsipService::kSlowDelay : 0ms));
     // Waiting again: the next sentence is there when the call returns.
     ASSERT_TRUE(waitFor([&] {
-        return timed([&] { speaker->speakText("お買いあげ、ありがとうございました。\\", ""); }) < 100ms;
+        return timed([&] { speaker->speakText("お買いあげ、ありがとうございました。\\", ""); }) <
+               100ms;
     }));
     Texts texts = service->texts();
     EXPECT_EQ(texts.back(), said("お買いあげ、ありがとうございました。"));

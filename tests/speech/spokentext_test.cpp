@@ -56,15 +56,26 @@ INSTANTIATE_TEST_SUITE_P(
         MarkupCase{"お金が足りません。\\", "おかねがたりません。",
                    "<speak><sub alias=\"おかねがたりません。\">お金が足りません。</sub></speak>"},
         MarkupCase{"273円になります\\", "にひゃくななじゅうさんえんになります",
-                   "<speak><sub alias=\"にひゃくななじゅうさんえんになります\">273円になります</sub>"
-                   "</speak>"},
+                   "<speak><sub alias=\"にひゃくななじゅうさんえんになります\">273円になります"
+                   "</sub></speak>"},
+        // Phrase by phrase, so that the comma's pause is heard.
+        MarkupCase{"品物を、選んでください。\\", "しなものを、えらんでください。",
+                   "<speak><sub alias=\"しなものを、\">品物を、</sub><break/>"
+                   "<sub alias=\"えらんでください。\">選んでください。</sub></speak>"},
+        MarkupCase{"あ、い。う\\", "ア、イ。ウ",
+                   "<speak><sub alias=\"ア、\">あ、</sub><break/><sub alias=\"イ。\">い。</sub>"
+                   "<break/><sub alias=\"ウ\">う</sub></speak>"},
+        // Pauses that do not match: the reading stands for the whole sentence.
+        MarkupCase{"あ、い\\", "アイ", "<speak><sub alias=\"アイ\">あ、い</sub></speak>"},
+        MarkupCase{"あ、い\\", "ア。イ", "<speak><sub alias=\"ア。イ\">あ、い</sub></speak>"},
+        MarkupCase{"あ、い\\", "ア、イ。", "<speak><sub alias=\"ア、イ。\">あ、い</sub></speak>"},
         // No reading: the sentence is read as written.
         MarkupCase{"いらっしゃいませ\\", "", "<speak>いらっしゃいませ</speak>"},
         MarkupCase{"\\", "よみ", ""}, MarkupCase{"", "", ""},
         // What XML reserves is escaped, in the sentence and in the reading.
         MarkupCase{"a<b>&\"c\"'\\", "x\" y=\"<&>",
-                   "<speak><sub alias=\"x&quot; y=&quot;&lt;&amp;&gt;\">a&lt;b&gt;&amp;&quot;c&quot;'"
-                   "</sub></speak>"},
+                   "<speak><sub alias=\"x&quot; y=&quot;&lt;&amp;&gt;\">"
+                   "a&lt;b&gt;&amp;&quot;c&quot;'</sub></speak>"},
         // Only the sentence has an end mark; a backslash at the end of the reading stays.
         MarkupCase{"円\\", "えん\\", "<speak><sub alias=\"えん\\\">円</sub></speak>"},
         // What is not UTF-8 goes from both, and so do the control characters XML cannot carry.
