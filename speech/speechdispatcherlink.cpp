@@ -77,7 +77,7 @@ void limitWaits(int socket, std::chrono::milliseconds bound) {
 
 SpeechDispatcherLink::SpeechDispatcherLink(std::chrono::milliseconds bound) : m_bound(bound) {}
 
-void SpeechDispatcherLink::say(Sentence text) {
+void SpeechDispatcherLink::say(Sentence sentence) {
     std::unique_lock lock(m_mutex);
     if (m_stopping) {
         return;
@@ -93,11 +93,11 @@ void SpeechDispatcherLink::say(Sentence text) {
         while (m_jobs.size() >= kMaxWaiting) {
             m_jobs.pop_front();
         }
-        enqueue(std::move(text));
+        enqueue(std::move(sentence));
         return;
     }
     const Clock::time_point deadline = Clock::now() + m_bound;
-    const std::uint64_t number = enqueue(std::move(text));
+    const std::uint64_t number = enqueue(std::move(sentence));
     if (m_changed.wait_until(lock, deadline, [&] { return m_doneNumber >= number; })) {
         return;
     }
