@@ -49,6 +49,8 @@ namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
 constexpr int kSkipped = 77;
+// The service's log line for a sentence that its client's module could not read.
+const std::string kFellBack = "Didn't find preferred output module, using default";
 
 struct Sentence {
     std::string written;
@@ -390,7 +392,14 @@ int main(int argc, char* argv[]) {
             speaker.speakText(sentences[i].written + "\\", sentences[i].reading);
         }
         waitFor([&] { return queuedTexts(readFile(log)).size() >= sentences.size(); }, 30s);
-        if (!fallback) {
+        if (fallback) {
+            // The service picks the module for a sentence after it has queued it.
+            waitFor(
+                [&] {
+                    return count(readFile(log), kFellBack) >= static_cast<int>(sentences.size());
+                },
+                30s);
+        } else {
             waitFor([&] { return filesIn(".txt").size() >= sentences.size(); }, 60s);
         }
     }
@@ -406,7 +415,7 @@ int main(int argc, char* argv[]) {
     check(text.find("parameter msg_settings.voice.language set to ja") != std::string::npos &&
               text.find("SET SELF LANGUAGE ja") != std::string::npos,
           "the shop's connection reads Japanese");
-    const int fellBack = count(text, "Didn't find preferred output module, using default");
+    const int fellBack = count(text, kFellBack);
     if (fallback) {
         check(fellBack == static_cast<int>(sentences.size()),
               "without open_jtalk every sentence fell back to the default module");
