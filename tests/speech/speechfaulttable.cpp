@@ -15,6 +15,7 @@
 
 #include "fakessipservice.h"
 #include "speechdispatcherspeaker.h"
+#include "spokentext.h"
 
 namespace {
 
@@ -90,7 +91,8 @@ int main() {
             while (Clock::now() - recovered < 10s) {
                 speaker->speakText("ありがとうございました。\\", "");
                 const auto texts = service.texts();
-                if (std::find(texts.begin(), texts.end(), "ありがとうございました。") !=
+                if (std::find(texts.begin(), texts.end(),
+                              speech::spokenMarkup("ありがとうございました。", "")) !=
                     texts.end()) {
                     resumes = std::chrono::duration<double>(Clock::now() - recovered).count();
                     break;
