@@ -431,8 +431,12 @@ int main(int argc, char* argv[]) {
         }
         check(sayPlainly(plain), "a plain-text client could hand over the readings");
         const std::size_t expected = 3 * sentences.size();
-        waitFor([&] { return syntheses(readFile(moduleLog)).size() >= expected; }, 60s);
-        std::this_thread::sleep_for(500ms);  // the last one's samples
+        waitFor(
+            [&] {
+                return count(readFile(moduleLog), "Leaving module_speak()") >=
+                       static_cast<int>(expected);
+            },
+            60s);
         const std::vector<Synthesis> made = syntheses(readFile(moduleLog));
         check(made.size() == expected, "espeak-ng's module read " + std::to_string(made.size()) +
                                            " of " + std::to_string(expected) + " texts");
@@ -471,6 +475,8 @@ int main(int argc, char* argv[]) {
         }
         if (openJTalk) {
             const std::vector<fs::path> waves = filesIn(".wav");
+            check(waves.size() == sentences.size(),
+                  "one wave file per sentence (" + std::to_string(waves.size()) + ")");
             for (std::size_t i = 0; i < waves.size() && i < sentences.size(); ++i) {
                 const double seconds = waveSeconds(readFile(waves[i]));
                 std::printf("  %-40s %.2f s\n", sentences[i].written.c_str(), seconds);
