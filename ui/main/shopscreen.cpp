@@ -448,7 +448,7 @@ void ShopScreen::sayAndSpeak(std::string_view shown) {
 
 void ShopScreen::sayAndSpeak(std::string_view shown, std::string_view spoken) {
     say(shown);
-    m_speaker.speakText(spoken);
+    m_speaker.speakText(spoken, shop::sentenceReading(spoken));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -683,7 +683,7 @@ void ShopScreen::showPurchase(const shop::Payment& payment) {
     if (payment.seriesOver) {
         // The closing sentence replaces the thanks before anything is painted: the box lays out
         // only the sentence that stays, and the child still hears both.
-        m_speaker.speakText(shop::kThanksShown);
+        m_speaker.speakText(shop::kThanksShown, shop::sentenceReading(shop::kThanksShown));
     } else {
         sayAndSpeak(shop::kThanksShown);
     }

@@ -279,6 +279,7 @@ void ShopScreenTest::goodsButtonSaysThePrice() {
     QCOMPARE(f.caption("priceHintAmount"), QStringLiteral("126円"));
     QCOMPARE(f.caption("sentenceBox"), QStringLiteral("126円になります"));
     QCOMPARE(f.speaker().sentences(), said({"126円になります"}));
+    QCOMPARE(f.speaker().readings(), said({"ひゃくにじゅうろくえんになります"}));
     QCOMPARE(f.screen().focusWidget(), f.control("payButton"));
     // Pressing the chosen button again repeats the price.
     f.click("goodsButton(1)");
@@ -383,6 +384,8 @@ void ShopScreenTest::seriesEndsAfterTenPlaces() {
     QCOMPARE(f.caption("sentenceBox"), QStringLiteral("おかいあげありがとうございました。"));
     QCOMPARE(f.speaker().sentences(),
              said({"ありがとうございました。", "お買いあげ、ありがとうございました。"}));
+    QCOMPARE(f.speaker().readings(),
+             said({"ありがとうございました。", "おかいあげ、ありがとうございました。"}));
     QVERIFY(f.shown("againButton"));
     QVERIFY(f.shown("buyButton"));
     QCOMPARE(f.screen().focusWidget(), f.control("againButton"));
