@@ -8,7 +8,9 @@
 #include "displayrequired.h"
 #include "firstframequit.h"
 #include "helpguide.h"
+#include "kiosklock.h"
 #include "pictureset.h"
+#include "presetreader.h"
 #include "qtjapanesetexts.h"
 #include "shop/systemrandom.h"
 #include "shopscreen.h"
@@ -35,6 +37,17 @@ int main(int argc, char* argv[]) {
             return ui::CommandLine::kUsageError;
     }
 
+    // Read before the toolkit opens the display, so that every word about them comes first.
+    ui::PresetReader presets;
+    for (const QString& file : ui::PresetReader::standardFiles()) {
+        presets.readFile(file);
+    }
+    presets.readCommandLine(commandLine.presetValues());
+    presets.checkWallet();
+    for (const QString& warning : presets.warnings()) {
+        QTextStream(stderr) << warning << '\n';
+    }
+
     ui::DisplayRequired::arm();
     QApplication app(argc, argv);
     ui::DisplayRequired::disarm();
@@ -50,13 +63,21 @@ int main(int argc, char* argv[]) {
     shop::SystemRandom random;
     speech::SpeechDispatcherSpeaker speaker;
     // --fullscreen fills the screen from the start, for classroom screens and tablets.
-    const auto opening = commandLine.fullScreen() ? ui::ShopScreen::Opening::FullScreen
-                                                  : ui::ShopScreen::Opening::Window;
+    const bool fullScreen = commandLine.fullScreen() || commandLine.kiosk();
+    const auto opening =
+        fullScreen ? ui::ShopScreen::Opening::FullScreen : ui::ShopScreen::Opening::Window;
     ui::ShopScreen shop(random, speaker,
                         ui::HelpGuide::findFolder(QCoreApplication::applicationDirPath()), opening);
     // bench/startup.sh ends the shop after its first frame (RUSKAPO_EXIT_AFTER_FIRST_FRAME=1).
     ui::FirstFrameQuit::watchIfAsked(&shop);
-    if (commandLine.fullScreen()) {
+    // Without presets the shop opens exactly as designed, untouched.
+    if (presets.presets() != shop::Presets{}) {
+        shop.usePresets(presets.presets());
+    }
+    if (commandLine.kiosk()) {
+        new ui::KioskLock(&shop);
+    }
+    if (fullScreen) {
         shop.showFullScreen();
     } else {
         shop.show();

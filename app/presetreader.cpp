@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "shop/question.h"
 #include "shop/walletsetting.h"
 
 namespace ui {
@@ -114,6 +115,21 @@ void PresetReader::readFile(const QString& path) {
     }
     for (const QString& key : settings.allKeys()) {
         take(path, key, settingText(settings.value(key)), false);
+    }
+}
+
+void PresetReader::checkWallet() {
+    shop::WalletSetting setting;
+    for (const shop::MoneyKind kind : shop::kWalletKinds) {
+        setting.setCount(kind, m_presets.wallet[kind]);
+    }
+    const std::int16_t cheapest = shop::cheapestShownPrice(m_presets.taxOn, m_presets.priceStep);
+    if (setting.total() != 0 && setting.total() < cheapest) {
+        m_warnings << QStringLiteral("ruskapo: 所持金（wallet=%1）は %2円で、いちばん安い品物（%3円）も"
+                                     "買えません。問題が進まないときは「かえない」で次に進みます。")
+                          .arg(valueInForce(Key::wallet))
+                          .arg(setting.total())
+                          .arg(cheapest);
     }
 }
 

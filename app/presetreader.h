@@ -28,6 +28,10 @@ public:
     // (key, value) pairs from the command line.
     void readCommandLine(const QList<QPair<QString, QString>>& values);
 
+    // After the last source: a preset wallet that cannot buy even the cheapest goods at the preset
+    // level and tax is worth a line too, as the wallet setting window warns of it.
+    void checkWallet();
+
     const shop::Presets& presets() const { return m_presets; }
     // One line each, in the order found, without the line break.
     const QStringList& warnings() const { return m_warnings; }
