@@ -300,6 +300,13 @@ void DialogKeeper::closeAll() {
         }
     }
     delete m_walletSetting.window.data();
+    if (m_runRecord) {
+        m_runRecord->close();
+    }
+}
+
+RunRecordWindow* DialogKeeper::runRecord() const {
+    return m_runRecord.data();
 }
 
 HintWindow* DialogKeeper::hint() const {

@@ -4,11 +4,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QKeyEvent>
 #include <QMenu>
 #include <QShortcut>
 #include <QTimer>
-#include <QWindow>
 #include <algorithm>
 
 #include "shopscreen.h"
@@ -41,8 +39,8 @@ KioskLock::KioskLock(ShopScreen* shop) : QObject(shop), m_shop(shop) {
     connect(recordKeys, &QShortcut::activated, controls.runRecordAction, &QAction::trigger);
 
     shop->installEventFilter(this);
-    // F11 and Esc are the shop window's own shortcuts; they are refused before any widget of
-    // the program sees them.
+    // F11 and Esc are the shop window's own shortcuts, which the toolkit hands to their shortcut
+    // objects; only the application sees them on the way.
     qApp->installEventFilter(this);
     keepFullScreen();
 }
@@ -60,16 +58,13 @@ void KioskLock::keepFullScreen() {
 
 bool KioskLock::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
-        case QEvent::ShortcutOverride:
-        case QEvent::KeyPress: {
-            // Only in the shop window: Esc still closes a dialog or message box over it.
-            const auto* widget = qobject_cast<QWidget*>(watched);
-            const bool inShop = widget ? widget->window() == m_shop
-                                       : watched == m_shop->windowHandle();
-            const auto* key = static_cast<QKeyEvent*>(event);
-            if (inShop && key->modifiers() == Qt::NoModifier &&
-                (key->key() == Qt::Key_F11 || key->key() == Qt::Key_Escape)) {
-                event->accept();
+        case QEvent::Shortcut: {
+            // The shop window's own F11 and Esc (full screen on and off) are refused; an Esc
+            // pressed in a dialog in front of the shop is the dialog's and still closes it.
+            const auto* shortcut = qobject_cast<QShortcut*>(watched);
+            const QKeySequence keys = static_cast<QShortcutEvent*>(event)->key();
+            if (shortcut && shortcut->parent() == m_shop &&
+                (keys == QKeySequence(Qt::Key_F11) || keys == QKeySequence(Qt::Key_Escape))) {
                 return true;
             }
             break;
