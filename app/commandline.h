@@ -39,7 +39,7 @@ private:
     // constructor.
     struct Option {
         QCommandLineOption option;
-        QString valueName;  // empty for a switch
+        QString valueName;    // empty for a switch
         bool preset = false;  // a setting the adult presets, listed in a section of its own
     };
     QList<Option> m_options;

@@ -83,7 +83,8 @@ QString settingText(const QVariant& value) {
 
 QStringList PresetReader::standardFiles() {
     // Most weight first, as the toolkit lists them: the user's folder, then the system's.
-    const QStringList folders = QStandardPaths::standardLocations(QStandardPaths::GenericConfigLocation);
+    const QStringList folders =
+        QStandardPaths::standardLocations(QStandardPaths::GenericConfigLocation);
     QStringList files;
     for (const QString& folder : folders) {
         files.prepend(QDir(folder).filePath(QStringLiteral("ruskapo/ruskapo.conf")));
@@ -99,17 +100,19 @@ void PresetReader::readFile(const QString& path) {
     // QSettings reads a file it cannot open as an empty one; the adult should hear of it.
     QFile file(path);
     if (info.isDir() || !file.open(QIODevice::ReadOnly)) {
-        m_warnings << QStringLiteral("ruskapo: %1: 読めないので、このファイルの設定は使いません"
-                                     "（%2）。")
-                          .arg(path, info.isDir() ? QStringLiteral("フォルダです")
-                                                  : file.errorString());
+        m_warnings << QStringLiteral(
+                          "ruskapo: %1: 読めないので、このファイルの設定は使いません"
+                          "（%2）。")
+                          .arg(path,
+                               info.isDir() ? QStringLiteral("フォルダです") : file.errorString());
         return;
     }
     file.close();
     const QSettings settings(path, QSettings::IniFormat);
     if (settings.status() != QSettings::NoError) {
-        m_warnings << QStringLiteral("ruskapo: %1: 設定ファイルとして読めないので、このファイルの"
-                                     "設定は使いません。")
+        m_warnings << QStringLiteral(
+                          "ruskapo: %1: 設定ファイルとして読めないので、このファイルの"
+                          "設定は使いません。")
                           .arg(path);
         return;
     }
@@ -125,8 +128,9 @@ void PresetReader::checkWallet() {
     }
     const std::int16_t cheapest = shop::cheapestShownPrice(m_presets.taxOn, m_presets.priceStep);
     if (setting.total() != 0 && setting.total() < cheapest) {
-        m_warnings << QStringLiteral("ruskapo: 所持金（wallet=%1）は %2円で、いちばん安い品物（%3円）も"
-                                     "買えません。問題が進まないときは「かえない」で次に進みます。")
+        m_warnings << QStringLiteral(
+                          "ruskapo: 所持金（wallet=%1）は %2円で、いちばん安い品物（%3円）も"
+                          "買えません。問題が進まないときは「かえない」で次に進みます。")
                           .arg(valueInForce(Key::wallet))
                           .arg(setting.total())
                           .arg(cheapest);
@@ -173,8 +177,9 @@ void PresetReader::take(const QString& source, const QString& key, const QString
         for (const KeyFacts& k : kKeys) {
             names << QString::fromLatin1(k.name);
         }
-        m_warnings << QStringLiteral("ruskapo: %1: 知らない設定なので使いません: %2=%3（使える設定は"
-                                     " %4）。")
+        m_warnings << QStringLiteral(
+                          "ruskapo: %1: 知らない設定なので使いません: %2=%3（使える設定は"
+                          " %4）。")
                           .arg(source, key, value, names.join(QStringLiteral(", ")));
         return;
     }
@@ -193,7 +198,7 @@ void PresetReader::take(const QString& source, const QString& key, const QString
         case Key::moneyHelp:
         case Key::walletTotal:
             if (const std::optional<bool> on = onOff(value)) {
-                (which == Key::tax           ? m_presets.taxOn
+                (which == Key::tax         ? m_presets.taxOn
                  : which == Key::moneyHelp ? m_presets.moneyHelp
                                            : m_presets.showWalletTotal) = *on;
                 good = true;

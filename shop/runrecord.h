@@ -23,18 +23,18 @@ inline constexpr int kHelpWindowCount = 3;
 
 // How a question ended.
 enum class QuestionEnd : std::uint8_t {
-    open,      // the question of the moment
-    paid,      // a payment was accepted
+    open,        // the question of the moment
+    paid,        // a payment was accepted
     leftUnpaid,  // a new question began without one (かえない)
 };
 
 struct PaymentTry {
-    KindCounts coins{};          // what the child put in the tray
-    std::int16_t total = 0;      // the tray's total
-    std::int16_t goods = 0;      // the goods paid for
-    std::int16_t price = 0;      // its price as shown
+    KindCounts coins{};      // what the child put in the tray
+    std::int16_t total = 0;  // the tray's total
+    std::int16_t goods = 0;  // the goods paid for
+    std::int16_t price = 0;  // its price as shown
     Outcome verdict = Outcome::NotEnough;
-    std::int16_t change = 0;     // tray total minus price; meaningful unless NotEnough
+    std::int16_t change = 0;  // tray total minus price; meaningful unless NotEnough
 
     friend bool operator==(const PaymentTry&, const PaymentTry&) = default;
 };
@@ -42,12 +42,12 @@ struct PaymentTry {
 struct QuestionRecord {
     int number = 0;  // 1 for the first question of the run
     std::chrono::system_clock::time_point started{};
-    std::array<GoodsSlot, kSlotCount> offered{};  // the goods on show when the question ended
-    int otherGoods = 0;                           // ほかのしなもの pressed
-    bool chose = false;                           // a goods was chosen at least once
-    std::int16_t chosenGoods = 0;                 // the last goods chosen
-    std::int16_t chosenPrice = 0;                 // and its price
-    std::vector<PaymentTry> payments;             // oldest first
+    std::array<GoodsSlot, kSlotCount> offered{};      // the goods on show when the question ended
+    int otherGoods = 0;                               // ほかのしなもの pressed
+    bool chose = false;                               // a goods was chosen at least once
+    std::int16_t chosenGoods = 0;                     // the last goods chosen
+    std::int16_t chosenPrice = 0;                     // and its price
+    std::vector<PaymentTry> payments;                 // oldest first
     std::array<int, kHelpWindowCount> helpsOpened{};  // per HelpWindow
     QuestionEnd end = QuestionEnd::open;
     bool seriesEnded = false;  // its payment filled the last place of the purchase list

@@ -61,13 +61,14 @@ void PresetReaderTest::sources_data() {
         << QStringList{} << presets(100, false, true, true, wallet) << QStringList{};
     QTest::newRow("every key in the user's file, with comments and a [General] heading")
         << none
-        << file("; for Hana\n[General]\nstep = 100\ntax = OFF\nmoney-help=on\nwallet-total=on\n"
-                "wallet=\"0, 3, 1, 5, 1, 4\"\n")
+        << file(
+               "; for Hana\n[General]\nstep = 100\ntax = OFF\nmoney-help=on\nwallet-total=on\n"
+               "wallet=\"0, 3, 1, 5, 1, 4\"\n")
         << QStringList{} << presets(100, false, true, true, wallet) << QStringList{};
     QTest::newRow("every key on the command line")
         << none << none
-        << QStringList{"--step", "100", "--tax", "off", "--money-help", "on", "--wallet-total",
-                       "on", "--wallet", "0,3,1,5,1,4"}
+        << QStringList{"--step",         "100", "--tax",    "off",        "--money-help", "on",
+                       "--wallet-total", "on",  "--wallet", "0,3,1,5,1,4"}
         << presets(100, false, true, true, wallet) << QStringList{};
     QTest::newRow("the user's file over the system's")
         << file("step=100\ntax=off\n") << file("step=10\nmoney-help=on\n") << QStringList{}
@@ -90,15 +91,17 @@ void PresetReaderTest::sources_data() {
     QTest::newRow("a bad option keeps the value of the files")
         << none << file("tax=off\n") << QStringList{"--tax", "no"}
         << presets(10, false, false, false)
-        << QStringList{"ruskapo: コマンドライン: --tax no は使えません（on か off）。%u の off "
-                       "を使います。"};
+        << QStringList{
+               "ruskapo: コマンドライン: --tax no は使えません（on か off）。%u の off "
+               "を使います。"};
     QTest::newRow("switches that are not on or off")
         << file("tax=1\nmoney-help=yes\nwallet-total=\n") << none << QStringList{} << kDesigned
-        << QStringList{"ruskapo: %s: money-help=yes は使えません（on か off）。既定の off "
-                       "を使います。",
-                       "ruskapo: %s: tax=1 は使えません（on か off）。既定の on を使います。",
-                       "ruskapo: %s: wallet-total= は使えません（on か off）。既定の off "
-                       "を使います。"};
+        << QStringList{
+               "ruskapo: %s: money-help=yes は使えません（on か off）。既定の off "
+               "を使います。",
+               "ruskapo: %s: tax=1 は使えません（on か off）。既定の on を使います。",
+               "ruskapo: %s: wallet-total= は使えません（on か off）。既定の off "
+               "を使います。"};
     const char* walletRule =
         "500,100,50,10,5,1円玉の枚数を6つ、コンマで区切って。500・50・5円は0〜2、ほかは0〜10";
     QTest::newRow("a count over the coin's limit")
@@ -108,24 +111,27 @@ void PresetReaderTest::sources_data() {
                            .arg(QString::fromUtf8(walletRule))};
     QTest::newRow("three 500-yen coins")
         << none << none << QStringList{"--wallet", "3,0,0,0,0,0"} << kDesigned
-        << QStringList{QStringLiteral("ruskapo: コマンドライン: --wallet 3,0,0,0,0,0 は使えません（%1）。"
-                                      "既定の 0,0,0,0,0,0（ランダム） を使います。")
-                           .arg(QString::fromUtf8(walletRule))};
-    for (const char* bad : {"0,3,x,5,1,4", "0,3,1,5,1", "0,3,1,5,1,4,0", "-1,3,1,5,1,4",
-                            "+1,3,1,5,1,4", "0,3,1,5,1,4x", "0,,1,5,1,4", "0,3,1,5,1,0x4",
-                            "0,3,1,5,1,99999999999"}) {
+        << QStringList{
+               QStringLiteral("ruskapo: コマンドライン: --wallet 3,0,0,0,0,0 は使えません（%1）。"
+                              "既定の 0,0,0,0,0,0（ランダム） を使います。")
+                   .arg(QString::fromUtf8(walletRule))};
+    for (const char* bad :
+         {"0,3,x,5,1,4", "0,3,1,5,1", "0,3,1,5,1,4,0", "-1,3,1,5,1,4", "+1,3,1,5,1,4",
+          "0,3,1,5,1,4x", "0,,1,5,1,4", "0,3,1,5,1,0x4", "0,3,1,5,1,99999999999"}) {
         QTest::addRow("a wallet of %s", bad)
             << none << none << QStringList{"--wallet", bad} << kDesigned
-            << QStringList{QStringLiteral("ruskapo: コマンドライン: --wallet %1 は使えません（%2）。既定の "
-                                          "0,0,0,0,0,0（ランダム） を使います。")
-                               .arg(QString::fromLatin1(bad), QString::fromUtf8(walletRule))};
+            << QStringList{
+                   QStringLiteral("ruskapo: コマンドライン: --wallet %1 は使えません（%2）。既定の "
+                                  "0,0,0,0,0,0（ランダム） を使います。")
+                       .arg(QString::fromLatin1(bad), QString::fromUtf8(walletRule))};
     }
     QTest::newRow("an unknown key, and a key under a heading")
         << file("colour=red\n[shop]\nstep=100\n") << none << QStringList{} << kDesigned
-        << QStringList{"ruskapo: %s: 知らない設定なので使いません: colour=red（使える設定は step, "
-                       "tax, money-help, wallet-total, wallet）。",
-                       "ruskapo: %s: 知らない設定なので使いません: shop/step=100（使える設定は "
-                       "step, tax, money-help, wallet-total, wallet）。"};
+        << QStringList{
+               "ruskapo: %s: 知らない設定なので使いません: colour=red（使える設定は step, "
+               "tax, money-help, wallet-total, wallet）。",
+               "ruskapo: %s: 知らない設定なので使いません: shop/step=100（使える設定は "
+               "step, tax, money-help, wallet-total, wallet）。"};
     QTest::newRow("a bad line leaves the good ones")
         << file("step=100\nstep2\ntax=off\n") << none << QStringList{}
         << presets(100, false, false, false) << QStringList{};
@@ -151,7 +157,8 @@ void PresetReaderTest::sources() {
     }
     options.prepend(QStringLiteral("ruskapo"));
     const ui::CommandLine commandLine(options);
-    QCOMPARE(static_cast<int>(commandLine.wanted()), static_cast<int>(ui::CommandLine::Action::Run));
+    QCOMPARE(static_cast<int>(commandLine.wanted()),
+             static_cast<int>(ui::CommandLine::Action::Run));
 
     ui::PresetReader reader;
     reader.readFile(systemPath);
@@ -168,7 +175,8 @@ void PresetReaderTest::sources() {
     }
     QStringList want;
     for (QString line : warnings) {
-        want << line.replace(QStringLiteral("%s"), systemPath).replace(QStringLiteral("%u"), userPath);
+        want << line.replace(QStringLiteral("%s"), systemPath)
+                    .replace(QStringLiteral("%u"), userPath);
     }
     QCOMPARE(reader.warnings(), want);
 }
@@ -198,9 +206,9 @@ void PresetReaderTest::theStandardFilesFollowTheXdgOrder() {
              (QStringList{"/etc/xdg/ruskapo/ruskapo.conf", "/etc/school/ruskapo/ruskapo.conf",
                           "/home/hana/.config/ruskapo/ruskapo.conf"}));
     qunsetenv("XDG_CONFIG_DIRS");
-    QCOMPARE(ui::PresetReader::standardFiles(),
-             (QStringList{"/etc/xdg/ruskapo/ruskapo.conf",
-                          "/home/hana/.config/ruskapo/ruskapo.conf"}));
+    QCOMPARE(
+        ui::PresetReader::standardFiles(),
+        (QStringList{"/etc/xdg/ruskapo/ruskapo.conf", "/home/hana/.config/ruskapo/ruskapo.conf"}));
     qunsetenv("XDG_CONFIG_HOME");
 }
 

@@ -15,10 +15,10 @@ namespace {
 struct PresetCase {
     const char* name;
     Presets presets;
-    std::int16_t cheapest;       // the cheapest price the settings give
-    bool dealsFromSetting;       // every question deals the preset wallet
-    std::int16_t walletTotal;    // the wallet the child holds at once
-    bool warnCheapest;           // the preset wallet cannot buy the cheapest goods
+    std::int16_t cheapest;     // the cheapest price the settings give
+    bool dealsFromSetting;     // every question deals the preset wallet
+    std::int16_t walletTotal;  // the wallet the child holds at once
+    bool warnCheapest;         // the preset wallet cannot buy the cheapest goods
 };
 
 KindCounts wallet(std::int16_t c500, std::int16_t c100, std::int16_t c50, std::int16_t c10,
@@ -32,13 +32,20 @@ const PresetCase kCases[] = {
     {"tax off", {.taxOn = false}, 60, false, 0, false},
     {"100-yen steps without tax", {.priceStep = 100, .taxOn = false}, 100, false, 0, false},
     {"a step the shop has not falls back to 10", {.priceStep = 30}, 63, false, 0, false},
-    {"money help and the wallet total", {.moneyHelp = true, .showWalletTotal = true}, 63, false,
-     0, false},
+    {"money help and the wallet total",
+     {.moneyHelp = true, .showWalletTotal = true},
+     63,
+     false,
+     0,
+     false},
     {"a wallet", {.wallet = wallet(0, 3, 1, 5, 1, 4)}, 63, true, 409, false},
-    {"a wallet below the cheapest price", {.wallet = wallet(0, 0, 1, 0, 0, 0)}, 63, true, 50,
-     true},
-    {"counts beyond a coin's highest count are kept to it", {.wallet = wallet(5, 0, 0, 0, 0, 20)},
-     63, true, 1010, false},
+    {"a wallet below the cheapest price", {.wallet = wallet(0, 0, 1, 0, 0, 0)}, 63, true, 50, true},
+    {"counts beyond a coin's highest count are kept to it",
+     {.wallet = wallet(5, 0, 0, 0, 0, 20)},
+     63,
+     true,
+     1010,
+     false},
     {"a negative count is none", {.wallet = wallet(0, -3, 0, 1, 0, 0)}, 63, true, 10, true},
 };
 

@@ -42,7 +42,8 @@ constexpr double kJuice = 0.05;   // ジュース, 100 yen
 constexpr double kCake = 0.15;    // ケーキ, 120 yen
 constexpr double kEraser = 0.35;  // けしごむ, 60 yen
 constexpr double kSocks = 0.0;    // slot 2 at set-up: くつした, 900 yen
-constexpr double kBook = 0.5;     // slot 2 at set-up: ほん, 380 yen; anywhere else: けしごむ (5), 60 yen
+constexpr double kBook =
+    0.5;  // slot 2 at set-up: ほん, 380 yen; anywhere else: けしごむ (5), 60 yen
 
 KindCounts coins(std::int16_t c100, std::int16_t c10) {
     KindCounts counts{};
@@ -133,21 +134,44 @@ TEST(RunRecord, KeepsEveryQuestionOfAScriptedRun) {
         return counts;
     }();
     std::vector<ExpectedQuestion> expected{
-        {1, 1, {0, 3, 6}, {100, 60, 900}, 0, 0,
-         {{coins(1, 0), 100, 0, 100, Outcome::Accepted, 0}}, {0, 0, 0}, QuestionEnd::paid,
-         false, 0},
-        {2, 2, {1, 0, 7}, {120, 100, 380}, 0, 1,
+        {1,
+         1,
+         {0, 3, 6},
+         {100, 60, 900},
+         0,
+         0,
+         {{coins(1, 0), 100, 0, 100, Outcome::Accepted, 0}},
+         {0, 0, 0},
+         QuestionEnd::paid,
+         false,
+         0},
+        {2,
+         2,
+         {1, 0, 7},
+         {120, 100, 380},
+         0,
+         1,
          {{coins(1, 0), 100, 1, 120, Outcome::NotEnough, 0},
           {coins(1, 3), 130, 1, 120, Outcome::TooMuch, 10},
           {coins(1, 2), 120, 1, 120, Outcome::Accepted, 0}},
-         {1, 1, 0}, QuestionEnd::paid, false, 0},
-        {3, 3, {5, 0, 1}, {60, 100, 120}, 1, 0, {}, {0, 0, 2}, QuestionEnd::leftUnpaid, false,
+         {1, 1, 0},
+         QuestionEnd::paid,
+         false,
          0},
+        {3, 3, {5, 0, 1}, {60, 100, 120}, 1, 0, {}, {0, 0, 2}, QuestionEnd::leftUnpaid, false, 0},
     };
     for (int question = 4; question <= 10; ++question) {
-        expected.push_back({question, question, {3, 0, 6}, {60, 100, 900}, 0, 3,
-                            {{eraser, 60, 3, 60, Outcome::Accepted, 0}}, {0, 0, 0},
-                            QuestionEnd::paid, question == 10, 0});
+        expected.push_back({question,
+                            question,
+                            {3, 0, 6},
+                            {60, 100, 900},
+                            0,
+                            3,
+                            {{eraser, 60, 3, 60, Outcome::Accepted, 0}},
+                            {0, 0, 0},
+                            QuestionEnd::paid,
+                            question == 10,
+                            0});
     }
 
     const std::vector<QuestionRecord>& rows = shop.record().questions();

@@ -69,7 +69,7 @@ public:
     WalletSettingWindow* walletSetting() const;
     ExchangeMenu* exchangeMenu() const;
     ExchangeWindow* exchangeWindow(shop::MoneyKind kind) const;  // null for a kind of no window
-    RunRecordWindow* runRecord() const;  // null until first opened
+    RunRecordWindow* runRecord() const;                          // null until first opened
 
 signals:
     // Passed on from the dialogs, for the shop window to act on.
@@ -124,7 +124,7 @@ private:
     Kept<WalletSettingWindow> m_walletSetting;
     Kept<ExchangeMenu> m_exchangeMenu;
     std::array<Kept<ExchangeWindow>, kExchangeKinds.size()> m_exchangeWindows;
-    QPointer<RunRecordWindow> m_runRecord;  // owned by the shop window
+    QPointer<RunRecordWindow> m_runRecord;            // owned by the shop window
     std::deque<std::function<void()>> m_preparation;  // the steps still to take, in order
     std::vector<QFont> m_keptFonts;
     QSet<QString> m_keptFontKeys;

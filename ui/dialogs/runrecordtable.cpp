@@ -37,7 +37,8 @@ QString paymentText(const shop::PaymentTry& tried) {
     QStringList pieces;
     for (const shop::MoneyKind kind : shop::kAllKinds) {
         if (tried.coins[kind] > 0) {
-            pieces << QStringLiteral("%1×%2").arg(text(shop::facts(kind).name)).arg(tried.coins[kind]);
+            pieces
+                << QStringLiteral("%1×%2").arg(text(shop::facts(kind).name)).arg(tried.coins[kind]);
         }
     }
     return QStringLiteral("%1円（%2）%3")
@@ -60,20 +61,29 @@ QString endText(const shop::QuestionRecord& question) {
 
 QString startText(std::chrono::system_clock::time_point when) {
     const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(when.time_since_epoch());
-    return QDateTime::fromMSecsSinceEpoch(ms.count()).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    return QDateTime::fromMSecsSinceEpoch(ms.count())
+        .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
 }
 
 }  // namespace
 
 QStringList runRecordHeader() {
-    return {QStringLiteral("番号"),         QStringLiteral("始めた時刻"),
-            QStringLiteral("品物1"),        QStringLiteral("値段1（円）"),
-            QStringLiteral("品物2"),        QStringLiteral("値段2（円）"),
-            QStringLiteral("品物3"),        QStringLiteral("値段3（円）"),
-            QStringLiteral("ほかのしなもの（回）"), QStringLiteral("選んだ品物"),
-            QStringLiteral("値段（円）"),   QStringLiteral("支払い"),
-            QStringLiteral("おつり（円）"), QStringLiteral("結果"),
-            QStringLiteral("ヒント（回）"), QStringLiteral("かいせつ（回）"),
+    return {QStringLiteral("番号"),
+            QStringLiteral("始めた時刻"),
+            QStringLiteral("品物1"),
+            QStringLiteral("値段1（円）"),
+            QStringLiteral("品物2"),
+            QStringLiteral("値段2（円）"),
+            QStringLiteral("品物3"),
+            QStringLiteral("値段3（円）"),
+            QStringLiteral("ほかのしなもの（回）"),
+            QStringLiteral("選んだ品物"),
+            QStringLiteral("値段（円）"),
+            QStringLiteral("支払い"),
+            QStringLiteral("おつり（円）"),
+            QStringLiteral("結果"),
+            QStringLiteral("ヒント（回）"),
+            QStringLiteral("かいせつ（回）"),
             QStringLiteral("りょうがえ（回）")};
 }
 
@@ -145,9 +155,10 @@ QString saveRunRecordCsv(const shop::RunRecord& record, const QString& path) {
         }
     }
     // Reached without commit, the file beside the place is removed: nothing half-written stays.
-    return QStringLiteral("きろくを保存できませんでした。\n%1\n（%2）\n"
-                          "ほかの場所を選ぶか、空き容量を確かめてください。"
-                          "きろくはそのまま残っています。")
+    return QStringLiteral(
+               "きろくを保存できませんでした。\n%1\n（%2）\n"
+               "ほかの場所を選ぶか、空き容量を確かめてください。"
+               "きろくはそのまま残っています。")
         .arg(path, file.errorString());
 }
 

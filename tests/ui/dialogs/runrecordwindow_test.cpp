@@ -119,8 +119,8 @@ void RunRecordWindowTest::rowsTellEachQuestion() {
     const QList<QStringList> rows = ui::runRecordRows(played.record());
     const QList<QStringList> expected{
         {"1", started(1), "ケーキ", "120", "ジュース", "100", "ほん", "380", "0", "ケーキ", "120",
-         "100円（100円玉×1）たりない → 120円（100円玉×1・10円玉×2）正しい", "0", "買えた", "0",
-         "1", "0"},
+         "100円（100円玉×1）たりない → 120円（100円玉×1・10円玉×2）正しい", "0", "買えた", "0", "1",
+         "0"},
         {"2", started(2), "けしごむ", "60", "ジュース", "100", "くつした", "900", "0", "", "", "",
          "", "かえない（買わずに次へ）", "1", "0", "0"},
         {"3", started(3), "ジュース", "100", "ジュース", "100", "くつした", "900", "0", "", "", "",
@@ -220,8 +220,9 @@ void RunRecordWindowTest::aPlaceThatCannotBeWrittenLeavesNoFile() {
         notes.write("memo\n");
     }
     QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("folder.csv")));
-    const QStringList before = QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden |
-                                                             QDir::System | QDir::NoDotAndDotDot);
+    const QStringList before =
+        QDir(folder.path())
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     const QList<QStringList> rowsBefore = ui::runRecordRows(played.record());
 
     const QString path = folder.filePath(place);
@@ -229,11 +230,11 @@ void RunRecordWindowTest::aPlaceThatCannotBeWrittenLeavesNoFile() {
     QVERIFY(message.startsWith(QStringLiteral("きろくを保存できませんでした。\n") + path + u'\n'));
     QVERIFY(message.contains(QStringLiteral("きろくはそのまま残っています。")));
     QCOMPARE(window.status()->text(), QStringLiteral("保存できませんでした。"));
-    QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
-                                           QDir::NoDotAndDotDot),
+    QCOMPARE(QDir(folder.path())
+                 .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
              before);
-    QCOMPARE(QDir(folder.filePath(QStringLiteral("folder.csv"))).entryList(QDir::NoDotAndDotDot |
-                                                                            QDir::AllEntries),
+    QCOMPARE(QDir(folder.filePath(QStringLiteral("folder.csv")))
+                 .entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
              QStringList{});
     // The record and the window are as they were.
     QCOMPARE(ui::runRecordRows(played.record()), rowsBefore);

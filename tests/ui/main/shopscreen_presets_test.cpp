@@ -32,18 +32,20 @@ void ShopScreenPresetsTest::theFirstQuestionFollowsThePresets_data() {
         << false << shop::Presets{} << QList<bool>{true, false, true, false} << "105" << caption
         << 2 << false;
     QTest::newRow("the designed values given: the same")
-        << true << shop::Presets{} << QList<bool>{true, false, true, false} << "105" << caption
-        << 2 << false;
+        << true << shop::Presets{} << QList<bool>{true, false, true, false} << "105" << caption << 2
+        << false;
     QTest::newRow("100-yen steps without tax")
         << true << shop::Presets{.priceStep = 100, .taxOn = false}
         << QList<bool>{false, true, false, false} << "100" << caption << 2 << false;
     QTest::newRow("money help and the wallet total")
         << true << shop::Presets{.moneyHelp = true, .showWalletTotal = true}
-        << QList<bool>{true, false, true, true} << "105" << "309円" << 2 << true;
+        << QList<bool>{true, false, true, true} << "105"
+        << "309円" << 2 << true;
     QTest::newRow("a fixed wallet with its total")
         << true
         << shop::Presets{.showWalletTotal = true, .wallet = shop::KindCounts{0, 0, 3, 1, 5, 1, 4}}
-        << QList<bool>{true, false, true, false} << "105" << "409円" << 3 << false;
+        << QList<bool>{true, false, true, false} << "105"
+        << "409円" << 3 << false;
 }
 
 void ShopScreenPresetsTest::theFirstQuestionFollowsThePresets() {
