@@ -60,7 +60,8 @@ CommandLine::CommandLine(const QStringList& arguments) {
         {QCommandLineOption(QStringLiteral("kiosk"),
                             QStringLiteral("画面いっぱいのまま、こどもが閉じたり抜けたりできない"
                                            "教室向けの表示で始めます。大人の設定メニューは"
-                                           "隠れます。Ctrl+Alt+Shift+Q で終了します。")),
+                                           "隠れます。Ctrl+Alt+Shift+R できろくを開き、"
+                                           "Ctrl+Alt+Shift+Q で終了します。")),
          {}},
         {QCommandLineOption(QStringLiteral("step"),
                             QStringLiteral("値段のきざみ: 10円きざみ (10) か 100円きざみ (100)。"
@@ -84,7 +85,7 @@ CommandLine::CommandLine(const QStringList& arguments) {
              QStringLiteral("所持金: 500,100,50,10,5,1円玉の枚数（500・50・5円は0〜2まい、"
                             "ほかは0〜10まい）。すべて0ならランダム（既定）。例: 0,3,1,5,1,4"),
              QStringLiteral("value")),
-         QStringLiteral("枚数"), true},
+         QStringLiteral("n,n,n,n,n,n"), true},
     };
     // Single-dash words are whole option names, as the toolkit's own options are written.
     m_parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);

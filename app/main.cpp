@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QApplication>
+#include <QSettings>
 #include <QStringList>
 #include <QTextStream>
 
@@ -52,6 +53,11 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     ui::DisplayRequired::disarm();
     ui::QtJapaneseTexts::install(app);
+    // The program keeps nothing between runs. The toolkit's own save dialog, which the record of
+    // the run is saved from, would write the folders it visited to the user's settings; pointed
+    // at a place that is no folder, it writes nothing. (The preset files are read by their paths.)
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("/dev/null"));
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("/dev/null"));
     QApplication::setApplicationName(QStringLiteral("ruskapo"));
     // No display name: X11 would append it to every window's title, which stays as designed.
     QApplication::setDesktopFileName(QStringLiteral("ruskapo"));
