@@ -43,7 +43,8 @@ QString paymentText(const shop::PaymentTry& tried) {
     }
     return QStringLiteral("%1円（%2）%3")
         .arg(tried.total)
-        .arg(pieces.join(QStringLiteral("・")), verdict(tried.verdict));
+        .arg(pieces.isEmpty() ? QStringLiteral("なし") : pieces.join(QStringLiteral("・")),
+             verdict(tried.verdict));
 }
 
 QString endText(const shop::QuestionRecord& question) {

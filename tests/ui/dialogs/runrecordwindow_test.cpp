@@ -66,7 +66,8 @@ QList<QStringList> readCsv(const QString& text) {
     return records;
 }
 
-// A short run: one question paid too little and then right, one left with かえない, one open.
+// A short run: one question paid too little and then right, one paid with nothing and left with
+// かえない, one open.
 class PlayedShop {
 public:
     PlayedShop() : m_shop(m_random, m_clock) {
@@ -83,6 +84,8 @@ public:
         m_random.add({0.35, 0.0, 0.05, 0.0, 0.0, 0.0});  // けしごむ 60, ジュース 100, くつした 900
         m_shop.startQuestion();
         m_shop.noteHelpOpened(shop::HelpWindow::hint);
+        m_shop.choose(0);
+        m_shop.pay();  // nothing put out
         m_random.add({0.05, 0.0, 0.05, 0.0, 0.0, 0.0});
         m_shop.startQuestion();
     }
@@ -121,8 +124,8 @@ void RunRecordWindowTest::rowsTellEachQuestion() {
         {"1", started(1), "ケーキ", "120", "ジュース", "100", "ほん", "380", "0", "ケーキ", "120",
          "100円（100円玉×1）たりない → 120円（100円玉×1・10円玉×2）正しい", "0", "買えた", "0", "1",
          "0"},
-        {"2", started(2), "けしごむ", "60", "ジュース", "100", "くつした", "900", "0", "", "", "",
-         "", "かえない（買わずに次へ）", "1", "0", "0"},
+        {"2", started(2), "けしごむ", "60", "ジュース", "100", "くつした", "900", "0", "けしごむ",
+         "60", "0円（なし）たりない", "", "かえない（買わずに次へ）", "1", "0", "0"},
         {"3", started(3), "ジュース", "100", "ジュース", "100", "くつした", "900", "0", "", "", "",
          "", "とちゅう", "0", "0", "0"},
     };
@@ -132,7 +135,7 @@ void RunRecordWindowTest::rowsTellEachQuestion() {
         QCOMPARE(rows[i].size(), ui::runRecordHeader().size());
     }
     QCOMPARE(ui::runRecordTotals(played.record()),
-             QStringLiteral("問題 3　1回目で正しく払えた 0　たりない支払い 1　多すぎる支払い 0"));
+             QStringLiteral("問題 3　1回目で正しく払えた 0　たりない支払い 2　多すぎる支払い 0"));
 }
 
 void RunRecordWindowTest::windowShowsNewestFirstWithTheTotals() {
