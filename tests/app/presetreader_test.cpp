@@ -39,6 +39,8 @@ private slots:
     void aFolderInPlaceOfTheFileIsReportedAndSkipped();
     void theStandardFilesFollowTheXdgOrder();
     void theFilesAreNeverWritten();
+    void aWalletBelowTheCheapestPriceIsReported_data();
+    void aWalletBelowTheCheapestPriceIsReported();
 };
 
 void PresetReaderTest::sources_data() {
@@ -232,6 +234,34 @@ void PresetReaderTest::theFilesAreNeverWritten() {
     QCOMPARE(in.readAll(), text);
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
              QStringList{QStringLiteral("ruskapo.conf")});
+}
+
+void PresetReaderTest::aWalletBelowTheCheapestPriceIsReported_data() {
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QString>("warning");  // empty: none
+    QTest::newRow("the random wallet") << QStringList{} << QString();
+    QTest::newRow("one 50-yen coin against 63 yen")
+        << QStringList{"--wallet", "0,0,1,0,0,0"}
+        << QStringLiteral(
+               "ruskapo: 所持金（wallet=0,0,1,0,0,0）は 50円で、いちばん安い品物（63円）"
+               "も買えません。問題が進まないときは「かえない」で次に進みます。");
+    QTest::newRow("exactly the cheapest price without tax")
+        << QStringList{"--wallet", "0,0,1,1,0,0", "--tax", "off"} << QString();
+    QTest::newRow("enough at 10-yen steps, not at 100-yen steps")
+        << QStringList{"--wallet", "0,0,1,5,0,0", "--step", "100"}
+        << QStringLiteral(
+               "ruskapo: 所持金（wallet=0,0,1,5,0,0）は 100円で、いちばん安い品物（105円）"
+               "も買えません。問題が進まないときは「かえない」で次に進みます。");
+}
+
+void PresetReaderTest::aWalletBelowTheCheapestPriceIsReported() {
+    QFETCH(QStringList, options);
+    QFETCH(QString, warning);
+    options.prepend(QStringLiteral("ruskapo"));
+    ui::PresetReader reader;
+    reader.readCommandLine(ui::CommandLine(options).presetValues());
+    reader.checkWallet();
+    QCOMPARE(reader.warnings(), warning.isEmpty() ? QStringList{} : QStringList{warning});
 }
 
 QTEST_GUILESS_MAIN(PresetReaderTest)
