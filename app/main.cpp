@@ -5,17 +5,17 @@
 #include <QTextStream>
 
 #include "commandline.h"
-#include "designfont.h"
+#include "ui/layout/designfont.h"
 #include "displayrequired.h"
 #include "firstframequit.h"
 #include "helpguide.h"
 #include "kiosklock.h"
-#include "pictureset.h"
+#include "ui/pictures/pictureset.h"
 #include "presetreader.h"
 #include "qtjapanesetexts.h"
 #include "shop/systemrandom.h"
 #include "shopscreen.h"
-#include "shopstyle.h"
+#include "ui/controls/shopstyle.h"
 #include "speechdispatcherspeaker.h"
 
 int main(int argc, char* argv[]) {

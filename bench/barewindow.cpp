@@ -5,7 +5,7 @@
 #include <QLayout>
 #include <QMenuBar>
 
-#include "designfont.h"
+#include "ui/layout/designfont.h"
 
 namespace bench {
 

@@ -7,7 +7,7 @@
 #include <QLayout>
 
 #include "barewindow.h"
-#include "designfont.h"
+#include "ui/layout/designfont.h"
 #include "firstframequit.h"
 
 int main(int argc, char* argv[]) {

@@ -35,16 +35,16 @@
 #include <QWindow>
 #include <cstdio>
 
-#include "designfont.h"
+#include "ui/layout/designfont.h"
 #include "dialogkeeper.h"
 #include "exchangemenu.h"
 #include "exchangewindow.h"
 #include "explanationwindow.h"
 #include "hintwindow.h"
-#include "pictureset.h"
+#include "ui/pictures/pictureset.h"
 #include "shop/systemrandom.h"
 #include "shopscreen.h"
-#include "shopstyle.h"
+#include "ui/controls/shopstyle.h"
 #include "speaker.h"
 #include "walletsettingwindow.h"
 

@@ -29,7 +29,7 @@
 #include <vector>
 
 #include "barewindow.h"
-#include "designfont.h"
+#include "ui/layout/designfont.h"
 #include "dialogkeeper.h"
 #include "exchangemenu.h"
 #include "exchangewindow.h"
@@ -38,7 +38,7 @@
 #include "reactiontimer.h"
 #include "shop/judgement.h"
 #include "shopscreenfixture.h"
-#include "shopstyle.h"
+#include "ui/controls/shopstyle.h"
 #include "toolkittwin.h"
 #include "walletsettingwindow.h"
 

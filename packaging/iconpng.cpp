@@ -10,7 +10,7 @@
 #include <QPixmap>
 #include <QTextStream>
 
-#include "ui/design/pictureset.h"
+#include "ui/pictures/pictureset.h"
 
 int main(int argc, char* argv[]) {
     QGuiApplication app(argc, argv);

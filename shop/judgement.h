@@ -21,7 +21,7 @@ struct Judgement {
 KindCounts changeSplit(std::int16_t change);
 
 // True when a kind present in the tray also occurs in changeSplit(change).
-bool surplusCheck(std::int16_t change, const KindCounts& tray);
+bool changeReturnsAPaidKind(std::int16_t change, const KindCounts& tray);
 
 // No side effects: the caller makes the state changes of the outcome in its own order.
 Judgement judgePayment(std::int16_t price, const KindCounts& tray);

@@ -88,8 +88,8 @@ void Shop::takeFromTray(MoneyKind kind) {
     m_money.takeFromTray(kind);
 }
 
-void Shop::clearTray() {
-    m_money.clearTray();
+void Shop::emptyTrayAndRestoreStartWallet() {
+    m_money.emptyTrayAndRestoreStartWallet();
 }
 
 std::int16_t Shop::walletTotal() const {
@@ -129,7 +129,7 @@ Payment Shop::pay() {
             advanceListCount();
             break;
         case Outcome::Accepted: {
-            m_money.clearTray();
+            m_money.emptyTrayAndRestoreStartWallet();
             ListPlacement& placement = payment.placement;
             placement.position = m_state.listCount;
             placement.goods = m_state.goodsSlots[m_state.chosenSlot].goods;
@@ -138,7 +138,7 @@ Payment Shop::pay() {
             advanceListCount();
             payment.seriesOver = m_state.listCount >= kListPlaces;
             if (payment.seriesOver) {
-                m_money.clearTray();
+                m_money.emptyTrayAndRestoreStartWallet();
             }
             break;
         }

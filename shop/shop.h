@@ -74,7 +74,7 @@ public:
     // Money moves, each announced to the count listener.
     void putInTray(MoneyKind kind);
     void takeFromTray(MoneyKind kind);
-    void clearTray();
+    void emptyTrayAndRestoreStartWallet();
 
     std::int16_t walletTotal() const;
     std::int16_t trayTotal() const;

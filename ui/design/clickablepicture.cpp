@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "clickablepicture.h"
+#include "ui/controls/clickablepicture.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -7,12 +7,12 @@
 #include <QPainter>
 #include <QResizeEvent>
 
-#include "keptpainting.h"
-#include "outline.h"
-#include "pictureclick.h"
-#include "scaledpicture.h"
-#include "twips.h"
-#include "wholerepaint.h"
+#include "ui/controls/keptpainting.h"
+#include "ui/controls/outline.h"
+#include "ui/controls/pictureclick.h"
+#include "ui/pictures/scaledpicture.h"
+#include "ui/units/twips.h"
+#include "ui/controls/wholerepaint.h"
 
 namespace design {
 

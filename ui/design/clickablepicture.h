@@ -4,7 +4,7 @@
 #include <QWidget>
 #include <optional>
 
-#include "pictureset.h"
+#include "ui/pictures/pictureset.h"
 
 namespace design {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "designfont.h"
+#include "ui/layout/designfont.h"
 
 #include <QFont>
 #include <QFontDatabase>
@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <array>
 
-#include "twips.h"
+#include "ui/units/twips.h"
 
 namespace design {
 namespace {

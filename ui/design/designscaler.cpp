@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "designscaler.h"
+#include "ui/layout/designscaler.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -13,13 +13,13 @@
 #include <algorithm>
 #include <utility>
 
-#include "clickablepicture.h"
-#include "designfont.h"
-#include "framecontrol.h"
-#include "graphicalbutton.h"
-#include "linecontrol.h"
-#include "sentencebox.h"
-#include "twips.h"
+#include "ui/controls/clickablepicture.h"
+#include "ui/layout/designfont.h"
+#include "ui/controls/framecontrol.h"
+#include "ui/controls/graphicalbutton.h"
+#include "ui/controls/linecontrol.h"
+#include "ui/controls/sentencebox.h"
+#include "ui/units/twips.h"
 
 namespace design {
 namespace {

@@ -9,7 +9,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "placement.h"
+#include "ui/layout/placement.h"
 
 class QWidget;
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "formbuilder.h"
+#include "ui/layout/formbuilder.h"
 
 #include <QAction>
 #include <QApplication>
@@ -15,15 +15,15 @@
 #include <utility>
 #include <vector>
 
-#include "clickablepicture.h"
-#include "designfont.h"
-#include "designscaler.h"
-#include "framecontrol.h"
-#include "graphicalbutton.h"
-#include "keptlabel.h"
-#include "linecontrol.h"
-#include "sentencebox.h"
-#include "twips.h"
+#include "ui/controls/clickablepicture.h"
+#include "ui/layout/designfont.h"
+#include "ui/layout/designscaler.h"
+#include "ui/controls/framecontrol.h"
+#include "ui/controls/graphicalbutton.h"
+#include "ui/controls/keptlabel.h"
+#include "ui/controls/linecontrol.h"
+#include "ui/controls/sentencebox.h"
+#include "ui/units/twips.h"
 
 namespace design {
 namespace {

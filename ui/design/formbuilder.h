@@ -4,7 +4,7 @@
 #include <QSize>
 #include <span>
 
-#include "placement.h"
+#include "ui/layout/placement.h"
 
 class QColor;
 class QMenuBar;

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "framecontrol.h"
+#include "ui/controls/framecontrol.h"
 
 #include <QFontMetrics>
 #include <QPaintEvent>
 #include <QPainter>
 
-#include "keptpainting.h"
-#include "outline.h"
-#include "wholerepaint.h"
+#include "ui/controls/keptpainting.h"
+#include "ui/controls/outline.h"
+#include "ui/controls/wholerepaint.h"
 
 namespace design {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "graphicalbutton.h"
+#include "ui/controls/graphicalbutton.h"
 
 #include <QEvent>
 #include <QKeyEvent>
@@ -7,9 +7,9 @@
 #include <QPixmapCache>
 #include <algorithm>
 
-#include "pictureclick.h"
-#include "picturepainter.h"
-#include "scaledpicture.h"
+#include "ui/controls/pictureclick.h"
+#include "ui/pictures/picturepainter.h"
+#include "ui/pictures/scaledpicture.h"
 
 namespace design {
 namespace {

@@ -8,7 +8,7 @@
 #include <optional>
 #include <vector>
 
-#include "pictureset.h"
+#include "ui/pictures/pictureset.h"
 
 namespace design {
 

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "keptlabel.h"
+#include "ui/controls/keptlabel.h"
 
 #include <QPaintEvent>
 #include <QPainter>
 
-#include "keptpainting.h"
+#include "ui/controls/keptpainting.h"
 
 namespace design {
 

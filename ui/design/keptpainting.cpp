@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "keptpainting.h"
+#include "ui/controls/keptpainting.h"
 
 #include <QPaintEngine>
 #include <QPainter>

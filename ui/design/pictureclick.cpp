@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "pictureclick.h"
+#include "ui/controls/pictureclick.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

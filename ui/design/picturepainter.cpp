@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/design/picturepainter.h"
+#include "ui/pictures/picturepainter.h"
 
 #include <QFile>
 #include <QPainter>
@@ -9,10 +9,10 @@
 #include <QSvgRenderer>
 #include <algorithm>
 
-#include "ui/design/pictureroles.h"
-#include "ui/design/pictureset.h"
-#include "ui/design/picturesizes.h"
-#include "ui/design/weavepainter.h"
+#include "ui/pictures/pictureroles.h"
+#include "ui/pictures/pictureset.h"
+#include "ui/pictures/picturesizes.h"
+#include "ui/pictures/weavepainter.h"
 
 namespace design {
 namespace {

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/design/pictureroles.h"
+#include "ui/pictures/pictureroles.h"
 
 #include <QLatin1String>
 #include <array>
 #include <cassert>
 
-#include "ui/design/picturepainter.h"
+#include "ui/pictures/picturepainter.h"
 
 namespace design {
 namespace {

@@ -8,8 +8,8 @@
 #include <QString>
 #include <span>
 
-#include "ui/design/pictureset.h"
-#include "ui/design/picturesizes.h"
+#include "ui/pictures/pictureset.h"
+#include "ui/pictures/picturesizes.h"
 
 class QPainter;
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/design/pictureset.h"
+#include "ui/pictures/pictureset.h"
 
 #include <QApplication>
 #include <QIconEngine>
@@ -13,10 +13,10 @@
 #include <map>
 #include <tuple>
 
-#include "ui/design/picturepainter.h"
-#include "ui/design/pictureroles.h"
-#include "ui/design/picturesizes.h"
-#include "ui/design/prerenderedpictures.h"
+#include "ui/pictures/picturepainter.h"
+#include "ui/pictures/pictureroles.h"
+#include "ui/pictures/picturesizes.h"
+#include "ui/pictures/prerenderedpictures.h"
 
 namespace design {
 namespace {

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "picturesharpener.h"
+#include "ui/pictures/picturesharpener.h"
 
 #include <QApplication>
 #include <QWidget>
 #include <algorithm>
 
-#include "prerenderedpictures.h"
+#include "ui/pictures/prerenderedpictures.h"
 
 namespace design {
 

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "pictureset.h"
+#include "ui/pictures/pictureset.h"
 
 namespace design {
 

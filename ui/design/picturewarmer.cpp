@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "picturewarmer.h"
+#include "ui/pictures/picturewarmer.h"
 
 #include <QPixmapCache>
 #include <QtMath>

@@ -5,7 +5,7 @@
 #include <optional>
 #include <span>
 
-#include "pictureset.h"
+#include "ui/pictures/pictureset.h"
 
 class QObject;
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/design/prerenderedpictures.h"
+#include "ui/pictures/prerenderedpictures.h"
 
 #include <QDir>
 #include <QFile>

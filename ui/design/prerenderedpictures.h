@@ -5,7 +5,7 @@
 #include <QString>
 #include <array>
 
-#include "ui/design/pictureset.h"
+#include "ui/pictures/pictureset.h"
 
 namespace design {
 

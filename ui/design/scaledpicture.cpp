@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "scaledpicture.h"
+#include "ui/pictures/scaledpicture.h"
 
 #include <QPainter>
 #include <QPixmap>
@@ -9,9 +9,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "picturesharpener.h"
-#include "prerenderedpictures.h"
-#include "twips.h"
+#include "ui/pictures/picturesharpener.h"
+#include "ui/pictures/prerenderedpictures.h"
+#include "ui/units/twips.h"
 
 namespace design {
 namespace {

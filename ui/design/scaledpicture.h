@@ -5,7 +5,7 @@
 #include <QPoint>
 #include <QSize>
 
-#include "pictureset.h"
+#include "ui/pictures/pictureset.h"
 
 class QPainter;
 class QRect;

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "sentencebox.h"
+#include "ui/controls/sentencebox.h"
 
 #include <QEvent>
 #include <QPaintEvent>
@@ -7,7 +7,7 @@
 #include <QTextLayout>
 #include <algorithm>
 
-#include "keptpainting.h"
+#include "ui/controls/keptpainting.h"
 
 namespace design {
 

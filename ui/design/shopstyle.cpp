@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shopstyle.h"
+#include "ui/controls/shopstyle.h"
 
 #include <QAbstractSpinBox>
 #include <QComboBox>
@@ -10,7 +10,7 @@
 #include <functional>
 #include <optional>
 
-#include "keptpainting.h"
+#include "ui/controls/keptpainting.h"
 
 namespace design {
 namespace {

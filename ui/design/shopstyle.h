@@ -12,7 +12,7 @@
 #include <array>
 #include <functional>
 
-#include "keptpainting.h"
+#include "ui/controls/keptpainting.h"
 
 namespace design {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/design/weavepainter.h"
+#include "ui/pictures/weavepainter.h"
 
 #include <QColor>
 #include <QLinearGradient>

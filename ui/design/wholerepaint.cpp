@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "wholerepaint.h"
+#include "ui/controls/wholerepaint.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "coinrows.h"
 
-#include "clickablepicture.h"
+#include "ui/controls/clickablepicture.h"
 #include "shop/money.h"
 
 namespace ui {

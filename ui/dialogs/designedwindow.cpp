@@ -10,7 +10,7 @@
 #include <QShowEvent>
 #include <algorithm>
 
-#include "designscaler.h"
+#include "ui/layout/designscaler.h"
 
 namespace ui {
 

@@ -3,7 +3,7 @@
 
 #include <QWidget>
 
-#include "formbuilder.h"
+#include "ui/layout/formbuilder.h"
 
 class QCloseEvent;
 class QShowEvent;

@@ -3,7 +3,7 @@
 
 #include <QPushButton>
 
-#include "controlbinding.h"
+#include "ui/layout/controlbinding.h"
 
 namespace ui {
 namespace {

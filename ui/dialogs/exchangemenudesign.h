@@ -4,7 +4,7 @@
 #include <array>
 #include <cstddef>
 
-#include "placement.h"
+#include "ui/layout/placement.h"
 #include "shop/money.h"
 
 class QPushButton;

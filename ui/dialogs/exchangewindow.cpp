@@ -3,7 +3,7 @@
 
 #include <QPushButton>
 
-#include "clickablepicture.h"
+#include "ui/controls/clickablepicture.h"
 
 namespace ui {
 

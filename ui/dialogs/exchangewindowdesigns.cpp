@@ -4,9 +4,9 @@
 #include <QPushButton>
 #include <cassert>
 
-#include "clickablepicture.h"
-#include "controlbinding.h"
-#include "picturesizes.h"
+#include "ui/controls/clickablepicture.h"
+#include "ui/layout/controlbinding.h"
+#include "ui/pictures/picturesizes.h"
 
 namespace ui {
 namespace {

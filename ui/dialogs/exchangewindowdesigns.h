@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "exchangemenudesign.h"
-#include "placement.h"
+#include "ui/layout/placement.h"
 
 class QPushButton;
 

@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <cstdint>
 
-#include "clickablepicture.h"
+#include "ui/controls/clickablepicture.h"
 #include "coinrows.h"
 #include "shop/money.h"
 #include "shop/shop.h"

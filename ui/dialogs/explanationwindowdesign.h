@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "coinrows.h"
-#include "placement.h"
+#include "ui/layout/placement.h"
 
 class QLabel;
 class QLineEdit;

@@ -10,7 +10,7 @@
 #include "shop/shop.h"
 #include "shop/shoptexts.h"
 #include "shop/typedamount.h"
-#include "shoptext.h"
+#include "ui/controls/shoptext.h"
 
 namespace ui {
 namespace {

@@ -12,11 +12,11 @@
 #include <QPushButton>
 #include <algorithm>
 
-#include "clickablepicture.h"
+#include "ui/controls/clickablepicture.h"
 #include "shop/shop.h"
 #include "shop/shoptexts.h"
 #include "shop/walletsetting.h"
-#include "shoptext.h"
+#include "ui/controls/shoptext.h"
 
 namespace ui {
 namespace {
@@ -92,13 +92,13 @@ void WalletSettingWindow::onSetClicked() {
     if (outcome.showCannotBuy) {
         emit walletCannotBuy();
     }
-    if (outcome.warnCheapest && !keepSettingDespiteWarning()) {
+    if (outcome.warnCheapest && !askToKeepDespiteCheapestWarning()) {
         return;
     }
     hide();
 }
 
-bool WalletSettingWindow::keepSettingDespiteWarning() {
+bool WalletSettingWindow::askToKeepDespiteCheapestWarning() {
     const QPointer<WalletSettingWindow> self(this);
     const QString text =
         QString::fromStdString(shop::cheapestWarning(m_shop.state().cheapestPrice));

@@ -5,8 +5,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "clickablepicture.h"
-#include "controlbinding.h"
+#include "ui/controls/clickablepicture.h"
+#include "ui/layout/controlbinding.h"
 
 namespace ui {
 namespace {

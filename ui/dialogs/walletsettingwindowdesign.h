@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "placement.h"
+#include "ui/layout/placement.h"
 #include "shop/money.h"
 
 class QLabel;

@@ -8,9 +8,9 @@
 #include <QPainter>
 #include <algorithm>
 
-#include "designscaler.h"
-#include "formbuilder.h"
-#include "twips.h"
+#include "ui/layout/designscaler.h"
+#include "ui/layout/formbuilder.h"
+#include "ui/units/twips.h"
 
 namespace ui {
 namespace {

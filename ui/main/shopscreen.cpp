@@ -21,22 +21,22 @@
 #include <utility>
 #include <vector>
 
-#include "clickablepicture.h"
-#include "designscaler.h"
+#include "ui/controls/clickablepicture.h"
+#include "ui/layout/designscaler.h"
 #include "dialogkeeper.h"
-#include "formbuilder.h"
-#include "framecontrol.h"
-#include "graphicalbutton.h"
+#include "ui/layout/formbuilder.h"
+#include "ui/controls/framecontrol.h"
+#include "ui/controls/graphicalbutton.h"
 #include "letterbox.h"
-#include "linecontrol.h"
-#include "picturewarmer.h"
-#include "sentencebox.h"
+#include "ui/controls/linecontrol.h"
+#include "ui/pictures/picturewarmer.h"
+#include "ui/controls/sentencebox.h"
 #include "shop/goods.h"
 #include "shop/shoptexts.h"
 #include "shopscreendesign.h"
-#include "shoptext.h"
+#include "ui/controls/shoptext.h"
 #include "speech/speaker.h"
-#include "twips.h"
+#include "ui/units/twips.h"
 
 namespace ui {
 namespace {
@@ -524,7 +524,7 @@ void ShopScreen::onTrayCoinClicked(shop::MoneyKind kind) {
 }
 
 void ShopScreen::onClearClicked() {
-    m_shop.clearTray();
+    m_shop.emptyTrayAndRestoreStartWallet();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -595,7 +595,7 @@ void ShopScreen::onGoodsClicked(int slot) {
     const std::int16_t price = m_shop.choose(slot);
     m_ui.bubbleHeading->setText(shopText(shop::kBubblePrice));
     m_ui.bubbleAmount->setText(shopText(shop::yenText(price)));
-    m_ui.panelPrice->setText(m_ui.bubbleAmount->text());
+    m_ui.priceHintAmount->setText(m_ui.bubbleAmount->text());
     sayAndSpeak(shop::priceSentence(price));
 }
 
@@ -620,11 +620,11 @@ void ShopScreen::onWalletTotalClicked() {
 }
 
 void ShopScreen::onPriceHintClicked() {
-    m_ui.pricePanel->show();
+    m_ui.priceHintPanel->show();
 }
 
 void ShopScreen::onClosePricePanelClicked() {
-    m_ui.pricePanel->hide();
+    m_ui.priceHintPanel->hide();
 }
 
 void ShopScreen::onAgainClicked() {
@@ -646,8 +646,8 @@ void ShopScreen::onAgainClicked() {
 // Paying
 
 void ShopScreen::onPayClicked() {
-    m_ui.pricePanel->hide();
-    m_ui.panelPrice->setText(QString());
+    m_ui.priceHintPanel->hide();
+    m_ui.priceHintAmount->setText(QString());
     m_ui.panelTrayTotal->setText(QString());
     const shop::Payment payment = m_shop.pay();
     switch (payment.outcome) {

@@ -4,7 +4,7 @@
 #include <array>
 #include <span>
 
-#include "placement.h"
+#include "ui/layout/placement.h"
 #include "shop/money.h"
 #include "shop/shopstate.h"
 
@@ -49,8 +49,8 @@ struct ShopScreenControls {
     QPushButton* otherGoodsButton = nullptr;  // ほかのしなもの
 
     // The price panel: what is due and what lies in the tray.
-    design::FrameControl* pricePanel = nullptr;
-    QLabel* panelPrice = nullptr;
+    design::FrameControl* priceHintPanel = nullptr;
+    QLabel* priceHintAmount = nullptr;
     QLabel* panelTrayTotal = nullptr;
     QPushButton* closePricePanelButton = nullptr;
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/design/clickablepicture.h"
+#include "ui/controls/clickablepicture.h"
 
 #include <QImage>
 #include <QPainter>

@@ -12,11 +12,11 @@
 #include <cmath>
 #include <memory>
 
-#include "clickablepicture.h"
-#include "designfont.h"
-#include "formbuilder.h"
-#include "graphicalbutton.h"
-#include "pictureset.h"
+#include "ui/controls/clickablepicture.h"
+#include "ui/layout/designfont.h"
+#include "ui/layout/formbuilder.h"
+#include "ui/controls/graphicalbutton.h"
+#include "ui/pictures/pictureset.h"
 #include "shopscreendesign.h"
 
 namespace {

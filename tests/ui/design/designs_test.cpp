@@ -21,11 +21,11 @@
 #include "exchangemenudesign.h"
 #include "exchangewindowdesigns.h"
 #include "explanationwindowdesign.h"
-#include "formbuilder.h"
+#include "ui/layout/formbuilder.h"
 #include "hintwindowdesign.h"
-#include "linecontrol.h"
-#include "placement.h"
-#include "sentencebox.h"
+#include "ui/controls/linecontrol.h"
+#include "ui/layout/placement.h"
+#include "ui/controls/sentencebox.h"
 #include "shop/coinbreakdown.h"
 #include "shopscreendesign.h"
 #include "walletsettingwindowdesign.h"
@@ -116,8 +116,8 @@ void walk(const ui::ShopScreenControls& c, Members& m) {
     m.one(c.priceHintButton, "priceHintButton");
     m.one(c.rechooseButton, "rechooseButton");
     m.one(c.otherGoodsButton, "otherGoodsButton");
-    m.one(c.pricePanel, "pricePanel");
-    m.one(c.panelPrice, "panelPrice");
+    m.one(c.priceHintPanel, "priceHintPanel");
+    m.one(c.priceHintAmount, "priceHintAmount");
     m.one(c.panelTrayTotal, "panelTrayTotal");
     m.one(c.closePricePanelButton, "closePricePanelButton");
     m.one(c.walletFrame, "walletFrame");

@@ -3,7 +3,7 @@
 // hidden and disabled controls, help topics found through the parents, binding into a typed
 // struct, menus, and laying a built window out again at a scale factor.
 
-#include "formbuilder.h"
+#include "ui/layout/formbuilder.h"
 
 #include <QAction>
 #include <QLabel>
@@ -17,10 +17,10 @@
 #include <memory>
 #include <vector>
 
-#include "controlbinding.h"
-#include "framecontrol.h"
-#include "linecontrol.h"
-#include "placement.h"
+#include "ui/layout/controlbinding.h"
+#include "ui/controls/framecontrol.h"
+#include "ui/controls/linecontrol.h"
+#include "ui/layout/placement.h"
 
 using design::FormBuilder;
 

@@ -2,7 +2,7 @@
 // A frame fills its colour, and a bordered one draws its etched line, through whatever part of it
 // is repainted, around and between the controls it holds: the pixels must be those of the colour
 // and the line drawn with a one-pixel pen, with the controls laid over.
-#include "framecontrol.h"
+#include "ui/controls/framecontrol.h"
 
 #include <QImage>
 #include <QPainter>

@@ -3,7 +3,7 @@
 // a plain label paints, at each whole-number pixel ratio, on both kinds of image a window paints
 // on, with or without its own background or a frame, and after any change of what it shows; over
 // anything but one plain colour it paints as a plain label does.
-#include "keptlabel.h"
+#include "ui/controls/keptlabel.h"
 
 #include <QImage>
 #include <QPainter>
@@ -11,7 +11,7 @@
 #include <array>
 #include <functional>
 
-#include "designfont.h"
+#include "ui/layout/designfont.h"
 
 namespace {
 

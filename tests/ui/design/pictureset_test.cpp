@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/design/pictureset.h"
+#include "ui/pictures/pictureset.h"
 
 #include <QIcon>
 #include <QImage>

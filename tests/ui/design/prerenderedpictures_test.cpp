@@ -2,14 +2,14 @@
 // The pictures the program carries pre-rendered are the pictures the art draws, pixel for pixel,
 // for every picture at every common ratio; other ratios are drawn from the art.
 
-#include "ui/design/prerenderedpictures.h"
+#include "ui/pictures/prerenderedpictures.h"
 
 #include <QFile>
 #include <QPixmap>
 #include <QPixmapCache>
 #include <QTest>
 
-#include "ui/design/pictureset.h"
+#include "ui/pictures/pictureset.h"
 
 using design::PictureId;
 

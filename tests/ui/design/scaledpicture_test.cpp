@@ -3,7 +3,7 @@
 // does not wait for the art, and once the program has been idle the window shows the picture
 // exactly as the art draws it at that ratio.
 
-#include "ui/design/scaledpicture.h"
+#include "ui/pictures/scaledpicture.h"
 
 #include <QPainter>
 #include <QPixmapCache>
@@ -13,10 +13,10 @@
 #include <cstdlib>
 
 #include "tests/ui/onscreen.h"
-#include "ui/design/clickablepicture.h"
-#include "ui/design/pictureset.h"
-#include "ui/design/picturesharpener.h"
-#include "ui/design/prerenderedpictures.h"
+#include "ui/controls/clickablepicture.h"
+#include "ui/pictures/pictureset.h"
+#include "ui/pictures/picturesharpener.h"
+#include "ui/pictures/prerenderedpictures.h"
 
 using design::PictureId;
 

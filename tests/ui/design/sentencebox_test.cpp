@@ -3,7 +3,7 @@
 // one-pixel document margin, and must look exactly like one: the same line breaks, the same lines,
 // the same glyphs, at every scale of the window and whole-number pixel ratio, on both kinds of
 // image a window paints on, and whether it paints a sentence afresh or copies the painting it kept.
-#include "sentencebox.h"
+#include "ui/controls/sentencebox.h"
 
 #include <QApplication>
 #include <QImage>
@@ -14,9 +14,9 @@
 #include <array>
 #include <memory>
 
-#include "designfont.h"
+#include "ui/layout/designfont.h"
 #include "shop/shoptexts.h"
-#include "shoptext.h"
+#include "ui/controls/shoptext.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // The shop's style copies text box panels, push buttons and texts that Fusion painted over the same
 // background, one plain colour or the same pixels: the pixels must be Fusion's own in every state,
 // at every whole-number pixel ratio, wherever the element stands and whatever lies behind it.
-#include "shopstyle.h"
+#include "ui/controls/shopstyle.h"
 
 #include <QApplication>
 #include <QImage>

@@ -2,7 +2,7 @@
 // A panel that is shown is repainted whole, the controls in it with it: what the screen shows must
 // be what a full repaint of the window paints, and only the opaque controls, which the panel's
 // repaint leaves out, keep a repaint request of their own.
-#include "wholerepaint.h"
+#include "ui/controls/wholerepaint.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -12,8 +12,8 @@
 #include <map>
 #include <memory>
 
-#include "clickablepicture.h"
-#include "framecontrol.h"
+#include "ui/controls/clickablepicture.h"
+#include "ui/controls/framecontrol.h"
 #include "tests/ui/onscreen.h"
 
 namespace {

@@ -20,7 +20,7 @@
 #include <functional>
 #include <memory>
 
-#include "clickablepicture.h"
+#include "ui/controls/clickablepicture.h"
 #include "designedwindow.h"
 #include "exchangemenu.h"
 #include "exchangewindow.h"

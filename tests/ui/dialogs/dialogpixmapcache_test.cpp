@@ -16,7 +16,7 @@
 #include "explanationwindow.h"
 #include "hintwindow.h"
 #include "modalwatcher.h"
-#include "shopstyle.h"
+#include "ui/controls/shopstyle.h"
 #include "testshop.h"
 #include "walletsettingwindow.h"
 

@@ -11,11 +11,11 @@
 #include <QTimer>
 #include <cstdio>
 
-#include "designfont.h"
+#include "ui/layout/designfont.h"
 #include "dialogkeeper.h"
 #include "explanationwindow.h"
 #include "hintwindow.h"
-#include "pictureset.h"
+#include "ui/pictures/pictureset.h"
 #include "testshop.h"
 #include "walletsettingwindow.h"
 

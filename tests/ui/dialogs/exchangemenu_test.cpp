@@ -13,10 +13,10 @@
 #include <memory>
 #include <span>
 
-#include "clickablepicture.h"
+#include "ui/controls/clickablepicture.h"
 #include "dialogkeeper.h"
 #include "exchangewindow.h"
-#include "graphicalbutton.h"
+#include "ui/controls/graphicalbutton.h"
 #include "shop/shop.h"
 #include "shop/systemrandom.h"
 

@@ -13,11 +13,11 @@
 #include <QWindow>
 #include <memory>
 
-#include "clickablepicture.h"
+#include "ui/controls/clickablepicture.h"
 #include "dialogkeeper.h"
 #include "exchangemenu.h"
-#include "linecontrol.h"
-#include "pictureset.h"
+#include "ui/controls/linecontrol.h"
+#include "ui/pictures/pictureset.h"
 #include "shop/shop.h"
 #include "shop/systemrandom.h"
 

@@ -14,10 +14,10 @@
 #include <array>
 #include <memory>
 
-#include "clickablepicture.h"
+#include "ui/controls/clickablepicture.h"
 #include "dialogkeeper.h"
 #include "modalwatcher.h"
-#include "pictureset.h"
+#include "ui/pictures/pictureset.h"
 #include "shop/coinbreakdown.h"
 #include "testshop.h"
 

@@ -16,11 +16,11 @@
 #include <array>
 #include <memory>
 
-#include "clickablepicture.h"
-#include "designscaler.h"
-#include "formbuilder.h"
+#include "ui/controls/clickablepicture.h"
+#include "ui/layout/designscaler.h"
+#include "ui/layout/formbuilder.h"
 #include "modalwatcher.h"
-#include "pictureset.h"
+#include "ui/pictures/pictureset.h"
 #include "shop/coinbreakdown.h"
 #include "testshop.h"
 

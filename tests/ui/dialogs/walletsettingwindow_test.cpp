@@ -18,12 +18,12 @@
 #include <array>
 #include <memory>
 
-#include "clickablepicture.h"
-#include "designscaler.h"
+#include "ui/controls/clickablepicture.h"
+#include "ui/layout/designscaler.h"
 #include "dialogkeeper.h"
-#include "formbuilder.h"
+#include "ui/layout/formbuilder.h"
 #include "modalwatcher.h"
-#include "pictureset.h"
+#include "ui/pictures/pictureset.h"
 #include "testshop.h"
 
 using Counts = std::array<int, 6>;  // kinds 1 to 6: 500, 100, 50, 10, 5, 1 yen

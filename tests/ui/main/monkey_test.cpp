@@ -29,12 +29,12 @@
 #include <random>
 #include <utility>
 
-#include "clickablepicture.h"
+#include "ui/controls/clickablepicture.h"
 #include "recordingspeaker.h"
 #include "seededrandom.h"
 #include "shop/money.h"
 #include "shopscreen.h"
-#include "shopstyle.h"
+#include "ui/controls/shopstyle.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <QTest>
 #include <random>
 
-#include "clickablepicture.h"
-#include "framecontrol.h"
+#include "ui/controls/clickablepicture.h"
+#include "ui/controls/framecontrol.h"
 #include "recordingspeaker.h"
 #include "seededrandom.h"
 #include "shop/money.h"

@@ -8,7 +8,7 @@
 #include <QTest>
 #include <QWindow>
 
-#include "clickablepicture.h"
+#include "ui/controls/clickablepicture.h"
 #include "designedwindow.h"
 #include "dialogkeeper.h"
 #include "exchangemenu.h"

@@ -2,7 +2,7 @@
 #include <QAction>
 #include <QTest>
 
-#include "clickablepicture.h"
+#include "ui/controls/clickablepicture.h"
 #include "shopscreenfixture.h"
 
 Q_DECLARE_METATYPE(shop::Presets)

@@ -13,10 +13,10 @@
 #include <functional>
 #include <vector>
 
-#include "designfont.h"
-#include "graphicalbutton.h"
+#include "ui/layout/designfont.h"
+#include "ui/controls/graphicalbutton.h"
 #include "shopscreenfixture.h"
-#include "shopstyle.h"
+#include "ui/controls/shopstyle.h"
 #include "tests/ui/onscreen.h"
 
 namespace {

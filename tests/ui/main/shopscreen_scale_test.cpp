@@ -12,17 +12,17 @@
 #include <QTest>
 #include <cmath>
 
-#include "clickablepicture.h"
-#include "designscaler.h"
+#include "ui/controls/clickablepicture.h"
+#include "ui/layout/designscaler.h"
 #include "dialogkeeper.h"
-#include "formbuilder.h"
-#include "graphicalbutton.h"
+#include "ui/layout/formbuilder.h"
+#include "ui/controls/graphicalbutton.h"
 #include "hintwindow.h"
 #include "letterbox.h"
-#include "linecontrol.h"
+#include "ui/controls/linecontrol.h"
 #include "shopscreendesign.h"
 #include "shopscreenfixture.h"
-#include "twips.h"
+#include "ui/units/twips.h"
 
 namespace {
 

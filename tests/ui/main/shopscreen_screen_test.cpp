@@ -13,8 +13,8 @@
 
 #include "dialogkeeper.h"
 #include "explanationwindow.h"
-#include "formbuilder.h"
-#include "framecontrol.h"
+#include "ui/layout/formbuilder.h"
+#include "ui/controls/framecontrol.h"
 #include "hintwindow.h"
 #include "letterbox.h"
 #include "shopscreenfixture.h"

@@ -7,8 +7,8 @@
 #include <QMenuBar>
 #include <QTest>
 
-#include "clickablepicture.h"
-#include "sentencebox.h"
+#include "ui/controls/clickablepicture.h"
+#include "ui/controls/sentencebox.h"
 
 ShopScreenFixture::ShopScreenFixture(const QString& helpFolder)
     : m_screen(std::make_unique<ui::ShopScreen>(m_random, m_speaker, helpFolder)) {

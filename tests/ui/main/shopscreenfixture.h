@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "pictureset.h"
+#include "ui/pictures/pictureset.h"
 #include "recordingspeaker.h"
 #include "scriptedrandom.h"
 #include "shopscreen.h"

@@ -6,7 +6,7 @@
 #include <QGuiApplication>
 #include <cstdio>
 
-#include "ui/design/prerenderedpictures.h"
+#include "ui/pictures/prerenderedpictures.h"
 
 int main(int argc, char* argv[]) {
     // Text in the art is laid out with the system's fonts, which need a GUI application.

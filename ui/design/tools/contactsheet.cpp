@@ -15,8 +15,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "ui/design/pictureroles.h"
-#include "ui/design/pictureset.h"
+#include "ui/pictures/pictureroles.h"
+#include "ui/pictures/pictureset.h"
 
 namespace {
 
