@@ -5,18 +5,18 @@
 #include <QTextStream>
 
 #include "commandline.h"
-#include "ui/layout/designfont.h"
 #include "displayrequired.h"
 #include "firstframequit.h"
 #include "helpguide.h"
 #include "kiosklock.h"
-#include "ui/pictures/pictureset.h"
 #include "presetreader.h"
 #include "qtjapanesetexts.h"
 #include "shop/systemrandom.h"
 #include "shopscreen.h"
-#include "ui/controls/shopstyle.h"
 #include "speechdispatcherspeaker.h"
+#include "ui/controls/shopstyle.h"
+#include "ui/layout/designfont.h"
+#include "ui/pictures/pictureset.h"
 
 int main(int argc, char* argv[]) {
     QStringList arguments;

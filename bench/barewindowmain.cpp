@@ -7,8 +7,8 @@
 #include <QLayout>
 
 #include "barewindow.h"
-#include "ui/layout/designfont.h"
 #include "firstframequit.h"
+#include "ui/layout/designfont.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);

@@ -35,17 +35,17 @@
 #include <QWindow>
 #include <cstdio>
 
-#include "ui/layout/designfont.h"
 #include "dialogkeeper.h"
 #include "exchangemenu.h"
 #include "exchangewindow.h"
 #include "explanationwindow.h"
 #include "hintwindow.h"
-#include "ui/pictures/pictureset.h"
 #include "shop/systemrandom.h"
 #include "shopscreen.h"
-#include "ui/controls/shopstyle.h"
 #include "speaker.h"
+#include "ui/controls/shopstyle.h"
+#include "ui/layout/designfont.h"
+#include "ui/pictures/pictureset.h"
 #include "walletsettingwindow.h"
 
 namespace {

@@ -29,7 +29,6 @@
 #include <vector>
 
 #include "barewindow.h"
-#include "ui/layout/designfont.h"
 #include "dialogkeeper.h"
 #include "exchangemenu.h"
 #include "exchangewindow.h"
@@ -38,8 +37,9 @@
 #include "reactiontimer.h"
 #include "shop/judgement.h"
 #include "shopscreenfixture.h"
-#include "ui/controls/shopstyle.h"
 #include "toolkittwin.h"
+#include "ui/controls/shopstyle.h"
+#include "ui/layout/designfont.h"
 #include "walletsettingwindow.h"
 
 namespace {

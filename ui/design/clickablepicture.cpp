@@ -10,9 +10,9 @@
 #include "ui/controls/keptpainting.h"
 #include "ui/controls/outline.h"
 #include "ui/controls/pictureclick.h"
+#include "ui/controls/wholerepaint.h"
 #include "ui/pictures/scaledpicture.h"
 #include "ui/units/twips.h"
-#include "ui/controls/wholerepaint.h"
 
 namespace design {
 

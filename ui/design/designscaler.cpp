@@ -14,11 +14,11 @@
 #include <utility>
 
 #include "ui/controls/clickablepicture.h"
-#include "ui/layout/designfont.h"
 #include "ui/controls/framecontrol.h"
 #include "ui/controls/graphicalbutton.h"
 #include "ui/controls/linecontrol.h"
 #include "ui/controls/sentencebox.h"
+#include "ui/layout/designfont.h"
 #include "ui/units/twips.h"
 
 namespace design {

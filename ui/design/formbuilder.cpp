@@ -16,13 +16,13 @@
 #include <vector>
 
 #include "ui/controls/clickablepicture.h"
-#include "ui/layout/designfont.h"
-#include "ui/layout/designscaler.h"
 #include "ui/controls/framecontrol.h"
 #include "ui/controls/graphicalbutton.h"
 #include "ui/controls/keptlabel.h"
 #include "ui/controls/linecontrol.h"
 #include "ui/controls/sentencebox.h"
+#include "ui/layout/designfont.h"
+#include "ui/layout/designscaler.h"
 #include "ui/units/twips.h"
 
 namespace design {

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "coinrows.h"
 
-#include "ui/controls/clickablepicture.h"
 #include "shop/money.h"
+#include "ui/controls/clickablepicture.h"
 
 namespace ui {
 namespace {

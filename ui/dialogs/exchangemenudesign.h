@@ -4,8 +4,8 @@
 #include <array>
 #include <cstddef>
 
-#include "ui/layout/placement.h"
 #include "shop/money.h"
+#include "ui/layout/placement.h"
 
 class QPushButton;
 

@@ -6,10 +6,10 @@
 #include <QPushButton>
 #include <cstdint>
 
-#include "ui/controls/clickablepicture.h"
 #include "coinrows.h"
 #include "shop/money.h"
 #include "shop/shop.h"
+#include "ui/controls/clickablepicture.h"
 
 namespace ui {
 

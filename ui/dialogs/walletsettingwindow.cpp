@@ -12,10 +12,10 @@
 #include <QPushButton>
 #include <algorithm>
 
-#include "ui/controls/clickablepicture.h"
 #include "shop/shop.h"
 #include "shop/shoptexts.h"
 #include "shop/walletsetting.h"
+#include "ui/controls/clickablepicture.h"
 #include "ui/controls/shoptext.h"
 
 namespace ui {

@@ -3,8 +3,8 @@
 
 #include <array>
 
-#include "ui/layout/placement.h"
 #include "shop/money.h"
+#include "ui/layout/placement.h"
 
 class QLabel;
 class QLineEdit;

@@ -21,21 +21,21 @@
 #include <utility>
 #include <vector>
 
-#include "ui/controls/clickablepicture.h"
-#include "ui/layout/designscaler.h"
 #include "dialogkeeper.h"
-#include "ui/layout/formbuilder.h"
-#include "ui/controls/framecontrol.h"
-#include "ui/controls/graphicalbutton.h"
 #include "letterbox.h"
-#include "ui/controls/linecontrol.h"
-#include "ui/pictures/picturewarmer.h"
-#include "ui/controls/sentencebox.h"
 #include "shop/goods.h"
 #include "shop/shoptexts.h"
 #include "shopscreendesign.h"
-#include "ui/controls/shoptext.h"
 #include "speech/speaker.h"
+#include "ui/controls/clickablepicture.h"
+#include "ui/controls/framecontrol.h"
+#include "ui/controls/graphicalbutton.h"
+#include "ui/controls/linecontrol.h"
+#include "ui/controls/sentencebox.h"
+#include "ui/controls/shoptext.h"
+#include "ui/layout/designscaler.h"
+#include "ui/layout/formbuilder.h"
+#include "ui/pictures/picturewarmer.h"
 #include "ui/units/twips.h"
 
 namespace ui {

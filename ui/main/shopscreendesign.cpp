@@ -6,11 +6,11 @@
 #include <QPushButton>
 
 #include "ui/controls/clickablepicture.h"
-#include "ui/layout/controlbinding.h"
 #include "ui/controls/framecontrol.h"
 #include "ui/controls/graphicalbutton.h"
 #include "ui/controls/linecontrol.h"
 #include "ui/controls/sentencebox.h"
+#include "ui/layout/controlbinding.h"
 
 namespace ui {
 namespace {

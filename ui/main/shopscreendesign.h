@@ -4,9 +4,9 @@
 #include <array>
 #include <span>
 
-#include "ui/layout/placement.h"
 #include "shop/money.h"
 #include "shop/shopstate.h"
+#include "ui/layout/placement.h"
 
 class QAction;
 class QLabel;

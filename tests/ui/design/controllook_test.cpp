@@ -12,12 +12,12 @@
 #include <cmath>
 #include <memory>
 
+#include "shopscreendesign.h"
 #include "ui/controls/clickablepicture.h"
+#include "ui/controls/graphicalbutton.h"
 #include "ui/layout/designfont.h"
 #include "ui/layout/formbuilder.h"
-#include "ui/controls/graphicalbutton.h"
 #include "ui/pictures/pictureset.h"
-#include "shopscreendesign.h"
 
 namespace {
 

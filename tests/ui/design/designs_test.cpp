@@ -21,13 +21,13 @@
 #include "exchangemenudesign.h"
 #include "exchangewindowdesigns.h"
 #include "explanationwindowdesign.h"
-#include "ui/layout/formbuilder.h"
 #include "hintwindowdesign.h"
-#include "ui/controls/linecontrol.h"
-#include "ui/layout/placement.h"
-#include "ui/controls/sentencebox.h"
 #include "shop/coinbreakdown.h"
 #include "shopscreendesign.h"
+#include "ui/controls/linecontrol.h"
+#include "ui/controls/sentencebox.h"
+#include "ui/layout/formbuilder.h"
+#include "ui/layout/placement.h"
 #include "walletsettingwindowdesign.h"
 
 using design::FormBuilder;

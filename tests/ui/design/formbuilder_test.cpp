@@ -17,9 +17,9 @@
 #include <memory>
 #include <vector>
 
-#include "ui/layout/controlbinding.h"
 #include "ui/controls/framecontrol.h"
 #include "ui/controls/linecontrol.h"
+#include "ui/layout/controlbinding.h"
 #include "ui/layout/placement.h"
 
 using design::FormBuilder;

@@ -14,9 +14,9 @@
 #include <array>
 #include <memory>
 
-#include "ui/layout/designfont.h"
 #include "shop/shoptexts.h"
 #include "ui/controls/shoptext.h"
+#include "ui/layout/designfont.h"
 
 namespace {
 

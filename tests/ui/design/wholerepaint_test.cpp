@@ -12,9 +12,9 @@
 #include <map>
 #include <memory>
 
+#include "tests/ui/onscreen.h"
 #include "ui/controls/clickablepicture.h"
 #include "ui/controls/framecontrol.h"
-#include "tests/ui/onscreen.h"
 
 namespace {
 

@@ -20,13 +20,13 @@
 #include <functional>
 #include <memory>
 
-#include "ui/controls/clickablepicture.h"
 #include "designedwindow.h"
 #include "exchangemenu.h"
 #include "exchangewindow.h"
 #include "explanationwindow.h"
 #include "hintwindow.h"
 #include "testshop.h"
+#include "ui/controls/clickablepicture.h"
 #include "walletsettingwindow.h"
 
 namespace {

@@ -16,8 +16,8 @@
 #include "explanationwindow.h"
 #include "hintwindow.h"
 #include "modalwatcher.h"
-#include "ui/controls/shopstyle.h"
 #include "testshop.h"
+#include "ui/controls/shopstyle.h"
 #include "walletsettingwindow.h"
 
 namespace {

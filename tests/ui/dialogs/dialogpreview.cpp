@@ -11,12 +11,12 @@
 #include <QTimer>
 #include <cstdio>
 
-#include "ui/layout/designfont.h"
 #include "dialogkeeper.h"
 #include "explanationwindow.h"
 #include "hintwindow.h"
-#include "ui/pictures/pictureset.h"
 #include "testshop.h"
+#include "ui/layout/designfont.h"
+#include "ui/pictures/pictureset.h"
 #include "walletsettingwindow.h"
 
 int main(int argc, char* argv[]) {

@@ -13,12 +13,12 @@
 #include <memory>
 #include <span>
 
-#include "ui/controls/clickablepicture.h"
 #include "dialogkeeper.h"
 #include "exchangewindow.h"
-#include "ui/controls/graphicalbutton.h"
 #include "shop/shop.h"
 #include "shop/systemrandom.h"
+#include "ui/controls/clickablepicture.h"
+#include "ui/controls/graphicalbutton.h"
 
 using shop::MoneyKind;
 using ui::ExchangeMenu;

@@ -13,13 +13,13 @@
 #include <QWindow>
 #include <memory>
 
-#include "ui/controls/clickablepicture.h"
 #include "dialogkeeper.h"
 #include "exchangemenu.h"
-#include "ui/controls/linecontrol.h"
-#include "ui/pictures/pictureset.h"
 #include "shop/shop.h"
 #include "shop/systemrandom.h"
+#include "ui/controls/clickablepicture.h"
+#include "ui/controls/linecontrol.h"
+#include "ui/pictures/pictureset.h"
 
 using design::ClickablePicture;
 using shop::MoneyKind;

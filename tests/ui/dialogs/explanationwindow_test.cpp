@@ -14,12 +14,12 @@
 #include <array>
 #include <memory>
 
-#include "ui/controls/clickablepicture.h"
 #include "dialogkeeper.h"
 #include "modalwatcher.h"
-#include "ui/pictures/pictureset.h"
 #include "shop/coinbreakdown.h"
 #include "testshop.h"
+#include "ui/controls/clickablepicture.h"
+#include "ui/pictures/pictureset.h"
 
 using design::ClickablePicture;
 using design::PictureId;

@@ -16,13 +16,13 @@
 #include <array>
 #include <memory>
 
+#include "modalwatcher.h"
+#include "shop/coinbreakdown.h"
+#include "testshop.h"
 #include "ui/controls/clickablepicture.h"
 #include "ui/layout/designscaler.h"
 #include "ui/layout/formbuilder.h"
-#include "modalwatcher.h"
 #include "ui/pictures/pictureset.h"
-#include "shop/coinbreakdown.h"
-#include "testshop.h"
 
 using design::ClickablePicture;
 using design::PictureId;

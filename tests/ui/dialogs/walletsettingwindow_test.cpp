@@ -18,13 +18,13 @@
 #include <array>
 #include <memory>
 
+#include "dialogkeeper.h"
+#include "modalwatcher.h"
+#include "testshop.h"
 #include "ui/controls/clickablepicture.h"
 #include "ui/layout/designscaler.h"
-#include "dialogkeeper.h"
 #include "ui/layout/formbuilder.h"
-#include "modalwatcher.h"
 #include "ui/pictures/pictureset.h"
-#include "testshop.h"
 
 using Counts = std::array<int, 6>;  // kinds 1 to 6: 500, 100, 50, 10, 5, 1 yen
 

@@ -29,11 +29,11 @@
 #include <random>
 #include <utility>
 
-#include "ui/controls/clickablepicture.h"
 #include "recordingspeaker.h"
 #include "seededrandom.h"
 #include "shop/money.h"
 #include "shopscreen.h"
+#include "ui/controls/clickablepicture.h"
 #include "ui/controls/shopstyle.h"
 
 namespace {

@@ -6,12 +6,12 @@
 #include <QTest>
 #include <random>
 
-#include "ui/controls/clickablepicture.h"
-#include "ui/controls/framecontrol.h"
 #include "recordingspeaker.h"
 #include "seededrandom.h"
 #include "shop/money.h"
 #include "shopscreen.h"
+#include "ui/controls/clickablepicture.h"
+#include "ui/controls/framecontrol.h"
 
 namespace {
 

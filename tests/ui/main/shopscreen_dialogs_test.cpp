@@ -8,7 +8,6 @@
 #include <QTest>
 #include <QWindow>
 
-#include "ui/controls/clickablepicture.h"
 #include "designedwindow.h"
 #include "dialogkeeper.h"
 #include "exchangemenu.h"
@@ -16,6 +15,7 @@
 #include "explanationwindow.h"
 #include "hintwindow.h"
 #include "shopscreenfixture.h"
+#include "ui/controls/clickablepicture.h"
 #include "walletsettingwindow.h"
 
 namespace {

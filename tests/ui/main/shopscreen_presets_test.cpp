@@ -2,8 +2,8 @@
 #include <QAction>
 #include <QTest>
 
-#include "ui/controls/clickablepicture.h"
 #include "shopscreenfixture.h"
+#include "ui/controls/clickablepicture.h"
 
 Q_DECLARE_METATYPE(shop::Presets)
 

@@ -13,11 +13,11 @@
 #include <functional>
 #include <vector>
 
-#include "ui/layout/designfont.h"
-#include "ui/controls/graphicalbutton.h"
 #include "shopscreenfixture.h"
-#include "ui/controls/shopstyle.h"
 #include "tests/ui/onscreen.h"
+#include "ui/controls/graphicalbutton.h"
+#include "ui/controls/shopstyle.h"
+#include "ui/layout/designfont.h"
 
 namespace {
 

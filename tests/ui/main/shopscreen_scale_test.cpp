@@ -12,16 +12,16 @@
 #include <QTest>
 #include <cmath>
 
-#include "ui/controls/clickablepicture.h"
-#include "ui/layout/designscaler.h"
 #include "dialogkeeper.h"
-#include "ui/layout/formbuilder.h"
-#include "ui/controls/graphicalbutton.h"
 #include "hintwindow.h"
 #include "letterbox.h"
-#include "ui/controls/linecontrol.h"
 #include "shopscreendesign.h"
 #include "shopscreenfixture.h"
+#include "ui/controls/clickablepicture.h"
+#include "ui/controls/graphicalbutton.h"
+#include "ui/controls/linecontrol.h"
+#include "ui/layout/designscaler.h"
+#include "ui/layout/formbuilder.h"
 #include "ui/units/twips.h"
 
 namespace {

@@ -13,11 +13,11 @@
 
 #include "dialogkeeper.h"
 #include "explanationwindow.h"
-#include "ui/layout/formbuilder.h"
-#include "ui/controls/framecontrol.h"
 #include "hintwindow.h"
 #include "letterbox.h"
 #include "shopscreenfixture.h"
+#include "ui/controls/framecontrol.h"
+#include "ui/layout/formbuilder.h"
 
 namespace {
 

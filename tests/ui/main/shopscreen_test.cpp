@@ -12,11 +12,11 @@
 #include <QTest>
 #include <QUrl>
 
-#include "ui/controls/clickablepicture.h"
 #include "dialogkeeper.h"
 #include "explanationwindow.h"
 #include "shop/goods.h"
 #include "shopscreenfixture.h"
+#include "ui/controls/clickablepicture.h"
 
 namespace {
 
@@ -119,8 +119,9 @@ void ShopScreenTest::welcomeState() {
     QCOMPARE(f.speaker().bringToFrontCount(), 1);
     QCOMPARE(f.caption("bubbleHeading"), QStringLiteral("ようこそ"));
     QCOMPARE(f.caption("bubbleAmount"), QStringLiteral("0円"));
-    for (const char* hidden : {"goodsPanel", "walletFrame", "walletPanel", "trayPanel",
-                               "priceHintPanel", "againButton", "explainButton", "cannotBuyButton"}) {
+    for (const char* hidden :
+         {"goodsPanel", "walletFrame", "walletPanel", "trayPanel", "priceHintPanel", "againButton",
+          "explainButton", "cannotBuyButton"}) {
         QVERIFY2(!f.shown(hidden), hidden);
     }
     QVERIFY(f.shown("buyButton"));
@@ -171,7 +172,7 @@ void ShopScreenTest::stackingFollowsTheDesign() {
     QVERIFY(above("buyButton", "explainButton"));  // the first of a shared spot lies on top
     QVERIFY(above("rechooseButton", "otherGoodsButton"));
     QVERIFY(above("priceHintPanel", "counterScene"));  // the price panel pops up over the counter
-    QVERIFY(above("walletFrame", "walletPanel"));  // the wallet lies on its texture
+    QVERIFY(above("walletFrame", "walletPanel"));      // the wallet lies on its texture
     QVERIFY(above("cannotBuyButton", "goodsPanel"));
     QVERIFY(above("goodsButton(0)", "goodsPrice(0)"));  // labels beneath buttons of their container
     QVERIFY(above("exchangeButton", "helpersFrame"));

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "ui/pictures/pictureset.h"
 #include "recordingspeaker.h"
 #include "scriptedrandom.h"
 #include "shopscreen.h"
+#include "ui/pictures/pictureset.h"
 
 class QWidget;
 
