@@ -170,6 +170,7 @@ void ShopScreen::connectReactions() {
     connect(m_ui.moneyHelpAction, &QAction::triggered, this, &ShopScreen::onMoneyHelpToggled);
     connect(m_ui.walletSettingAction, &QAction::triggered, m_dialogs,
             &DialogKeeper::openWalletSetting);
+    connect(m_ui.runRecordAction, &QAction::triggered, m_dialogs, &DialogKeeper::openRunRecord);
     // The help entry opens the guide at its contents; start-up switches it on when there is one.
     connect(m_ui.helpAction, &QAction::triggered, this, [this] { openHelpTopic(0); });
 
@@ -716,6 +717,21 @@ void ShopScreen::showPurchase(const shop::Payment& payment) {
 
 // ---------------------------------------------------------------------------------------------
 // Menus
+
+void ShopScreen::usePresets(const shop::Presets& presets) {
+    m_shop.applyPresets(presets);
+    const shop::ShopState& state = m_shop.state();
+    m_ui.step10Action->setChecked(state.priceStep == 10);
+    m_ui.step100Action->setChecked(state.priceStep == 100);
+    m_ui.taxAction->setChecked(state.taxOn);
+    m_ui.moneyHelpAction->setChecked(state.moneyHelp);
+    // The wallet total's caption and the wallet are written before the child first sees them.
+    refreshWalletPictures();
+    if (state.moneyHelp) {
+        // As the menu entry does: the tray's help texts follow at once.
+        refreshTrayKind(shop::MoneyKind::note1000);
+    }
+}
 
 void ShopScreen::onPriceStepChosen(int step) {
     m_ui.step10Action->setChecked(step == 10);

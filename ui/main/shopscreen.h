@@ -58,6 +58,10 @@ public:
     // size; dialog windows open at the same factor.
     double scaleFactor() const;
 
+    // Settings an adult preset for the run, before the child starts: the shop takes them and the
+    // menus' check marks show them.
+    void usePresets(const shop::Presets& presets);
+
     // Full screen on, or back to the window as it was (F11; Esc leaves full screen).
     void toggleFullScreen();
 

@@ -234,6 +234,8 @@ constexpr MenuPlacement kMenu[] = {
     {.name = "settingsMenu", .caption = "設定"},
     {.name = "walletSettingAction", .bind = To<&ShopScreenControls::walletSettingAction>,
      .caption = "所持金", .parent = "settingsMenu"},
+    {.name = "runRecordAction", .bind = To<&ShopScreenControls::runRecordAction>,
+     .caption = "きろく（大人の方へ）", .parent = "settingsMenu"},
     {.name = "helpMenu", .caption = "ヘルプ"},
     {.name = "helpAction", .bind = To<&ShopScreenControls::helpAction>, .caption = "ルスカポのヘルプ",
      .parent = "helpMenu", .enabled = false},

@@ -87,6 +87,7 @@ struct ShopScreenControls {
     QAction* taxAction = nullptr;
     QAction* moneyHelpAction = nullptr;
     QAction* walletSettingAction = nullptr;
+    QAction* runRecordAction = nullptr;  // the record of the run, for the adult
     QAction* helpAction = nullptr;
 };
 

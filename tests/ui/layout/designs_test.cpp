@@ -136,6 +136,7 @@ void walk(const ui::ShopScreenControls& c, Members& m) {
     m.one(c.taxAction, "taxAction");
     m.one(c.moneyHelpAction, "moneyHelpAction");
     m.one(c.walletSettingAction, "walletSettingAction");
+    m.one(c.runRecordAction, "runRecordAction");
     m.one(c.helpAction, "helpAction");
 }
 
