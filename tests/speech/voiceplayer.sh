@@ -42,26 +42,30 @@ make_socket() {
 
 choice() {
   # installed: the stand-in players present; sockets: pipewire, pulse or none; env: more
-  # variables; ends: player=status for a player that does not end with 0; expected: the players
-  # called, in order, then the player's exit status.
+  # variables; ends: player=status for a player that does not end with 0; service: the player the
+  # service names (the module passes it first); expected: the players called, in order, then the
+  # player's exit status.
   local -a table=(
-    # installed              sockets        env                   ends        expected
-    "pw-play paplay aplay|pipewire pulse|-|-|pw-play:0"
-    "pw-play paplay aplay|pulse|-|-|paplay:0"
-    "paplay aplay|pipewire pulse|-|-|paplay:0"
-    "pw-play paplay aplay|none|-|-|aplay:0"
-    "pw-play paplay aplay|none|PULSE_SERVER=unix:/nowhere|-|paplay:0"
-    "pw-play paplay aplay|pipewire|PIPEWIRE_REMOTE=elsewhere|-|aplay:0"
-    "pw-play aplay|pulse|-|-|aplay:0"
-    "pw-play paplay aplay|pipewire pulse|-|pw-play=1|pw-play paplay:0"
-    "pw-play paplay aplay|pipewire pulse|-|pw-play=1 paplay=1|pw-play paplay aplay:0"
-    "pw-play paplay aplay|pipewire|-|pw-play=143|pw-play:143"
-    "pw-play paplay aplay|none|-|aplay=1|aplay:1"
-    "paplay|none|-|-|:1"
+    # installed            sockets         env                  ends           service expected
+    "pw-play paplay aplay|pipewire pulse|-|-|-|pw-play:0"
+    "pw-play paplay aplay|pulse|-|-|-|paplay:0"
+    "paplay aplay|pipewire pulse|-|-|-|paplay:0"
+    "pw-play paplay aplay|none|-|-|-|aplay:0"
+    "pw-play paplay aplay|none|-|-|paplay|aplay:0"
+    "pw-play paplay aplay|none|PULSE_SERVER=unix:/nowhere|-|-|paplay:0"
+    "pw-play paplay aplay|pipewire|PIPEWIRE_REMOTE=elsewhere|-|-|aplay:0"
+    "pw-play aplay|pulse|-|-|-|aplay:0"
+    "pw-play paplay aplay|pipewire pulse|-|pw-play=1|-|pw-play paplay:0"
+    "pw-play paplay aplay|pipewire pulse|-|pw-play=1 paplay=1|-|pw-play paplay aplay:0"
+    "pw-play paplay aplay|pipewire|-|pw-play=143|aplay|pw-play:143"
+    "pw-play paplay aplay|none|-|aplay=1|-|aplay:1"
+    "paplay aplay play|none|-|aplay=1|play|aplay play:0"
+    "paplay play|none|-|-|play|play:0"
+    "paplay|none|-|-|aplay|:1"
   )
   local row
   for row in "${table[@]}"; do
-    IFS='|' read -r installed sockets env ends expected <<<"$row"
+    IFS='|' read -r installed sockets env ends service expected <<<"$row"
     rm -rf "$work/case" && mkdir -p "$work/case/bin" "$work/case/run/pulse"
     local name status
     for name in $installed; do
@@ -80,16 +84,17 @@ choice() {
         pulse) make_socket "$work/case/run/pulse/native" ;;
       esac
     done
-    local -a extra=()
+    local -a extra=() arguments=()
     [ "$env" = - ] || extra=("$env")
+    [ "$service" = - ] || arguments=("$service")
     # Only the stand-ins are on the search path: a player that is not installed is not found.
     env -i PATH="$work/case/bin" XDG_RUNTIME_DIR="$work/case/run" "${extra[@]}" \
-      /bin/sh "$player" "$work/case/voice.wav" 2>"$work/case/errors"
+      /bin/sh "$player" "${arguments[@]}" "$work/case/voice.wav" 2>"$work/case/errors"
     status=$?
     local called
     called=
     [ -f "$work/case/called" ] && called=$(tr '\n' ' ' <"$work/case/called" | sed 's/ $//')
-    check "installed: $installed; sockets: $sockets; $env; ends: $ends -> $expected" \
+    check "installed: $installed; sockets: $sockets; $env; ends: $ends; service: $service -> $expected" \
       test "$called:$status" = "$expected"
   done
   check "with no player the player says what to install" \
