@@ -11,14 +11,14 @@
 #include <vector>
 
 #include "exchangemenudesign.h"
-#include "goods.h"
-#include "question.h"
-#include "shopstate.h"
-#include "typedamount.h"
-#include "walletsetting.h"
 #include "exchangewindowdesigns.h"
 #include "explanationwindowdesign.h"
 #include "hintwindowdesign.h"
+#include "shop/goods.h"
+#include "shop/question.h"
+#include "shop/shopstate.h"
+#include "shop/typedamount.h"
+#include "shop/walletsetting.h"
 #include "shopscreendesign.h"
 #include "walletsettingwindow.h"
 #include "walletsettingwindowdesign.h"
@@ -36,7 +36,8 @@ private slots:
 namespace {
 
 QString readGuide() {
-    QFile index(QDir(QStringLiteral(RUSKAPO_SOURCE_HELP_DIR)).filePath(QStringLiteral("index.html")));
+    QFile index(
+        QDir(QStringLiteral(RUSKAPO_SOURCE_HELP_DIR)).filePath(QStringLiteral("index.html")));
     return index.open(QIODevice::ReadOnly) ? QString::fromUtf8(index.readAll()) : QString();
 }
 
@@ -133,8 +134,10 @@ void HelpGuideTest::guideNumbersAreTheShops() {
         {QStringLiteral("list-places"), shop::kListPlaces},
         {QStringLiteral("hint-limit"), static_cast<int>(shop::kHintLimit)},
         {QStringLiteral("all-kinds-total"), everyKind.total()},
-        {QStringLiteral("most-of-500-50-5"), shop::WalletSetting::highestCount(shop::MoneyKind::coin500)},
-        {QStringLiteral("most-of-100-10-1"), shop::WalletSetting::highestCount(shop::MoneyKind::coin100)},
+        {QStringLiteral("most-of-500-50-5"),
+         shop::WalletSetting::highestCount(shop::MoneyKind::coin500)},
+        {QStringLiteral("most-of-100-10-1"),
+         shop::WalletSetting::highestCount(shop::MoneyKind::coin100)},
     };
     // The kinds that share a line of the guide share their highest count.
     QCOMPARE(shop::WalletSetting::highestCount(shop::MoneyKind::coin50), shops["most-of-500-50-5"]);
@@ -153,7 +156,8 @@ void HelpGuideTest::guideNumbersAreTheShops() {
         found.insert(name);
     }
     for (auto it = shops.cbegin(); it != shops.cend(); ++it) {
-        QVERIFY2(found.contains(it.key()), qPrintable(QStringLiteral("not in the guide: ") + it.key()));
+        QVERIFY2(found.contains(it.key()),
+                 qPrintable(QStringLiteral("not in the guide: ") + it.key()));
     }
     // The keys that change the window's size, and the voice, are explained.
     for (const char* needed : {"<kbd>F11</kbd>", "--fullscreen", "<kbd>Esc</kbd>", "contrib",
