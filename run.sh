@@ -23,6 +23,8 @@ if ! cmake --build --preset default -j "$(nproc)" --target ruskapo; then
 fi
 # Open JTalk's voice where the package sources have it (Debian's contrib section); without it the
 # shop speaks with espeak-ng's voice.
-scripts/ensure-voice.sh build/default ||
-  echo "The Open JTalk voice could not be set up; the shop speaks with espeak-ng's voice." >&2
+scripts/ensure-voice.sh build/default || {
+  echo "The Open JTalk voice could not be set up (see the messages above); the shop speaks with" >&2
+  echo "espeak-ng's voice meanwhile. Run ./run.sh again to try once more." >&2
+}
 exec build/default/app/ruskapo "$@"
