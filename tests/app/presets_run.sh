@@ -11,36 +11,11 @@ for tool in Xvfb xdotool import compare; do
   command -v "$tool" >/dev/null || exit 77
 done
 
-work=$(mktemp -d)
-numberfile=$work/display
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$numberfile" >/dev/null 2>&1 &
-xserver=$!
-shop=""
-cleanup() {
-  [ -n "$shop" ] && kill "$shop" 2>/dev/null
-  kill "$xserver" 2>/dev/null
-  wait 2>/dev/null
-  [ -n "${KEEP:-}" ] || rm -rf "$work"
-}
-trap cleanup EXIT
-for _ in $(seq 100); do [ -s "$numberfile" ] && break; sleep 0.1; done
-[ -s "$numberfile" ] || { echo "the X server did not start"; exit 1; }
-export DISPLAY=":$(head -n1 "$numberfile")"
-export LC_ALL=C.UTF-8
+source "$(dirname "$0")/privatex.sh"
 status=0
 fail() {
   echo "FAIL: $*"
   status=1
-}
-
-# The exact title, found within 15 seconds.
-window_titled() {
-  for _ in $(seq 150); do
-    found=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1)
-    [ -n "$found" ] && { echo "$found"; return 0; }
-    sleep 0.1
-  done
-  return 1
 }
 
 # start NAME [ARGUMENT...]: the shop with the preset folders of $work/NAME, its standard error in
@@ -63,12 +38,27 @@ stop() {
   shop=""
 }
 
-# The level menu as shown, opened by a click on its heading, saved as $work/NAME.png.
+differing_pixels() {
+  compare -metric AE "$work/$1.png" "$work/$2.png" null: 2>&1 | cut -d' ' -f1
+}
+
+# The level menu as shown, opened by a click on its heading, saved as $work/NAME.png. On a busy
+# machine the menu takes its time: the picture is taken once two in a row, 0.3 s apart, agree and
+# differ from the screen before the click.
 level_menu() {
-  local menubar=$((HEIGHT - 554))
+  local menubar=$((HEIGHT - 554)) crop
+  crop="240x200+$X+$((Y + menubar))"
+  import -window root -crop "$crop" +repage "$work/closed.png"
   xdotool mousemove $((X + 20)) $((Y + menubar / 2)) click 1
-  sleep 0.7
-  import -window root -crop "240x200+$X+$((Y + menubar))" +repage "$work/$1.png"
+  cp "$work/closed.png" "$work/$1.png"
+  for _ in $(seq 30); do
+    sleep 0.3
+    import -window root -crop "$crop" +repage "$work/next.png"
+    if [ "$(differing_pixels next "$1")" = 0 ] && [ "$(differing_pixels next closed)" != 0 ]; then
+      break
+    fi
+    cp "$work/next.png" "$work/$1.png"
+  done
   xdotool key Escape
   sleep 0.3
 }
@@ -81,10 +71,6 @@ choose() {
   for _ in $(seq "$1"); do xdotool key Down; done
   xdotool key Return
   sleep 0.3
-}
-
-differing_pixels() {
-  compare -metric AE "$work/$1.png" "$work/$2.png" null: 2>&1 | cut -d' ' -f1
 }
 
 # Preset: 100-yen steps and no tax for the computer; money help and a step the shop has not for
