@@ -196,8 +196,9 @@ public:
             "reaction times from the input event to the end of its repaint (wall), and the\n"
             "processor time of the same span (cpu), in ms, on Qt platform %s\n",
             qPrintable(QGuiApplication::platformName()));
-        std::printf("%s %7s %8s %8s %8s %8s %8s %7s %7s\n", qPrintable(padded("reaction")),
-                    "samples", "median", "p99", "max", "cpu med", "cpu p99", "p99/pl", "cpu/pl");
+        std::printf("%s %7s %8s %8s %8s %8s %8s %8s %7s %7s\n", qPrintable(padded("reaction")),
+                    "samples", "first", "median", "p99", "max", "cpu med", "cpu p99", "p99/pl",
+                    "cpu/pl");
         bool within = true;
         const auto line = [&](const QString& name) {
             const std::vector<double>& times = samples.at(name);
@@ -208,8 +209,10 @@ public:
             const bool ok = yardstick || (p99 < kBudgetMs && p99 / plain <= kBudgetRatio);
             within = within && ok;
             const bool unpainted = m_timer.unpainted().count(name) > 0;
-            std::printf("%s %7zu %8.3f %8.3f %8.3f %8.3f %8.3f %7.2f %7.2f%s%s\n",
-                        qPrintable(padded(name)), times.size(), percentile(times, 0.5), p99,
+            // The first sample is the reaction's first time in the run: a dialog's first opening.
+            std::printf("%s %7zu %8.3f %8.3f %8.3f %8.3f %8.3f %8.3f %7.2f %7.2f%s%s\n",
+                        qPrintable(padded(name)), times.size(), times.front(),
+                        percentile(times, 0.5), p99,
                         *std::max_element(times.begin(), times.end()), percentile(cpu, 0.5), cpuP99,
                         p99 / plain, cpuP99 / plainCpu, ok ? "" : "  OVER",
                         unpainted ? "  (no repaint every time)" : "");
