@@ -127,14 +127,10 @@ public:
         if (!QTest::qWaitForWindowExposed(&m_bare)) {
             qFatal("the bare window was not exposed");
         }
-        // A child's first click comes after the shop's idle start-up work (the dialog windows
-        // made ahead, the pictures for full screen): none of it is timed as a reaction.
+        // A child's first click comes after the shop's idle start-up work (the pictures for full
+        // screen): none of it is timed as a reaction.
         ui::ShopScreen& screen = m_shop.screen();
-        if (!QTest::qWaitFor(
-                [&screen] {
-                    return screen.dialogs().isPrepared() && screen.fullScreenPicturesReady();
-                },
-                300'000)) {
+        if (!QTest::qWaitFor([&screen] { return screen.fullScreenPicturesReady(); }, 300'000)) {
             qFatal("the shop's start-up work did not end");
         }
     }

@@ -32,8 +32,6 @@ public:
     void takeShopCoinPictures() const;
     // A click on any coin picture toggles its border.
     void toggleBordersOnClick() const;
-    // Takes every border away, as the window was built.
-    void unframe() const;
 
 private:
     const CoinGrid& m_coins;
