@@ -163,9 +163,10 @@ public:
                 click(QStringLiteral("open explanation"), QStringLiteral("explainButton"),
                       [this] { return dialogs().explanation(); });
                 ui::ExplanationWindow* explanation = dialogs().explanation();
+                bench::ToolkitTwin& twin = twinOf(*explanation);
                 m_timer.time(QStringLiteral("close explanation"),
                              [explanation] { explanation->close(); });
-                OpenAndCloseTwin(QStringLiteral("open explanation"), *explanation);
+                OpenAndCloseTwin(QStringLiteral("open explanation"), twin);
             }
             TakeBackOrClear();
         }
@@ -291,8 +292,10 @@ private:
         }
     }
 
+    // The twin of a window as it is now: made again for each new window of a kind, as the
+    // dialogs are made again at each opening.
     bench::ToolkitTwin& twinOf(const QWidget& window) {
-        std::unique_ptr<bench::ToolkitTwin>& twin = m_twins[&window];
+        std::unique_ptr<bench::ToolkitTwin>& twin = m_twins[window.objectName()];
         if (!twin || !twin->isTwinOf(window)) {
             twin = std::make_unique<bench::ToolkitTwin>(window);
             twin->move(window.pos());
@@ -313,9 +316,9 @@ private:
     }
 
     // Opens and closes the toolkit twin of a dialog that has just been opened and closed, its
-    // controls hidden and shown as the dialog's were.
-    void OpenAndCloseTwin(const QString& opening, const QWidget& dialog) {
-        bench::ToolkitTwin& twin = twinOf(dialog);
+    // controls hidden and shown as the dialog's were (taken before the dialog closed: a dialog
+    // that closes is deleted).
+    void OpenAndCloseTwin(const QString& opening, bench::ToolkitTwin& twin) {
         timeTwin(opening, twin);
         m_timer.time(QStringLiteral("close") + kTwinSuffix, [&twin] { twin.hide(); });
     }
@@ -344,8 +347,9 @@ private:
             click(QStringLiteral("open hint"), QStringLiteral("hintButton"),
                   [&dialogs] { return dialogs.hint(); });
             ui::HintWindow* hint = dialogs.hint();
+            bench::ToolkitTwin& twin = twinOf(*hint);
             m_timer.time(QStringLiteral("close hint"), [hint] { hint->close(); });
-            OpenAndCloseTwin(QStringLiteral("open hint"), *hint);
+            OpenAndCloseTwin(QStringLiteral("open hint"), twin);
         }
         if (Short(QStringLiteral("open exchange menu")) ||
             Short(QStringLiteral("open exchange window"))) {
@@ -362,8 +366,9 @@ private:
                 },
                 [&dialogs, kind] { return dialogs.exchangeWindow(kind); });
             ui::ExchangeWindow* window = dialogs.exchangeWindow(kind);
+            bench::ToolkitTwin& twin = twinOf(*window);
             m_timer.time(QStringLiteral("close exchange window"), [window] { window->close(); });
-            OpenAndCloseTwin(QStringLiteral("open exchange window"), *window);
+            OpenAndCloseTwin(QStringLiteral("open exchange window"), twin);
         }
         if (Short(QStringLiteral("open wallet setting"))) {
             m_timer.time(
@@ -371,8 +376,9 @@ private:
                 [this] { m_shop.menu(QStringLiteral("walletSettingAction")); },
                 [&dialogs] { return dialogs.walletSetting(); });
             ui::WalletSettingWindow* setting = dialogs.walletSetting();
+            bench::ToolkitTwin& twin = twinOf(*setting);
             m_timer.time(QStringLiteral("close wallet setting"), [setting] { setting->close(); });
-            OpenAndCloseTwin(QStringLiteral("open wallet setting"), *setting);
+            OpenAndCloseTwin(QStringLiteral("open wallet setting"), twin);
         }
     }
 
@@ -381,9 +387,9 @@ private:
     QPushButton* m_plain = nullptr;
     QPushButton* m_twinButton = nullptr;
     bench::ToolkitTwin* m_twinToOpen = nullptr;
-    // By the window they stand beside (each exchange window has its own); a twin is kept from one
-    // reaction to the next, as the windows are.
-    std::map<const QWidget*, std::unique_ptr<bench::ToolkitTwin>> m_twins;
+    // By the name of the window they stand beside (each exchange window has its own); a twin is
+    // kept from one reaction to the next while its window lasts.
+    std::map<QString, std::unique_ptr<bench::ToolkitTwin>> m_twins;
     bool m_flip = false;
     ShopScreenFixture m_shop;
     bench::ReactionTimer m_timer;
