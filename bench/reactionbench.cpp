@@ -209,10 +209,9 @@ public:
             // The first sample is the reaction's first time in the run: a dialog's first opening.
             std::printf("%s %7zu %8.3f %8.3f %8.3f %8.3f %8.3f %8.3f %7.2f %7.2f%s%s\n",
                         qPrintable(padded(name)), times.size(), times.front(),
-                        percentile(times, 0.5), p99,
-                        *std::max_element(times.begin(), times.end()), percentile(cpu, 0.5), cpuP99,
-                        p99 / plain, cpuP99 / plainCpu, ok ? "" : "  OVER",
-                        unpainted ? "  (no repaint every time)" : "");
+                        percentile(times, 0.5), p99, *std::max_element(times.begin(), times.end()),
+                        percentile(cpu, 0.5), cpuP99, p99 / plain, cpuP99 / plainCpu,
+                        ok ? "" : "  OVER", unpainted ? "  (no repaint every time)" : "");
         };
         line(kPlain);
         for (const auto& entry : samples) {

@@ -32,8 +32,8 @@ protected:
         m_window = new Window(m_host->shop(), m_host->owner());
         // The window tells the shop window once it is on screen, after its keeper has connected
         // it.
-        m_explainButtonNoLongerNeeded = std::make_unique<QSignalSpy>(
-            m_window.data(), &Window::explainButtonNoLongerNeeded);
+        m_explainButtonNoLongerNeeded =
+            std::make_unique<QSignalSpy>(m_window.data(), &Window::explainButtonNoLongerNeeded);
         m_closed = std::make_unique<QSignalSpy>(m_window.data(), &Window::closed);
         m_helpRequested = std::make_unique<QSignalSpy>(m_window.data(), &Window::helpRequested);
         m_window->show();
@@ -43,7 +43,9 @@ protected:
         return *m_window;
     }
 
-    QWidget* named(const QString& name) const { return m_window->template findChild<QWidget*>(name); }
+    QWidget* named(const QString& name) const {
+        return m_window->template findChild<QWidget*>(name);
+    }
 
     std::unique_ptr<TestShop> m_host;
     QPointer<Window> m_window;

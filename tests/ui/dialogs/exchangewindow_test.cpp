@@ -148,11 +148,16 @@ void ExchangeWindowTest::window_data() {
     // Size and frame are the design's (checked with every design).
     QTest::newRow("1000 yen") << MoneyKind::note1000 << "exchange1000Window"
                               << "りょうがえ：１０００円";
-    QTest::newRow("500 yen") << MoneyKind::coin500 << "exchange500Window" << "りょうがえ：５００円";
-    QTest::newRow("100 yen") << MoneyKind::coin100 << "exchange100Window" << "りょうがえ：１００円";
-    QTest::newRow("50 yen") << MoneyKind::coin50 << "exchange50Window" << "りょうがえ：５０円";
-    QTest::newRow("10 yen") << MoneyKind::coin10 << "exchange10Window" << "りょうがえ：１０円";
-    QTest::newRow("5 yen") << MoneyKind::coin5 << "exchange5Window" << "りょうがえ：５円";
+    QTest::newRow("500 yen") << MoneyKind::coin500 << "exchange500Window"
+                             << "りょうがえ：５００円";
+    QTest::newRow("100 yen") << MoneyKind::coin100 << "exchange100Window"
+                             << "りょうがえ：１００円";
+    QTest::newRow("50 yen") << MoneyKind::coin50 << "exchange50Window"
+                            << "りょうがえ：５０円";
+    QTest::newRow("10 yen") << MoneyKind::coin10 << "exchange10Window"
+                            << "りょうがえ：１０円";
+    QTest::newRow("5 yen") << MoneyKind::coin5 << "exchange5Window"
+                           << "りょうがえ：５円";
 }
 
 // Each kind opens its own window. All six are dialogs of the shop window, whatever their frame:

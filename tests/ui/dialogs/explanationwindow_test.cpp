@@ -14,8 +14,8 @@
 #include <array>
 #include <memory>
 
-#include "dialogkeeper.h"
 #include "dialogfixture.h"
+#include "dialogkeeper.h"
 #include "modalwatcher.h"
 #include "shop/coinbreakdown.h"
 #include "ui/controls/clickablepicture.h"

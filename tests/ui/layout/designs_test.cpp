@@ -403,8 +403,8 @@ void DesignsTest::dialogWindowIsAsDesigned_data() {
         {330, 136}, Qt::Dialog);
     row("10 yen", ui::exchangeWindowDesign(coin10), "exchange10Window", "りょうがえ：１０円",
         {289, 375}, Qt::Dialog);
-    row("5 yen", ui::exchangeWindowDesign(coin5), "exchange5Window", "りょうがえ：５円",
-        {287, 129}, Qt::Dialog);
+    row("5 yen", ui::exchangeWindowDesign(coin5), "exchange5Window", "りょうがえ：５円", {287, 129},
+        Qt::Dialog);
 }
 
 // Not resizable, a close box but no minimize or maximize button, with the program's icon.
