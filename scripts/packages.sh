@@ -12,5 +12,7 @@ RUN_PACKAGES+=("${VOICE_PACKAGES[@]}")
 # adds it only where the package sources offer it. The tests use what Debian's main section has.
 OPEN_JTALK_PACKAGES=(open-jtalk open-jtalk-mecab-naist-jdic hts-voice-nitech-jp-atr503-m001)
 TEST_PACKAGES+=(open-jtalk open-jtalk-mecab-naist-jdic lintian)
+# espeak-ng: the real-service test reads espeak-ng's phonemes of each sentence handed over.
+TEST_PACKAGES+=(espeak-ng)
 # xvfb and xdotool: the window title test reads the titles a real X server receives.
 TEST_PACKAGES+=(xvfb xdotool)

@@ -186,7 +186,7 @@ TEST_F(ApplyTest, SettingWithMoneyInTheTrayLeavesTheTrayAlone) {
     EXPECT_EQ(shop.tray().count(k500), 2);
     EXPECT_FALSE(shop.tray().clearedSinceMove(k500));
     EXPECT_EQ(shop.wallet().count(k500), 2);
-    shop.clearTray();
+    shop.emptyTrayAndRestoreStartWallet();
     EXPECT_EQ(shop.tray().count(k500), 0);
     EXPECT_EQ(shop.wallet().count(k500), 2);
 }

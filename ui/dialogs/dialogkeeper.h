@@ -20,14 +20,16 @@ class ExchangeMenu;
 class ExchangeWindow;
 class ExplanationWindow;
 class HintWindow;
+class RunRecordWindow;
 class WalletSettingWindow;
 
 // Opens the shop window's dialog windows as the shop's buttons and menus ask (or raises the one
 // already open), at the shop's scale and centred over the shop window, and passes on what the
 // dialogs tell the shop window. A window is made when it opens and deleted when it closes; one
 // that only hid itself to keep what the child did (the wallet setting window, the 50-, 10- and
-// 5-yen exchange windows after とじる) is shown again as it was. Every window is modeless; all but
-// the wallet setting window are owned by the shop window.
+// 5-yen exchange windows after とじる) is shown again as it was. The adult's record of the run,
+// no part of the shop's design, is kept once made and filled from the record at each opening.
+// Every window is modeless; all but the wallet setting window are owned by the shop window.
 class DialogKeeper final : public QObject {
     Q_OBJECT
 public:
@@ -40,6 +42,7 @@ public:
     void openExchangeMenu();                        // りょうがえ
     void openExchangeWindow(shop::MoneyKind kind);  // a kind of the menu; any other opens nothing
     void openWalletSetting();                       // 所持金
+    void openRunRecord();                           // the record of the run, for the adult
 
     void closeHint();         // if open: question set-up, accepted payment
     void closeExplanation();  // if open: question set-up
@@ -55,6 +58,7 @@ public:
     WalletSettingWindow* walletSetting() const;
     ExchangeMenu* exchangeMenu() const;
     ExchangeWindow* exchangeWindow(shop::MoneyKind kind) const;  // null for a kind of no window
+    RunRecordWindow* runRecord() const;                          // null until first opened
 
 signals:
     // Passed on from the dialogs, for the shop window to act on.
@@ -92,6 +96,7 @@ private:
     QPointer<WalletSettingWindow> m_walletSetting;
     QPointer<ExchangeMenu> m_exchangeMenu;
     std::array<QPointer<ExchangeWindow>, kExchangeKinds.size()> m_exchangeWindows;
+    QPointer<RunRecordWindow> m_runRecord;  // owned by the shop window
 };
 
 }  // namespace ui
