@@ -26,7 +26,7 @@ trap cleanup EXIT
 for _ in $(seq 100); do [ -s "$numberfile" ] && break; sleep 0.1; done
 [ -s "$numberfile" ] || { echo "the X server did not start"; exit 1; }
 export DISPLAY=":$(head -n1 "$numberfile")"
-export LANG=C.UTF-8
+export LC_ALL=C.UTF-8
 status=0
 fail() {
   echo "FAIL: $*"

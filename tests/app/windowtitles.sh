@@ -6,6 +6,9 @@
 set -u
 program=$1
 command -v Xvfb >/dev/null && command -v xdotool >/dev/null || exit 77
+# xdotool matches a title pattern with Japanese text only in a UTF-8 locale, and a fresh system may
+# have none set; C.UTF-8 is on every Debian system. LC_ALL wins over whatever the caller set.
+export LC_ALL=C.UTF-8
 
 # The server picks a free display itself and writes its number, so that two servers started at
 # the same moment never share one.

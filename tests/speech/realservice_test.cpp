@@ -304,7 +304,8 @@ int main(int argc, char* argv[]) {
     std::string module = readFile(voiceFiles / "openjtalk-generic.conf");
     // Instead of playing, each wave file is kept with the text it was made of, named by the time
     // it was made.
-    const std::string player = R"($PLAY_COMMAND \"$d/voice.wav\")";
+    const std::string player =
+        R"(/usr/libexec/ruskapo-voice-ja/play $PLAY_COMMAND \"$d/voice.wav\")";
     if (module.find(player) == std::string::npos) {
         std::cerr << "the voice module no longer plays with: " << player << "\n";
         return 1;
@@ -312,6 +313,9 @@ int main(int argc, char* argv[]) {
     module = replace(module, player,
                      R"(t=$(date +%s%N) && cp \"$d/voice.wav\" \")" + audio.string() +
                          R"(/$t.wav\" && cp \"$d/text\" \")" + audio.string() + R"(/$t.txt\")");
+    // The package's player is not needed to keep a copy, and need not be installed.
+    module = replace(module, "GenericCmdDependency \"/usr/libexec/ruskapo-voice-ja/play\"",
+                     "GenericCmdDependency \"cp\"");
     if (fallback) {
         module = replace(module, "GenericCmdDependency \"open_jtalk\"",
                          "GenericCmdDependency \"open_jtalk-not-installed\"");

@@ -716,11 +716,9 @@ void ShopScreen::usePresets(const shop::Presets& presets) {
     m_ui.taxAction->setChecked(state.taxOn);
     m_ui.moneyHelpAction->setChecked(state.moneyHelp);
     // The wallet total's caption and the wallet are written before the child first sees them.
-    refreshWalletPictures();
-    if (state.moneyHelp) {
-        // As the menu entry does: the tray's help texts follow at once.
-        refreshTrayKind(shop::MoneyKind::note1000);
-    }
+    showWallet();
+    // As the menu entry does: the tray's help texts follow at once.
+    showTrayToolTips();
 }
 
 void ShopScreen::onPriceStepChosen(int step) {
