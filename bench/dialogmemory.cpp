@@ -206,13 +206,7 @@ int main(int argc, char* argv[]) {
     ui::ShopScreen shop(random, speaker, QStringLiteral("/nonexistent"));
     shop.show();
     showAndPaint(&shop);
-    const long firstFrame = residentKb();
-    // The shop makes its dialog windows while it waits after its first frame.
-    if (!QTest::qWaitFor([&shop] { return shop.dialogs().isPrepared(); }, 60'000)) {
-        std::fprintf(stderr, "the dialog windows were not made ahead\n");
-    }
-    std::printf("resident kB after the first frame %ld, with every dialog window made ahead %ld\n",
-                firstFrame, residentKb());
+    std::printf("resident kB after the first frame %ld\n", residentKb());
     // A question is going, so that every dialog has something to show.
     shop.ui().buyButton->click();
 

@@ -128,14 +128,10 @@ public:
         if (!QTest::qWaitForWindowExposed(&m_bare)) {
             qFatal("the bare window was not exposed");
         }
-        // A child's first click comes after the shop's idle start-up work (the dialog windows
-        // made ahead, the pictures for full screen): none of it is timed as a reaction.
+        // A child's first click comes after the shop's idle start-up work (the pictures for full
+        // screen): none of it is timed as a reaction.
         ui::ShopScreen& screen = m_shop.screen();
-        if (!QTest::qWaitFor(
-                [&screen] {
-                    return screen.dialogs().isPrepared() && screen.fullScreenPicturesReady();
-                },
-                300'000)) {
+        if (!QTest::qWaitFor([&screen] { return screen.fullScreenPicturesReady(); }, 300'000)) {
             qFatal("the shop's start-up work did not end");
         }
     }
@@ -168,9 +164,10 @@ public:
                 click(QStringLiteral("open explanation"), QStringLiteral("explainButton"),
                       [this] { return dialogs().explanation(); });
                 ui::ExplanationWindow* explanation = dialogs().explanation();
+                bench::ToolkitTwin& twin = twinOf(*explanation);
                 m_timer.time(QStringLiteral("close explanation"),
                              [explanation] { explanation->close(); });
-                OpenAndCloseTwin(QStringLiteral("open explanation"), *explanation);
+                OpenAndCloseTwin(QStringLiteral("open explanation"), twin);
             }
             TakeBackOrClear();
         }
@@ -197,8 +194,9 @@ public:
             "reaction times from the input event to the end of its repaint (wall), and the\n"
             "processor time of the same span (cpu), in ms, on Qt platform %s\n",
             qPrintable(QGuiApplication::platformName()));
-        std::printf("%s %7s %8s %8s %8s %8s %8s %7s %7s\n", qPrintable(padded("reaction")),
-                    "samples", "median", "p99", "max", "cpu med", "cpu p99", "p99/pl", "cpu/pl");
+        std::printf("%s %7s %8s %8s %8s %8s %8s %8s %7s %7s\n", qPrintable(padded("reaction")),
+                    "samples", "first", "median", "p99", "max", "cpu med", "cpu p99", "p99/pl",
+                    "cpu/pl");
         bool within = true;
         const auto line = [&](const QString& name) {
             const std::vector<double>& times = samples.at(name);
@@ -209,11 +207,12 @@ public:
             const bool ok = yardstick || p99 < kBudgetMs;
             within = within && ok;
             const bool unpainted = m_timer.unpainted().count(name) > 0;
-            std::printf("%s %7zu %8.3f %8.3f %8.3f %8.3f %8.3f %7.2f %7.2f%s%s\n",
-                        qPrintable(padded(name)), times.size(), percentile(times, 0.5), p99,
-                        *std::max_element(times.begin(), times.end()), percentile(cpu, 0.5), cpuP99,
-                        p99 / plain, cpuP99 / plainCpu, ok ? "" : "  OVER",
-                        unpainted ? "  (no repaint every time)" : "");
+            // The first sample is the reaction's first time in the run: a dialog's first opening.
+            std::printf("%s %7zu %8.3f %8.3f %8.3f %8.3f %8.3f %8.3f %7.2f %7.2f%s%s\n",
+                        qPrintable(padded(name)), times.size(), times.front(),
+                        percentile(times, 0.5), p99, *std::max_element(times.begin(), times.end()),
+                        percentile(cpu, 0.5), cpuP99, p99 / plain, cpuP99 / plainCpu,
+                        ok ? "" : "  OVER", unpainted ? "  (no repaint every time)" : "");
         };
         line(kPlain);
         for (const auto& entry : samples) {
@@ -293,8 +292,10 @@ private:
         }
     }
 
+    // The twin of a window as it is now: made again for each new window of a kind, as the
+    // dialogs are made again at each opening.
     bench::ToolkitTwin& twinOf(const QWidget& window) {
-        std::unique_ptr<bench::ToolkitTwin>& twin = m_twins[&window];
+        std::unique_ptr<bench::ToolkitTwin>& twin = m_twins[window.objectName()];
         if (!twin || !twin->isTwinOf(window)) {
             twin = std::make_unique<bench::ToolkitTwin>(window);
             twin->move(window.pos());
@@ -315,9 +316,9 @@ private:
     }
 
     // Opens and closes the toolkit twin of a dialog that has just been opened and closed, its
-    // controls hidden and shown as the dialog's were.
-    void OpenAndCloseTwin(const QString& opening, const QWidget& dialog) {
-        bench::ToolkitTwin& twin = twinOf(dialog);
+    // controls hidden and shown as the dialog's were (taken before the dialog closed: a dialog
+    // that closes is deleted).
+    void OpenAndCloseTwin(const QString& opening, bench::ToolkitTwin& twin) {
         timeTwin(opening, twin);
         m_timer.time(QStringLiteral("close") + kTwinSuffix, [&twin] { twin.hide(); });
     }
@@ -346,8 +347,9 @@ private:
             click(QStringLiteral("open hint"), QStringLiteral("hintButton"),
                   [&dialogs] { return dialogs.hint(); });
             ui::HintWindow* hint = dialogs.hint();
+            bench::ToolkitTwin& twin = twinOf(*hint);
             m_timer.time(QStringLiteral("close hint"), [hint] { hint->close(); });
-            OpenAndCloseTwin(QStringLiteral("open hint"), *hint);
+            OpenAndCloseTwin(QStringLiteral("open hint"), twin);
         }
         if (Short(QStringLiteral("open exchange menu")) ||
             Short(QStringLiteral("open exchange window"))) {
@@ -364,8 +366,9 @@ private:
                 },
                 [&dialogs, kind] { return dialogs.exchangeWindow(kind); });
             ui::ExchangeWindow* window = dialogs.exchangeWindow(kind);
+            bench::ToolkitTwin& twin = twinOf(*window);
             m_timer.time(QStringLiteral("close exchange window"), [window] { window->close(); });
-            OpenAndCloseTwin(QStringLiteral("open exchange window"), *window);
+            OpenAndCloseTwin(QStringLiteral("open exchange window"), twin);
         }
         if (Short(QStringLiteral("open wallet setting"))) {
             m_timer.time(
@@ -373,8 +376,9 @@ private:
                 [this] { m_shop.menu(QStringLiteral("walletSettingAction")); },
                 [&dialogs] { return dialogs.walletSetting(); });
             ui::WalletSettingWindow* setting = dialogs.walletSetting();
+            bench::ToolkitTwin& twin = twinOf(*setting);
             m_timer.time(QStringLiteral("close wallet setting"), [setting] { setting->close(); });
-            OpenAndCloseTwin(QStringLiteral("open wallet setting"), *setting);
+            OpenAndCloseTwin(QStringLiteral("open wallet setting"), twin);
         }
     }
 
@@ -383,9 +387,9 @@ private:
     QPushButton* m_plain = nullptr;
     QPushButton* m_twinButton = nullptr;
     bench::ToolkitTwin* m_twinToOpen = nullptr;
-    // By the window they stand beside (each exchange window has its own); a twin is kept from one
-    // reaction to the next, as the windows are.
-    std::map<const QWidget*, std::unique_ptr<bench::ToolkitTwin>> m_twins;
+    // By the name of the window they stand beside (each exchange window has its own); a twin is
+    // kept from one reaction to the next while its window lasts.
+    std::map<QString, std::unique_ptr<bench::ToolkitTwin>> m_twins;
     bool m_flip = false;
     ShopScreenFixture m_shop;
     bench::ReactionTimer m_timer;

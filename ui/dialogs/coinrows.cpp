@@ -27,16 +27,6 @@ void CoinRows::show(const shop::ShownRows& shown) const {
     }
 }
 
-void CoinRows::unframe() const {
-    for (const shop::MoneyKind kind : shop::kAllKinds) {
-        for (int slot = 0; slot < m_rowSlots[kind]; ++slot) {
-            if (design::ClickablePicture* image = coinSlot(m_coins, kind, slot)) {
-                image->setFramed(false);
-            }
-        }
-    }
-}
-
 void CoinRows::toggleBordersOnClick() const {
     for (const shop::MoneyKind kind : shop::kAllKinds) {
         for (int slot = 0; slot < m_rowSlots[kind]; ++slot) {

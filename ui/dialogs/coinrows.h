@@ -29,8 +29,6 @@ public:
     void show(const shop::ShownRows& shown) const;
     // A click on any coin picture toggles its border.
     void toggleBordersOnClick() const;
-    // Takes every border away, as the window was built.
-    void unframe() const;
 
 private:
     const CoinGrid& m_coins;

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "designedwindow.h"
 
-#include <QAbstractButton>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeySequence>
@@ -14,8 +13,8 @@
 
 namespace ui {
 
-DesignedWindow::DesignedWindow(QWidget* owner, Qt::WindowFlags flags, Lifetime lifetime)
-    : QWidget(owner, flags), m_lifetime(lifetime) {
+DesignedWindow::DesignedWindow(QWidget* owner, Qt::WindowFlags flags) : QWidget(owner, flags) {
+    setAttribute(Qt::WA_DeleteOnClose);
     auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
     help->setContext(Qt::WindowShortcut);
     connect(help, &QShortcut::activated, this, &DesignedWindow::onHelpKey);
@@ -50,20 +49,6 @@ void DesignedWindow::scaleLikeThisWindow(QWidget* box) const {
     }
 }
 
-void DesignedWindow::startAfresh() {
-    // With no focus of its own the window gives it, once active, to its first control in the
-    // tab order, as a new window does; a window that puts it elsewhere does so in loadAfresh().
-    if (QWidget* focused = focusWidget()) {
-        focused->clearFocus();
-    }
-    // A button held down as its window closed never saw the release.
-    for (QAbstractButton* button : findChildren<QAbstractButton*>()) {
-        button->setDown(false);
-    }
-    m_opened = false;
-    loadAfresh();
-}
-
 void DesignedWindow::onHelpKey() {
     // Controls designed without a topic leave F1 unanswered, as the shop window does.
     if (const int topic = design::FormBuilder::helpTopicOf(focusWidget())) {
@@ -80,11 +65,8 @@ void DesignedWindow::showEvent(QShowEvent* event) {
 }
 
 void DesignedWindow::closeEvent(QCloseEvent* event) {
-    // Closing only hides the window: an accepted close would also destroy its native window and
-    // the image it is painted in, and the next opening would make both anew.
-    event->ignore();
-    hide();
-    if (m_lifetime == Lifetime::startsAfresh) {
+    QWidget::closeEvent(event);
+    if (event->isAccepted()) {
         emit closed();
     }
 }

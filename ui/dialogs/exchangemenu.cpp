@@ -5,18 +5,14 @@
 
 namespace ui {
 
-// Every choice or close ends the menu; the next opening starts it afresh.
-ExchangeMenu::ExchangeMenu(QWidget* owner) : DesignedWindow(owner, {}, Lifetime::startsAfresh) {
+// Every choice or close ends the menu; the next opening makes a new one.
+ExchangeMenu::ExchangeMenu(QWidget* owner) : DesignedWindow(owner, {}) {
     applyDesign(exchangeMenuDesign(), m_ui);
 
     for (const shop::MoneyKind kind : kExchangeKinds) {
         connect(m_ui.kindButton(kind), &QPushButton::clicked, this,
                 [this, kind] { onKindClicked(kind); });
     }
-    m_ui.kindButton(kExchangeKinds.front())->setFocus();
-}
-
-void ExchangeMenu::loadAfresh() {
     m_ui.kindButton(kExchangeKinds.front())->setFocus();
 }
 

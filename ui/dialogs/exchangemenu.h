@@ -21,11 +21,9 @@ public:
     void onKindClicked(shop::MoneyKind kind);
 
 signals:
-    // Emitted after the menu has been closed for good (closed() comes first).
+    // Emitted after the menu has closed (closed() comes first); it is deleted once control
+    // returns to the event loop.
     void kindChosen(shop::MoneyKind kind);
-
-protected:
-    void loadAfresh() override;
 
 private:
     ExchangeMenuControls m_ui;

@@ -7,9 +7,11 @@
 
 namespace ui {
 
-ExchangeWindow::ExchangeWindow(const design::WindowDesign& design, Closing closing, QWidget* owner)
-    : DesignedWindow(owner, {}, Lifetime::startsAfresh), m_closing(closing) {
-    applyDesign(design, m_ui);
+ExchangeWindow::ExchangeWindow(shop::MoneyKind kind, QWidget* owner)
+    : DesignedWindow(owner, {}),
+      m_closeButtonHides(kind == shop::MoneyKind::coin50 || kind == shop::MoneyKind::coin10 ||
+                         kind == shop::MoneyKind::coin5) {
+    applyDesign(exchangeWindowDesign(kind), m_ui);
 
     for (design::ClickablePicture* picture : m_ui.pictures) {
         connect(picture, &design::ClickablePicture::clicked, this,
@@ -19,21 +21,11 @@ ExchangeWindow::ExchangeWindow(const design::WindowDesign& design, Closing closi
     m_ui.closeButton->setFocus();
 }
 
-void ExchangeWindow::loadAfresh() {
-    for (design::ClickablePicture* picture : m_ui.pictures) {
-        picture->setFramed(false);
-    }
-    m_ui.closeButton->setFocus();
-}
-
 void ExchangeWindow::onCloseClicked() {
-    switch (m_closing) {
-        case Closing::Discard:
-            close();
-            return;
-        case Closing::Hide:
-            hide();
-            return;
+    if (m_closeButtonHides) {
+        hide();
+    } else {
+        close();
     }
 }
 

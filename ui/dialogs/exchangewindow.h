@@ -20,26 +20,20 @@ namespace ui {
 class ExchangeWindow final : public DesignedWindow {
     Q_OBJECT
 public:
-    // What とじる does. The close box always closes the window.
-    enum class Closing {
-        Discard,  // closes it: the next opening starts with every frame off
-        Hide,     // only hides it: it comes back with the frames the child set
-    };
+    // The window of a kind of kExchangeKinds, owned by the shop window; the kind's design gives
+    // its caption, border and pictures.
+    ExchangeWindow(shop::MoneyKind kind, QWidget* owner);
 
-    // Owned by the shop window; the design gives the window's caption, border and pictures.
-    ExchangeWindow(const design::WindowDesign& design, Closing closing, QWidget* owner);
-
-    Closing closing() const { return m_closing; }
+    // とじる only hides the 50-, 10- and 5-yen windows, which come back with the frames the child
+    // set; it closes the others, as the close box closes every one.
+    bool closeButtonHides() const { return m_closeButtonHides; }
     const ExchangeWindowControls& ui() const { return m_ui; }
     void onCloseClicked();
     // Every picture of the window behaves alike.
     void onPictureClicked(design::ClickablePicture& picture);
 
-protected:
-    void loadAfresh() override;
-
 private:
-    Closing m_closing;
+    bool m_closeButtonHides;
     ExchangeWindowControls m_ui;
 };
 

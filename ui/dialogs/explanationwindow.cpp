@@ -14,17 +14,12 @@
 namespace ui {
 
 ExplanationWindow::ExplanationWindow(const shop::Shop& shop, QWidget* owner)
-    : DesignedWindow(owner, Qt::Dialog, Lifetime::startsAfresh), m_shop(shop) {
+    : DesignedWindow(owner, Qt::Dialog), m_shop(shop) {
     applyDesign(explanationWindowDesign(), m_ui);
 
     connect(m_ui.closeButton, &QPushButton::clicked, this, &ExplanationWindow::onCloseClicked);
     CoinRows(m_ui.coins, kExplanationRowSlots).toggleBordersOnClick();
 
-    load();
-}
-
-void ExplanationWindow::loadAfresh() {
-    CoinRows(m_ui.coins, kExplanationRowSlots).unframe();
     load();
 }
 

@@ -20,7 +20,7 @@ using design::shopText;
 }  // namespace
 
 HintWindow::HintWindow(const shop::Shop& shop, QWidget* owner)
-    : DesignedWindow(owner, Qt::Dialog, Lifetime::startsAfresh), m_shop(shop) {
+    : DesignedWindow(owner, Qt::Dialog), m_shop(shop) {
     applyDesign(hintWindowDesign(), m_ui);
 
     connect(m_ui.convertButton, &QPushButton::clicked, this, &HintWindow::onConvertClicked);
@@ -33,11 +33,6 @@ HintWindow::HintWindow(const shop::Shop& shop, QWidget* owner)
     });
     CoinRows(m_ui.coins, kHintRowSlots).toggleBordersOnClick();
 
-    load();
-}
-
-void HintWindow::loadAfresh() {
-    CoinRows(m_ui.coins, kHintRowSlots).unframe();
     load();
 }
 

@@ -29,7 +29,6 @@ signals:
 
 protected:
     void opened() override;
-    void loadAfresh() override;
 
 private:
     void load();

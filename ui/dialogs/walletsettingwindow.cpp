@@ -26,7 +26,10 @@ using design::shopText;
 }  // namespace
 
 WalletSettingWindow::WalletSettingWindow(shop::Shop& shop)
-    : DesignedWindow(nullptr, {}, Lifetime::lastsTheRun), m_shop(shop) {
+    : DesignedWindow(nullptr, {}), m_shop(shop) {
+    // Kept for the run, so that the counts last: closing only hides it, and its keeper deletes it
+    // when the shop closes.
+    setAttribute(Qt::WA_DeleteOnClose, false);
     applyDesign(walletSettingWindowDesign(), m_ui);
 
     for (const shop::MoneyKind kind : shop::kWalletKinds) {
@@ -56,10 +59,6 @@ void WalletSettingWindow::load() {
     }
     label->setTextFormat(Qt::RichText);
     label->setText(html);
-    showCounts();
-}
-
-void WalletSettingWindow::loadAfresh() {
     showCounts();
 }
 
@@ -133,7 +132,8 @@ void WalletSettingWindow::closeEvent(QCloseEvent* event) {
     // Closing without 設定 drops the changes: the window opens again on the counts in force.
     m_shop.discardSettingChanges();
     showCounts();
-    DesignedWindow::closeEvent(event);
+    event->ignore();
+    hide();
 }
 
 }  // namespace ui

@@ -32,10 +32,9 @@ signals:
     void walletCannotBuy();
 
 protected:
-    // The close box hides the window like its buttons do, and drops the changes not yet set.
+    // The close box hides the window like its buttons do, and drops the changes not yet set:
+    // the window is kept for the run, so that it opens again on the counts in force.
     void closeEvent(QCloseEvent* event) override;
-    // Shows the counts in force: a window built ahead opens on the setting of the moment.
-    void loadAfresh() override;
 
 private:
     void load();

@@ -389,16 +389,6 @@ void ShopScreen::showEvent(QShowEvent* event) {
     }
 }
 
-void ShopScreen::paintEvent(QPaintEvent* event) {
-    QMainWindow::paintEvent(event);
-    if (!m_painted) {
-        m_painted = true;
-        // Once the first frame is on the screen, the dialog windows are made while the shop
-        // waits for the child; the timer fires after this frame has been painted and shown.
-        QTimer::singleShot(0, m_dialogs, &DialogKeeper::prepareAhead);
-    }
-}
-
 void ShopScreen::moveEvent(QMoveEvent* event) {
     QMainWindow::moveEvent(event);
     // The frame's size is known only after the window system has framed the window.

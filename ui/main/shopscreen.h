@@ -75,7 +75,6 @@ protected:
     void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
 
 private:
     void connectReactions();
@@ -119,7 +118,6 @@ private:
     DialogKeeper* m_dialogs = nullptr;
     bool m_centred = false;
     bool m_fittedToFrame = false;
-    bool m_painted = false;
     Letterbox* m_letterbox = nullptr;
     bool m_warmingStarted = false;
     QShortcut* m_leaveFullScreen = nullptr;

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The keeper of the shop window's dialog windows: where each window opens, that an open window is
-// brought to the front rather than loaded twice, the closing by the question set-up and the
-// purchase, the closing of every window when the shop closes, and what it passes on to the shop
-// window.
+// brought to the front rather than loaded twice, that a closed window is gone and a hidden one
+// comes back as the child left it, the closing by the question set-up and the purchase, the
+// closing of every window when the shop closes, and what it passes on to the shop window.
 
 #include "dialogkeeper.h"
 
@@ -182,15 +182,12 @@ private slots:
     void passesOnTheWalletThatCannotBuy();
     void passesOnHelpRequests();
     void escapeClosesEachWindowLikeItsCloseBox();
-    void reopenedWindowEqualsANewOne_data();
-    void reopenedWindowEqualsANewOne();
-    void preparedWindowEqualsANewOne_data();
-    void preparedWindowEqualsANewOne();
+    void closingDeletesOrHides_data();
+    void closingDeletesOrHides();
 
 private:
-    // Opens the window again and compares it with one that a keeper of its own builds now.
-    // kept: the windows the keeper holds, one of which must open.
-    void compareWithANewOne(KeptWindow which, const QList<ui::DesignedWindow*>& kept);
+    // Opens the window again and compares it with one that a keeper of its own makes now.
+    void compareWithANewOne(KeptWindow which);
 
     std::unique_ptr<TestShop> m_host;
     std::unique_ptr<ui::DialogKeeper> m_dialogs;
@@ -260,7 +257,7 @@ void DialogKeeperTest::closeHintForgetsAtOnce() {
     QCOMPARE(m_dialogs->hint(), nullptr);
     QVERIFY(hint && hint->isHidden());
     deleteDiscarded();
-    QVERIFY(hint);           // kept for the next opening
+    QVERIFY(hint.isNull());
     m_dialogs->closeHint();  // nothing open: nothing happens
     QCOMPARE(m_dialogs->hint(), nullptr);
 }
@@ -273,11 +270,15 @@ void DialogKeeperTest::reopenedHintStartsAfresh() {
     QTest::mouseClick(hundred, Qt::LeftButton, {}, QPoint(5, 5));
     QVERIFY(hundred->isFramed());
     m_dialogs->closeHint();
-    // Opened again: the same window, started afresh from the current price.
+    // Opened again before the closed one is deleted: a new window, on the current price.
     QVERIFY(m_host->setPrice(300));
     m_dialogs->openHint();
     ui::HintWindow* second = m_dialogs->hint();
-    QVERIFY(second && second == first);
+    QVERIFY(first && second && second != first);
+    QCOMPARE(m_host->owner()->findChildren<ui::HintWindow*>().size(), 2);
+    deleteDiscarded();
+    QVERIFY(first.isNull());
+    QCOMPARE(m_dialogs->hint(), second);
     QCOMPARE(second->ui().amountBox->text(), QStringLiteral("300"));
     QVERIFY(!second->findChild<design::ClickablePicture*>(QStringLiteral("yen100(0)"))->isFramed());
     QCOMPARE(m_explainButtonNoLongerNeeded->count(), 2);
@@ -318,6 +319,11 @@ void DialogKeeperTest::closeAllClosesEveryWindow() {
     m_dialogs->openExplanation();
     m_dialogs->openWalletSetting();
     m_dialogs->openExchangeMenu();
+    // A 50-yen window hidden by its とじる is closed with the others.
+    m_dialogs->openExchangeWindow(shop::MoneyKind::coin50);
+    QPointer<ui::ExchangeWindow> hidden = m_dialogs->exchangeWindow(shop::MoneyKind::coin50);
+    clickOn(hidden->ui().closeButton);
+    QVERIFY(hidden && hidden->isHidden());
     QPointer<ui::HintWindow> hint = m_dialogs->hint();
     QPointer<ui::ExplanationWindow> explanation = m_dialogs->explanation();
     QPointer<ui::WalletSettingWindow> setting = m_dialogs->walletSetting();
@@ -334,9 +340,12 @@ void DialogKeeperTest::closeAllClosesEveryWindow() {
     QVERIFY(!explanation || !explanation->isVisible());
     QVERIFY(!menu || !menu->isVisible());
     QCOMPARE(m_explanationClosed->count(), 1);
+    QCOMPARE(m_dialogs->exchangeWindow(shop::MoneyKind::coin50), nullptr);
     deleteDiscarded();
-    QVERIFY(hint && hint->isHidden());
-    QVERIFY(explanation && explanation->isHidden());
+    QVERIFY(hint.isNull());
+    QVERIFY(explanation.isNull());
+    QVERIFY(menu.isNull());
+    QVERIFY(hidden.isNull());
     // Nothing of the program is left on screen.
     for (QWidget* window : QApplication::topLevelWidgets()) {
         QVERIFY2(!window->isVisible() || window == m_host->owner(),
@@ -430,16 +439,14 @@ void DialogKeeperTest::escapeClosesEachWindowLikeItsCloseBox() {
     QCOMPARE(m_walletCannotBuy->count(), 0);
 }
 
-void DialogKeeperTest::reopenedWindowEqualsANewOne_data() {
+void DialogKeeperTest::closingDeletesOrHides_data() {
     QTest::addColumn<KeptWindow>("which");
     QTest::addColumn<CloseStep>("close");
     QTest::addColumn<bool>("payTooLittle");
+    QTest::addColumn<bool>("hidden");  // only hidden, to come back as the child left it
 
     const CloseStep closeBox = [](ui::DesignedWindow* window, ui::DialogKeeper&) {
         window->windowHandle()->close();
-        // Hidden, and its native window kept for the next opening.
-        QVERIFY(window->isHidden());
-        QVERIFY(window->windowHandle() && window->windowHandle()->handle());
     };
     const CloseStep closeButton = [](ui::DesignedWindow* window, ui::DialogKeeper&) {
         clickOn(window->findChild<QWidget*>(QStringLiteral("closeButton")));
@@ -458,112 +465,86 @@ void DialogKeeperTest::reopenedWindowEqualsANewOne_data() {
     const CloseStep closeAll = [](ui::DesignedWindow*, ui::DialogKeeper& dialogs) {
         dialogs.closeAll();
     };
-    QTest::newRow("hint, とじる") << KeptWindow::hint << closeButton << false;
-    QTest::newRow("hint, Esc, paid too little") << KeptWindow::hint << escape << true;
-    QTest::newRow("hint, question set-up") << KeptWindow::hint << questionSetUp << false;
+    QTest::newRow("hint, とじる") << KeptWindow::hint << closeButton << false << false;
+    QTest::newRow("hint, Esc, paid too little") << KeptWindow::hint << escape << true << false;
+    QTest::newRow("hint, question set-up") << KeptWindow::hint << questionSetUp << false << false;
     QTest::newRow("explanation, とじる, paid too little")
-        << KeptWindow::explanation << closeButton << true;
-    QTest::newRow("explanation, close box") << KeptWindow::explanation << closeBox << false;
+        << KeptWindow::explanation << closeButton << true << false;
+    QTest::newRow("explanation, close box")
+        << KeptWindow::explanation << closeBox << false << false;
     QTest::newRow("explanation, question set-up")
-        << KeptWindow::explanation << questionSetUp << true;
-    QTest::newRow("exchange menu, close box") << KeptWindow::exchangeMenu << closeBox << false;
-    QTest::newRow("exchange menu, a kind chosen") << KeptWindow::exchangeMenu << choice << false;
-    QTest::newRow("1000 yen, とじる") << KeptWindow::exchange1000 << closeButton << false;
-    QTest::newRow("50 yen, close box") << KeptWindow::exchange50 << closeBox << false;
-    QTest::newRow("5 yen, Esc") << KeptWindow::exchange5 << escape << false;
-    QTest::newRow("5 yen, closing the shop") << KeptWindow::exchange5 << closeAll << false;
+        << KeptWindow::explanation << questionSetUp << true << false;
+    QTest::newRow("exchange menu, close box")
+        << KeptWindow::exchangeMenu << closeBox << false << false;
+    QTest::newRow("exchange menu, a kind chosen")
+        << KeptWindow::exchangeMenu << choice << false << false;
+    QTest::newRow("1000 yen, とじる") << KeptWindow::exchange1000 << closeButton << false << false;
+    QTest::newRow("50 yen, とじる") << KeptWindow::exchange50 << closeButton << false << true;
+    QTest::newRow("50 yen, close box") << KeptWindow::exchange50 << closeBox << false << false;
+    QTest::newRow("5 yen, とじる") << KeptWindow::exchange5 << closeButton << false << true;
+    QTest::newRow("5 yen, Esc") << KeptWindow::exchange5 << escape << false << false;
+    QTest::newRow("5 yen, closing the shop") << KeptWindow::exchange5 << closeAll << false << false;
+    QTest::newRow("wallet setting, close box")
+        << KeptWindow::walletSetting << closeBox << false << true;
 }
 
-// A window that closed and opens again shows and offers exactly what a window built for the
-// question of the moment does, whatever the child did in it before.
-void DialogKeeperTest::reopenedWindowEqualsANewOne() {
+// A window that closes is deleted, and the next opening shows and offers exactly what a new
+// window made for the question of the moment does, whatever the child did in the old one. A
+// window that only hides comes back as it was.
+void DialogKeeperTest::closingDeletesOrHides() {
     QFETCH(KeptWindow, which);
     QFETCH(CloseStep, close);
     QFETCH(bool, payTooLittle);
+    QFETCH(bool, hidden);
     // A steady cursor, so that the pictures do not depend on the moment of the grab.
     QApplication::setCursorFlashTime(0);
 
     QVERIFY(m_host->setPrice(120));
-    QPointer<ui::DesignedWindow> kept = openKept(*m_dialogs, which);
-    QVERIFY(kept);
-    const QStringList asBuilt = describe(*kept);
-    play(kept);
-    QVERIFY2(describe(*kept) != asBuilt, "the child changed nothing");
-    close(kept, *m_dialogs);
-    QVERIFY(kept && kept->isHidden());
+    QPointer<ui::DesignedWindow> old = openKept(*m_dialogs, which);
+    QVERIFY(old);
+    const QStringList asMade = describe(*old);
+    play(old);
+    QVERIFY2(describe(*old) != asMade, "the child changed nothing");
+    close(old, *m_dialogs);
+    QVERIFY(old && old->isHidden());
+    const QStringList asLeft = describe(*old);
+    deleteDiscarded();
+    QCOMPARE(old.isNull(), !hidden);
     // The question moves on while the window is closed.
     QVERIFY(m_host->setPrice(1234));
     if (payTooLittle) {
         m_host->payTooLittle();
     }
 
-    compareWithANewOne(which, {kept.data()});
+    if (hidden) {
+        ui::DesignedWindow* reopened = openKept(*m_dialogs, which);
+        QCOMPARE(reopened, old.data());
+        QVERIFY(reopened->isVisible());
+        QCOMPARE(describe(*reopened), asLeft);
+        return;
+    }
+    compareWithANewOne(which);
 }
 
-void DialogKeeperTest::compareWithANewOne(KeptWindow which,
-                                          const QList<ui::DesignedWindow*>& kept) {
-    // The yardstick: a window built now by a keeper of its own, looked at alone.
-    QString builtFocus;
-    QImage builtLook;
-    QStringList builtState;
+void DialogKeeperTest::compareWithANewOne(KeptWindow which) {
+    // The yardstick: a window made now by a keeper of its own, looked at alone.
+    QString madeFocus;
+    QImage madeLook;
+    QStringList madeState;
     {
         ui::DialogKeeper newKeeper(m_host->shop(), m_host->owner());
-        std::unique_ptr<ui::DesignedWindow> built(openKept(newKeeper, which));
-        QVERIFY(built && !kept.contains(built.get()));
-        builtFocus = activate(built.get());
-        builtLook = grabbed(built.get());
-        builtState = describe(*built);
+        std::unique_ptr<ui::DesignedWindow> made(openKept(newKeeper, which));
+        QVERIFY(made);
+        madeFocus = activate(made.get());
+        madeLook = grabbed(made.get());
+        madeState = describe(*made);
     }
 
     ui::DesignedWindow* reopened = openKept(*m_dialogs, which);
-    QVERIFY(kept.contains(reopened));
-    QCOMPARE(activate(reopened), builtFocus);
-    QCOMPARE(describe(*reopened), builtState);
-    QVERIFY(grabbed(reopened) == builtLook);
-}
-
-void DialogKeeperTest::preparedWindowEqualsANewOne_data() {
-    QTest::addColumn<KeptWindow>("which");
-    QTest::newRow("hint") << KeptWindow::hint;
-    QTest::newRow("explanation") << KeptWindow::explanation;
-    QTest::newRow("exchange menu") << KeptWindow::exchangeMenu;
-    QTest::newRow("1000 yen") << KeptWindow::exchange1000;
-    QTest::newRow("5 yen") << KeptWindow::exchange5;
-    QTest::newRow("wallet setting") << KeptWindow::walletSetting;
-}
-
-// A window made ahead, while the shop waited, opens on the question and the wallet setting of
-// the moment it opens, exactly as a window built then.
-void DialogKeeperTest::preparedWindowEqualsANewOne() {
-    QFETCH(KeptWindow, which);
-    QApplication::setCursorFlashTime(0);
-    QVERIFY(m_host->setPrice(120));
-    QSignalSpy prepared(m_dialogs.get(), &ui::DialogKeeper::prepared);
-    m_dialogs->prepareAhead();
-    QTRY_COMPARE(prepared.count(), 1);
-    // Nine windows of the shop window's own and the wallet setting window, all hidden.
-    QList<ui::DesignedWindow*> made = m_host->owner()->findChildren<ui::DesignedWindow*>();
-    QCOMPARE(made.size(), 9);
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (auto* setting = qobject_cast<ui::WalletSettingWindow*>(window)) {
-            made << setting;
-        }
-    }
-    QCOMPARE(made.size(), 10);
-    for (const ui::DesignedWindow* window : made) {
-        QVERIFY(window->isHidden());
-    }
-    QCOMPARE(m_dialogs->hint(), nullptr);
-    QCOMPARE(m_dialogs->exchangeMenu(), nullptr);
-    QCOMPARE(m_dialogs->walletSetting(), nullptr);
-    QCOMPARE(m_explainButtonNoLongerNeeded->count(), 0);
-
-    // The question and the setting move on before the window is first opened.
-    QVERIFY(m_host->setPrice(1234));
-    m_host->payTooLittle();
-    m_host->shop().setting().allKinds();
-    m_host->shop().applyWalletSetting();
-    compareWithANewOne(which, made);
+    QVERIFY(reopened);
+    QCOMPARE(activate(reopened), madeFocus);
+    QCOMPARE(describe(*reopened), madeState);
+    QVERIFY(grabbed(reopened) == madeLook);
 }
 
 QTEST_MAIN(DialogKeeperTest)

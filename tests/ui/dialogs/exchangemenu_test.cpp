@@ -106,16 +106,10 @@ ExchangeMenu& ExchangeMenuTest::openMenu() {
 
 void ExchangeMenuTest::menuWindow() {
     ExchangeMenu& menu = openMenu();
+    // Caption, size and frame are the design's (checked with every design).
     QCOMPARE(menu.objectName(), QStringLiteral("exchangeMenu"));
-    QCOMPARE(menu.windowTitle(), QStringLiteral("りょうがえ"));
-    QCOMPARE(menu.size(), QSize(342, 178));
-    QCOMPARE(menu.minimumSize(), menu.maximumSize());
     QCOMPARE(menu.windowType(), Qt::Dialog);
     QCOMPARE(menu.parentWidget(), m_owner.get());
-    QVERIFY(!(menu.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
-    QVERIFY(menu.windowFlags() & Qt::WindowCloseButtonHint);
-    QVERIFY(!menu.windowIcon().isNull());
-    QCOMPARE(menu.palette().color(QPalette::Window), QColor(255, 255, 255));
     QVERIFY(m_owner->isEnabled());
     QCOMPARE(menu.windowModality(), Qt::NonModal);
 
@@ -197,8 +191,8 @@ void ExchangeMenuTest::choose() {
     // Enter presses the button with a short animation, so the choice may come a moment later.
     QTRY_VERIFY(m_keeper->exchangeMenu() == nullptr);
     deleteDiscarded();
-    // The menu is closed and kept for the next visit.
-    QVERIFY(menu && menu->isHidden());
+    // The menu is closed and gone: the next visit makes a new one.
+    QVERIFY(menu.isNull());
 
     ExchangeWindow* window = m_keeper->exchangeWindow(kind);
     QVERIFY(window);
@@ -242,7 +236,7 @@ void ExchangeMenuTest::chooseAnOpenKind() {
                       kindButton(*menu, kind)->geometry().center());
     deleteDiscarded();
 
-    QVERIFY(menu && menu->isHidden());
+    QVERIFY(menu.isNull());
     QCOMPARE(m_keeper->exchangeMenu(), nullptr);
     QVERIFY(window);
     QCOMPARE(m_keeper->exchangeWindow(kind), window.data());
@@ -273,13 +267,12 @@ void ExchangeMenuTest::closeBoxOpensNothing() {
     menu->windowHandle()->close();
     QVERIFY(m_keeper->exchangeMenu() == nullptr);
     deleteDiscarded();
-    QVERIFY(menu && menu->isHidden());
+    QVERIFY(menu.isNull());
     QVERIFY(exchangeWindows().isEmpty());
     QVERIFY(m_owner->isVisible());
 
-    // The next visit starts the menu afresh, focused on its first button again.
+    // The next visit makes a new menu, focused on its first button again.
     ExchangeMenu& again = openMenu();
-    QCOMPARE(&again, menu.data());
     QCOMPARE(again.focusWidget(), kindButton(again, MoneyKind::note1000));
 }
 
@@ -291,7 +284,7 @@ void ExchangeMenuTest::severalWindowsFromSeveralVisits() {
         QTest::mouseClick(menu->windowHandle(), Qt::LeftButton, {},
                           kindButton(*menu, kind)->geometry().center());
         deleteDiscarded();
-        QVERIFY(menu && menu->isHidden());
+        QVERIFY(menu.isNull());
     }
     QCOMPARE(exchangeWindows().size(), 3);
     for (const MoneyKind kind : ui::kExchangeKinds) {

@@ -144,38 +144,32 @@ void ExchangeWindowTest::window_data() {
     QTest::addColumn<MoneyKind>("kind");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("caption");
-    QTest::addColumn<QSize>("client");
-    QTest::addColumn<Qt::WindowType>("type");
 
-    // All six are dialogs of the shop window, whatever their frame: they stay above it.
+    // Size and frame are the design's (checked with every design).
     QTest::newRow("1000 yen") << MoneyKind::note1000 << "exchange1000Window"
-                              << "りょうがえ：１０００円" << QSize(416, 406) << Qt::Dialog;
+                              << "りょうがえ：１０００円";
     QTest::newRow("500 yen") << MoneyKind::coin500 << "exchange500Window"
-                             << "りょうがえ：５００円" << QSize(303, 146) << Qt::Dialog;
+                             << "りょうがえ：５００円";
     QTest::newRow("100 yen") << MoneyKind::coin100 << "exchange100Window"
-                             << "りょうがえ：１００円" << QSize(327, 399) << Qt::Dialog;
+                             << "りょうがえ：１００円";
     QTest::newRow("50 yen") << MoneyKind::coin50 << "exchange50Window"
-                            << "りょうがえ：５０円" << QSize(330, 136) << Qt::Dialog;
+                            << "りょうがえ：５０円";
     QTest::newRow("10 yen") << MoneyKind::coin10 << "exchange10Window"
-                            << "りょうがえ：１０円" << QSize(289, 375) << Qt::Dialog;
+                            << "りょうがえ：１０円";
     QTest::newRow("5 yen") << MoneyKind::coin5 << "exchange5Window"
-                           << "りょうがえ：５円" << QSize(287, 129) << Qt::Dialog;
+                           << "りょうがえ：５円";
 }
 
+// Each kind opens its own window. All six are dialogs of the shop window, whatever their frame:
+// they stay above it.
 void ExchangeWindowTest::window() {
     QFETCH(MoneyKind, kind);
     QFETCH(QString, name);
     QFETCH(QString, caption);
-    QFETCH(QSize, client);
-    QFETCH(Qt::WindowType, type);
 
     ExchangeWindow& window = open(kind);
     QCOMPARE(window.objectName(), name);
-    QCOMPARE(window.windowTitle(), caption);
-    QCOMPARE(window.size(), client);
-    QCOMPARE(window.minimumSize(), client);
-    QCOMPARE(window.maximumSize(), client);
-    QCOMPARE(window.windowType(), type);
+    QCOMPARE(window.windowType(), Qt::Dialog);
     QCOMPARE(window.parentWidget(), m_owner.get());
     // Transient for the shop window: the window system keeps it above the shop, so a click on
     // the shop cannot hide it.
@@ -184,14 +178,6 @@ void ExchangeWindowTest::window() {
     QCOMPARE(window.windowHandle()->title(), caption);
     QVERIFY(window.isVisible());
     QVERIFY(!m_owner->isHidden());
-
-    const Qt::WindowFlags flags = window.windowFlags();
-    QVERIFY(flags & Qt::WindowCloseButtonHint);
-    QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
-    QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
-    QVERIFY(!window.windowIcon().isNull());
-    QVERIFY(window.autoFillBackground());
-    QCOMPARE(window.palette().color(QPalette::Window), QColor(255, 255, 255));
 
     // Centred over the shop window.
     const QPoint offset = window.geometry().center() - m_owner->geometry().center();
@@ -376,9 +362,9 @@ void ExchangeWindowTest::closeButton_data() {
     QTest::newRow("5 yen hidden") << MoneyKind::coin5 << true << "yen1(3)";
 }
 
-// とじる closes the 1000-, 500- and 100-yen windows, which start afresh at their next opening; the
-// others are only hidden and come back with their frames. Every window is kept for its next
-// opening. Clicking とじる itself frames nothing.
+// とじる closes the 1000-, 500- and 100-yen windows, which are deleted, so that the next opening
+// makes a new one with no frame; the others are only hidden and come back with their frames.
+// Clicking とじる itself frames nothing.
 void ExchangeWindowTest::closeButton() {
     QFETCH(MoneyKind, kind);
     QFETCH(bool, kept);
@@ -389,15 +375,15 @@ void ExchangeWindowTest::closeButton() {
     QCOMPARE(framedNames(*first), QStringList{picture});
 
     clickOn(*first, QStringLiteral("closeButton"));
-    QVERIFY(first && first->isHidden());
+    QVERIFY(!first || first->isHidden());
     QCOMPARE(m_keeper->exchangeWindow(kind) != nullptr, kept);
     deleteDiscarded();
-    QVERIFY(first);
+    QCOMPARE(first.isNull(), !kept);
     QVERIFY(m_owner->isVisible());
 
     ExchangeWindow& second = open(kind);
     QVERIFY(second.isVisible());
-    QCOMPARE(&second, first.data());
+    QCOMPARE(&second == first.data(), kept);
     QCOMPARE(framedNames(second), kept ? QStringList{picture} : QStringList{});
 
     // By keyboard: とじる has the focus and Space presses it.
@@ -413,8 +399,8 @@ void ExchangeWindowTest::closeBoxStartsAfresh_data() {
     }
 }
 
-// The close box closes every one of the six, those that とじる only hides included: the next
-// opening starts afresh with no frame.
+// The close box closes and deletes every one of the six, those that とじる only hides included:
+// the next opening makes a new one with no frame.
 void ExchangeWindowTest::closeBoxStartsAfresh() {
     QFETCH(MoneyKind, kind);
 
@@ -427,10 +413,9 @@ void ExchangeWindowTest::closeBoxStartsAfresh() {
     first->windowHandle()->close();
     QVERIFY(m_keeper->exchangeWindow(kind) == nullptr);
     deleteDiscarded();
-    QVERIFY(first && first->isHidden());
+    QVERIFY(first.isNull());
 
     ExchangeWindow& second = open(kind);
-    QCOMPARE(&second, first.data());
     QVERIFY(framedNames(second).isEmpty());
     QCOMPARE(second.focusWidget(), second.findChild<QWidget*>(QStringLiteral("closeButton")));
 }
@@ -477,13 +462,12 @@ void ExchangeWindowTest::closeAllClosesHiddenWindows() {
     QVERIFY(m_keeper->exchangeMenu() == nullptr);
     deleteDiscarded();
     for (const auto& window : windows) {
-        QVERIFY(window && window->isHidden());
+        QVERIFY(window.isNull());
     }
-    QVERIFY(menu && menu->isHidden());
+    QVERIFY(menu.isNull());
     QVERIFY(m_owner->isVisible());
-    // The 50 yen window kept by とじる starts afresh too.
+    // The 50 yen window kept by とじる is made anew too.
     ExchangeWindow& again = open(MoneyKind::coin50);
-    QCOMPARE(&again, windows[3].data());
     QVERIFY(framedNames(again).isEmpty());
 }
 

@@ -16,9 +16,9 @@
 #include <array>
 #include <memory>
 
+#include "dialogfixture.h"
 #include "modalwatcher.h"
 #include "shop/coinbreakdown.h"
-#include "testshop.h"
 #include "ui/controls/clickablepicture.h"
 #include "ui/layout/designscaler.h"
 #include "ui/layout/formbuilder.h"
@@ -39,7 +39,7 @@ const QString kLimitMessage = QStringLiteral("2000円までしか対応してい
 
 }  // namespace
 
-class HintWindowTest final : public QObject {
+class HintWindowTest final : public DialogFixture<ui::HintWindow> {
     Q_OBJECT
 
 private slots:
@@ -67,54 +67,28 @@ private slots:
     void closeBoxCloses();
 
 private:
-    ui::HintWindow& open();
-    QWidget* named(const QString& name) const { return m_window->findChild<QWidget*>(name); }
     QLineEdit* amountBox() const {
         return m_window->findChild<QLineEdit*>(QStringLiteral("amountBox"));
     }
     QString pattern() const { return rowPattern(*m_window, ui::kHintRowSlots); }
-
-    std::unique_ptr<TestShop> m_host;
-    QPointer<ui::HintWindow> m_window;
-    std::unique_ptr<QSignalSpy> m_explainButtonNoLongerNeeded;
 };
 
 void HintWindowTest::init() {
-    m_host = std::make_unique<TestShop>();
+    setUp();
 }
 
 void HintWindowTest::cleanup() {
-    m_explainButtonNoLongerNeeded.reset();
-    m_host.reset();  // takes its windows along
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    tearDown();
 }
 
-ui::HintWindow& HintWindowTest::open() {
-    m_window = new ui::HintWindow(m_host->shop(), m_host->owner());
-    // The window tells the shop window once it is on screen, after its keeper has connected it.
-    m_explainButtonNoLongerNeeded =
-        std::make_unique<QSignalSpy>(m_window.data(), &ui::HintWindow::explainButtonNoLongerNeeded);
-    m_window->show();
-    if (!QTest::qWaitForWindowExposed(m_window)) {
-        qWarning("the hint window was not exposed");
-    }
-    return *m_window;
-}
-
+// Caption, size and frame are the design's (checked with every design); the window is a dialog
+// of the shop window that leaves the shop usable.
 void HintWindowTest::window() {
     ui::HintWindow& hint = open();
     QCOMPARE(hint.objectName(), QStringLiteral("hintWindow"));
-    QCOMPARE(hint.windowTitle(), QStringLiteral("ヒント"));
-    QCOMPARE(hint.size(), QSize(340, 362));
-    QCOMPARE(hint.minimumSize(), hint.maximumSize());
     QCOMPARE(hint.parentWidget(), m_host->owner());
     QCOMPARE(hint.windowType(), Qt::Dialog);
-    QVERIFY(!(hint.windowFlags() & Qt::WindowMinimizeButtonHint));
-    QVERIFY(!(hint.windowFlags() & Qt::WindowMaximizeButtonHint));
-    QVERIFY(hint.windowFlags() & Qt::WindowCloseButtonHint);
     QVERIFY(!hint.isModal());
-    QCOMPARE(hint.palette().color(QPalette::Window), QColor(255, 255, 255));
-    QVERIFY(!hint.windowIcon().isNull());
 }
 
 void HintWindowTest::controls_data() {
@@ -380,23 +354,21 @@ void HintWindowTest::conversionLeavesBorders() {
 
 void HintWindowTest::closeButtonCloses() {
     open();
-    QSignalSpy closed(m_window.data(), &ui::HintWindow::closed);
     QTest::mouseClick(named("closeButton"), Qt::LeftButton);
-    QCOMPARE(closed.count(), 1);
+    QCOMPARE(m_closed->count(), 1);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    // Hidden and kept for its keeper to start afresh.
-    QVERIFY(m_window && m_window->isHidden());
+    // Gone: the next opening makes a new one.
+    QVERIFY(m_window.isNull());
     // Closing changes nothing in the shop window: かいせつ stays hidden, the tray as it was.
     QCOMPARE(m_explainButtonNoLongerNeeded->count(), 1);
 }
 
 void HintWindowTest::closeBoxCloses() {
     open();
-    QSignalSpy closed(m_window.data(), &ui::HintWindow::closed);
     m_window->close();
-    QCOMPARE(closed.count(), 1);
+    QCOMPARE(m_closed->count(), 1);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QVERIFY(m_window && m_window->isHidden());
+    QVERIFY(m_window.isNull());
 }
 
 QTEST_MAIN(HintWindowTest)

@@ -131,16 +131,11 @@ Counts WalletSettingWindowTest::startCounts() const {
 
 void WalletSettingWindowTest::window() {
     ui::WalletSettingWindow& setting = open();
+    // Caption, size and frame are the design's (checked with every design). No owner: it has
+    // its own place in the taskbar.
     QCOMPARE(setting.objectName(), QStringLiteral("walletSettingWindow"));
-    QCOMPARE(setting.windowTitle(), QStringLiteral("所持金設定"));
-    QCOMPARE(setting.size(), QSize(296, 391));
-    QCOMPARE(setting.minimumSize(), setting.maximumSize());
-    // No owner: it has its own place in the taskbar.
     QCOMPARE(setting.parentWidget(), nullptr);
     QCOMPARE(setting.windowType(), Qt::Window);
-    QVERIFY(!(setting.windowFlags() & Qt::WindowMinimizeButtonHint));
-    QVERIFY(!(setting.windowFlags() & Qt::WindowMaximizeButtonHint));
-    QVERIFY(setting.windowFlags() & Qt::WindowCloseButtonHint);
     QVERIFY(!setting.isModal());
 
     auto* label = m_window->findChild<QLabel*>(QStringLiteral("instructionLabel"));

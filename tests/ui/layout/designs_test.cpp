@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Checks that hold for every window design: names that are unique, containers listed before their
 // contents, every member of the window's typed struct filled, every control inside its container
-// at the designed size and scaled, and tab numbers that are not given twice.
+// at the designed size and scaled, and tab numbers that are not given twice; and each dialog
+// window's name, caption, size and frame as designed.
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -236,6 +238,7 @@ QString nameOf(const Placement& p) {
 }  // namespace
 
 Q_DECLARE_METATYPE(DesignCase)
+Q_DECLARE_METATYPE(const WindowDesign*)
 
 class DesignsTest final : public QObject {
     Q_OBJECT
@@ -251,6 +254,8 @@ private slots:
     void controlsLieInsideTheirContainers();
     void tabNumbersAreGivenOnce_data() { addDesigns(); }
     void tabNumbersAreGivenOnce();
+    void dialogWindowIsAsDesigned_data();
+    void dialogWindowIsAsDesigned();
 
 private:
     static void addDesigns();
@@ -363,6 +368,71 @@ void DesignsTest::tabNumbersAreGivenOnce() {
                  qPrintable(QStringLiteral("%1: %2").arg(nameOf(p)).arg(p.tabOrder)));
         numbers.insert(p.tabOrder);
     }
+}
+
+void DesignsTest::dialogWindowIsAsDesigned_data() {
+    QTest::addColumn<const WindowDesign*>("design");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QSize>("client");
+    QTest::addColumn<Qt::WindowType>("type");
+    QTest::addColumn<QColor>("back");  // invalid: the face of the toolkit's buttons
+
+    using enum shop::MoneyKind;
+    // The wallet setting window alone has its own place in the taskbar; the others are dialogs
+    // of the shop window, whatever their frame, so that they stay above it.
+    const auto row = [](const char* tag, const WindowDesign& design, const char* name,
+                        const char* caption, QSize client, Qt::WindowType type,
+                        QColor back = QColor(255, 255, 255)) {
+        QTest::newRow(tag) << &design << QString::fromUtf8(name) << QString::fromUtf8(caption)
+                           << client << type << back;
+    };
+    row("hint", ui::hintWindowDesign(), "hintWindow", "ヒント", {340, 362}, Qt::Dialog);
+    row("explanation", ui::explanationWindowDesign(), "explanationWindow", "かいせつ", {355, 485},
+        Qt::Dialog);
+    row("wallet setting", ui::walletSettingWindowDesign(), "walletSettingWindow", "所持金設定",
+        {296, 391}, Qt::Window, QColor());
+    row("exchange menu", ui::exchangeMenuDesign(), "exchangeMenu", "りょうがえ", {342, 178},
+        Qt::Dialog);
+    row("1000 yen", ui::exchangeWindowDesign(note1000), "exchange1000Window",
+        "りょうがえ：１０００円", {416, 406}, Qt::Dialog);
+    row("500 yen", ui::exchangeWindowDesign(coin500), "exchange500Window", "りょうがえ：５００円",
+        {303, 146}, Qt::Dialog);
+    row("100 yen", ui::exchangeWindowDesign(coin100), "exchange100Window", "りょうがえ：１００円",
+        {327, 399}, Qt::Dialog);
+    row("50 yen", ui::exchangeWindowDesign(coin50), "exchange50Window", "りょうがえ：５０円",
+        {330, 136}, Qt::Dialog);
+    row("10 yen", ui::exchangeWindowDesign(coin10), "exchange10Window", "りょうがえ：１０円",
+        {289, 375}, Qt::Dialog);
+    row("5 yen", ui::exchangeWindowDesign(coin5), "exchange5Window", "りょうがえ：５円", {287, 129},
+        Qt::Dialog);
+}
+
+// Not resizable, a close box but no minimize or maximize button, with the program's icon.
+void DesignsTest::dialogWindowIsAsDesigned() {
+    QFETCH(const WindowDesign*, design);
+    QFETCH(QString, name);
+    QFETCH(QString, caption);
+    QFETCH(QSize, client);
+    QFETCH(Qt::WindowType, type);
+    QFETCH(QColor, back);
+
+    QWidget window;
+    FormBuilder::applyWindow(*design, &window, &window);
+    QCOMPARE(window.objectName(), name);
+    QCOMPARE(window.windowTitle(), caption);
+    QCOMPARE(window.size(), client);
+    QCOMPARE(window.minimumSize(), client);
+    QCOMPARE(window.maximumSize(), client);
+    QCOMPARE(window.windowType(), type);
+    const Qt::WindowFlags flags = window.windowFlags();
+    QVERIFY(flags & Qt::WindowCloseButtonHint);
+    QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
+    QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+    QVERIFY(!window.windowIcon().isNull());
+    QVERIFY(window.autoFillBackground());
+    QCOMPARE(window.palette().color(QPalette::Window),
+             back.isValid() ? back : QApplication::palette().color(QPalette::Button));
 }
 
 QTEST_MAIN(DesignsTest)

@@ -3,6 +3,7 @@
 // and a purchase close, and that closing the shop closes every one of them.
 #include <QApplication>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -71,7 +72,7 @@ private slots:
     void exchangeWindowsStayAboveTheShop();
     void reopeningRaisesAndActivates();
     void titlesAreTheDesignedCaptions();
-    void dialogsAreMadeAfterTheFirstFrame();
+    void dialogsAreMadeWhenOpened();
 };
 
 void ShopScreenDialogsTest::hintOpensAndAPurchaseClosesIt() {
@@ -405,58 +406,39 @@ void ShopScreenDialogsTest::titlesAreTheDesignedCaptions() {
     }
 }
 
-// The dialog windows the shop window owns, built ahead or opened.
+// The dialog windows the shop window owns.
 int ownedDialogs(const ui::ShopScreen& screen) {
     return static_cast<int>(
         screen.findChildren<ui::DesignedWindow*>(Qt::FindDirectChildrenOnly).size());
 }
 
-// Counts the shop's dialog windows at its first paint.
-class FirstPaintWatch final : public QObject {
-public:
-    explicit FirstPaintWatch(ui::ShopScreen& screen) : m_screen(screen) {
-        screen.installEventFilter(this);
-    }
-    int dialogsAtFirstPaint = -1;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint && dialogsAtFirstPaint < 0) {
-            dialogsAtFirstPaint = ownedDialogs(m_screen);
-        }
-        return false;
-    }
-
-private:
-    ui::ShopScreen& m_screen;
-};
-
-// The dialog windows are made while the shop waits for the child, not before its first frame,
-// and wait hidden until they are asked for.
-void ShopScreenDialogsTest::dialogsAreMadeAfterTheFirstFrame() {
+// A dialog window exists only while it is open: none is made before the child asks for it, and
+// one that closes is deleted.
+void ShopScreenDialogsTest::dialogsAreMadeWhenOpened() {
     shop::ScriptedRandom random;
     speech::RecordingSpeaker speaker;
     ui::ShopScreen screen(random, speaker, QString());
-    const FirstPaintWatch watch(screen);
-    QSignalSpy prepared(&screen.dialogs(), &ui::DialogKeeper::prepared);
     screen.show();
     QVERIFY(QTest::qWaitForWindowExposed(&screen));
-    QTRY_COMPARE(prepared.count(), 1);
-    QCOMPARE(watch.dialogsAtFirstPaint, 0);
-    // The hint, the explanation, the exchange menu and six exchange windows.
-    QCOMPARE(ownedDialogs(screen), 9);
+    QTest::qWait(100);
+    QCOMPARE(ownedDialogs(screen), 0);
     for (QWidget* window : QApplication::topLevelWidgets()) {
-        QVERIFY2(!window->isVisible() || window == &screen, qPrintable(window->objectName()));
+        QVERIFY2(!qobject_cast<ui::DesignedWindow*>(window), qPrintable(window->objectName()));
     }
-    QVERIFY(screen.dialogs().isPrepared());
-    // None is open until the child opens it.
-    QCOMPARE(screen.dialogs().hint(), nullptr);
-    QCOMPARE(screen.dialogs().walletSetting(), nullptr);
-    QCOMPARE(screen.dialogs().exchangeWindow(shop::MoneyKind::coin50), nullptr);
-    // Opening one shows the window made ahead.
+
     screen.dialogs().openExchangeMenu();
-    QCOMPARE(ownedDialogs(screen), 9);
-    QVERIFY(screen.dialogs().exchangeMenu() && screen.dialogs().exchangeMenu()->isVisible());
+    QCOMPARE(ownedDialogs(screen), 1);
+    // Choosing a kind closes the menu, which goes, and opens the window of that kind.
+    screen.dialogs().exchangeMenu()->onKindClicked(shop::MoneyKind::note1000);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(ownedDialogs(screen), 1);
+    QPointer<ui::ExchangeWindow> window =
+        screen.dialogs().exchangeWindow(shop::MoneyKind::note1000);
+    QVERIFY(window && window->isVisible());
+    window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(window.isNull());
+    QCOMPARE(ownedDialogs(screen), 0);
 }
 
 QTEST_MAIN(ShopScreenDialogsTest)
