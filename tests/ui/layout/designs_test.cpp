@@ -26,11 +26,15 @@
 #include "shopscreendesign.h"
 #include "ui/controls/linecontrol.h"
 #include "ui/controls/sentencebox.h"
+#include "ui/layout/designfont.h"
 #include "ui/layout/formbuilder.h"
 #include "ui/layout/placement.h"
 #include "walletsettingwindowdesign.h"
 
+using design::designFont;
+using design::defaultUiFont;
 using design::FormBuilder;
+using design::kSmallestReadableFactor;
 using design::MenuPlacement;
 using design::Placement;
 using design::WindowDesign;
@@ -250,6 +254,8 @@ private slots:
     void controlsLieInsideTheirContainers();
     void tabNumbersAreGivenOnce_data() { addDesigns(); }
     void tabNumbersAreGivenOnce();
+    void textsStayReadableAtTheSmallestFactor_data() { addDesigns(); }
+    void textsStayReadableAtTheSmallestFactor();
 
 private:
     static void addDesigns();
@@ -361,6 +367,22 @@ void DesignsTest::tabNumbersAreGivenOnce() {
         QVERIFY2(!numbers.contains(p.tabOrder),
                  qPrintable(QStringLiteral("%1: %2").arg(nameOf(p)).arg(p.tabOrder)));
         numbers.insert(p.tabOrder);
+    }
+}
+
+// On a screen too small for the design the windows shrink, but no text below what a child can
+// still read.
+void DesignsTest::textsStayReadableAtTheSmallestFactor() {
+    QFETCH(DesignCase, design);
+    constexpr int kReadablePixels = 9;
+    QVERIFY(defaultUiFont().pixelSize() * kSmallestReadableFactor >= kReadablePixels);
+    for (const Placement& p : design.design->controls) {
+        if (p.fontPoints <= 0) {
+            continue;
+        }
+        const int pixels = designFont(p.fontPoints, false, kSmallestReadableFactor).pixelSize();
+        QVERIFY2(pixels >= kReadablePixels,
+                 qPrintable(QStringLiteral("%1: %2 px").arg(nameOf(p)).arg(pixels)));
     }
 }
 
