@@ -35,6 +35,7 @@ void Shop::toggleShowWalletTotal() {
 
 QuestionSignals Shop::startQuestion() {
     m_state.paidTooLittle = false;
+    m_state.priceChosen = false;
     for (int j = 0; j < kSlotCount; ++j) {
         drawSlot(j, DrawMode::SetUp);
     }
@@ -51,6 +52,7 @@ void Shop::dealWallet() {
 }
 
 void Shop::redrawGoods() {
+    m_state.priceChosen = false;
     for (int j = 0; j < kSlotCount; ++j) {
         drawSlot(j, DrawMode::Redraw);
     }
@@ -61,8 +63,13 @@ std::int16_t Shop::choose(int slot) {
         return m_state.price;
     }
     m_state.price = m_state.goodsSlots[slot].shownPrice;
+    m_state.priceChosen = true;
     m_state.chosenSlot = static_cast<std::int16_t>(slot);
     return m_state.price;
+}
+
+std::optional<std::int16_t> Shop::chosenPrice() const {
+    return m_state.priceChosen ? std::optional(m_state.price) : std::nullopt;
 }
 
 void Shop::putInTray(MoneyKind kind) {
@@ -107,6 +114,7 @@ Payment Shop::pay() {
             break;
         case Outcome::Accepted: {
             m_money.clearTray();
+            m_state.priceChosen = false;
             ListPlacement& placement = payment.placement;
             placement.position = m_state.listCount;
             placement.goods = m_state.goodsSlots[m_state.chosenSlot].goods;

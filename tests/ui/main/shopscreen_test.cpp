@@ -110,6 +110,8 @@ private slots:
     void keyboardReachesOnlyWhatIsSeen();
     void focusLeavesAnEmptiedPlace_data();
     void focusLeavesAnEmptiedPlace();
+    void pricePanelShowsOnlyAPriceOnScreen_data();
+    void pricePanelShowsOnlyAPriceOnScreen();
     void purchaseAtListPositionTen();
     void setUpAfterPayingTooLittle();
     void tooMuchWithChangeOfFifty();
@@ -832,6 +834,40 @@ void ShopScreenTest::focusLeavesAnEmptiedPlace() {
     QVERIFY2(focus != f.control(place), "the focus stayed on the empty place");
     QVERIFY2(focus->isVisible() && (focus->focusPolicy() & Qt::TabFocus),
              qPrintable(focus->objectName()));
+}
+
+void ShopScreenTest::pricePanelShowsOnlyAPriceOnScreen_data() {
+    QTest::addColumn<bool>("newQuestion");  // かえない, or else ほかのしなもの
+    QTest::newRow("cannot buy") << true;
+    QTest::newRow("other goods") << false;
+}
+
+// The price panel stays open across new goods, but the price of goods that have left the screen
+// leaves it with them.
+void ShopScreenTest::pricePanelShowsOnlyAPriceOnScreen() {
+    QFETCH(bool, newQuestion);
+    ShopScreenFixture f;
+    f.startQuestion(kJuiceCakeSocks, {0, 0, 1, 0, 0, 0});  // 50 yen: かえない is offered
+    QVERIFY(f.shown("cannotBuyButton"));
+    f.click("goodsButton(1)");
+    f.click("priceHintButton");
+    QCOMPARE(f.caption("panelPrice"), QStringLiteral("126円"));
+    if (newQuestion) {
+        f.scriptQuestion({3, 3, 6}, {0, 0, 0}, kRichWallet);
+        f.click("cannotBuyButton");
+    } else {
+        f.click("rechooseButton");
+        // Two erasers and socks, each at its lowest price.
+        f.random().add({0.35, 0.0, 0.35, 0.0, 0.25, 0.0});
+        f.click("otherGoodsButton");
+    }
+    const std::string_view eraser = shop::kGoods[3].name;
+    QCOMPARE(f.caption("goodsButton(0)"),
+             QString::fromUtf8(eraser.data(), static_cast<qsizetype>(eraser.size())));
+    QVERIFY(f.shown("pricePanel"));
+    QCOMPARE(f.caption("panelPrice"), QString());
+    f.click("goodsButton(2)");
+    QCOMPARE(f.caption("panelPrice"), f.caption("bubbleAmount"));
 }
 
 // Nine purchases, a payment too small, and a purchase: the list count has reached 10, so the
