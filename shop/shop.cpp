@@ -141,6 +141,11 @@ void Shop::discardSettingChanges() {
 
 SettingOutcome Shop::applyWalletSetting() {
     m_applied = m_setting;
+    // Money in the tray goes back to the wallet before the wallet is replaced: no coin leaves the
+    // child's sight without going back to the wallet first.
+    if (m_money.getTray().total() > 0) {
+        m_money.clearTray();
+    }
     bool anyCount = false;
     for (const MoneyKind kind : kWalletKinds) {
         m_money.writeWallet(kind, m_setting.count(kind));
