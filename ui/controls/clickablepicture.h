@@ -47,20 +47,12 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void showEvent(QShowEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
     int borderWidth() const { return m_look.bordered ? 1 : 0; }
     void fitToPicture();
-    // Where the picture hides what lies behind it: empty where that is not certain.
-    QRect coveredByPicture() const;
-    // A stretched image its picture covers is opaque: the toolkit then paints nothing behind it,
-    // neither when the image is repainted (a new picture in the purchase list) nor when the
-    // control behind it is.
-    void takeOpaquenessFromPicture();
 
     Look m_look;
     std::optional<PictureId> m_picture;

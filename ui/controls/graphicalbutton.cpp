@@ -19,10 +19,6 @@ namespace {
 constexpr int kBorder = 1;
 constexpr int kBevel = 1;
 constexpr int kShadow = 2;
-// Looks whose faces a button keeps: enough for a goods button to find every goods of the shop
-// again, few enough that a goods button holds about a megabyte at the designed size (its up,
-// down and disabled faces of every look) and some six at full screen.
-constexpr std::size_t kKeptLooks = 12;
 
 QColor mixed(const QColor& a, const QColor& b, double share) {
     const auto channel = [share](int from, int to) {
@@ -242,30 +238,6 @@ void GraphicalButton::paintPicture(QPainter& painter, const QRect& area, bool do
     painter.drawPixmap(QRectF(corner, shown), pixmap, QRectF(pixmap.rect()));
 }
 
-const QPixmap& GraphicalButton::face(bool down) {
-    const FaceLook look{
-        size(), devicePixelRatioF(), text(), font(), palette().cacheKey(), m_picture, m_scale};
-    const auto kept = std::find_if(m_faces.begin(), m_faces.end(),
-                                   [&look](const Faces& faces) { return faces.look == look; });
-    if (kept == m_faces.end()) {
-        if (m_faces.size() >= kKeptLooks) {
-            m_faces.pop_back();
-        }
-        m_faces.insert(m_faces.begin(), Faces{look, {}});
-    } else if (kept != m_faces.begin()) {
-        std::rotate(m_faces.begin(), kept, kept + 1);
-    }
-    QPixmap& face = m_faces.front().byState[(down ? 1 : 0) + (isEnabled() ? 0 : 2)];
-    if (face.isNull()) {
-        // The face is opaque: every pixel is painted, so the pixmap needs no clearing.
-        face = QPixmap(look.size * look.ratio);
-        face.setDevicePixelRatio(look.ratio);
-        QPainter painter(&face);
-        paintWhole(painter, down);
-    }
-    return face;
-}
-
 void GraphicalButton::paintWhole(QPainter& painter, bool down) const {
     paintFace(painter, down);
 
@@ -296,7 +268,7 @@ void GraphicalButton::paintEvent(QPaintEvent* event) {
         return;
     }
     QPainter painter(this);
-    painter.drawPixmap(0, 0, face(isDown() || isChecked()));
+    paintWhole(painter, isDown() || isChecked());
     if (hasFocus()) {
         drawFocusMark(painter, *this, kBorder);
     }

@@ -4,9 +4,7 @@
 #include <QFont>
 #include <QPixmap>
 #include <QPushButton>
-#include <array>
 #include <optional>
-#include <vector>
 
 #include "ui/pictures/pictureid.h"
 
@@ -50,33 +48,10 @@ private:
 
     void paintOpaque();
     void paintWhole(QPainter& painter, bool down) const;
-    const QPixmap& face(bool down);
-
-    // What a painted face shows besides its state: a face painted for other values is stale.
-    struct FaceLook {
-        QSize size;
-        qreal ratio = 0.0;
-        QString text;
-        QFont font;
-        qint64 palette = 0;
-        std::optional<PictureId> picture;
-        double scale = 0.0;
-        friend bool operator==(const FaceLook&, const FaceLook&) = default;
-    };
-
-    // The faces painted for one look, by state (up or down, enabled or not).
-    struct Faces {
-        FaceLook look;
-        std::array<QPixmap, 4> byState;
-    };
 
     std::optional<PictureId> m_picture;
     bool m_graphical = false;
     double m_scale = 1.0;
-    // The faces of the looks shown last, the latest first. Text drawn afresh costs most of a
-    // repaint; pressing, releasing and redrawing a button over a change beside it show one of
-    // these, and so does a goods button showing again goods it has shown before.
-    std::vector<Faces> m_faces;
 };
 
 }  // namespace design

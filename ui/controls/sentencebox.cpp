@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/controls/sentencebox.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QTextLayout>
 #include <algorithm>
-
-#include "ui/controls/keptpainting.h"
+#include <utility>
 
 namespace design {
 
@@ -15,10 +16,102 @@ namespace {
 
 // The margin a text edit's document keeps on every side of its text, in pixels.
 constexpr qreal kMargin = 1;
-// Sentences whose paintings are kept: the shop's few sentences and the prices of recent questions.
-constexpr std::size_t kMostKept = 8;
-// Sentences remembered as seen once, so that a second showing keeps the painting.
-constexpr std::size_t kMostSeenOnce = 16;
+
+// What a screen reader meets in the shop's sentence box: static text, as a label is, whose name
+// and text are the sentence, with each character's place on the screen for a reader that follows
+// the text as it reads. The box cannot be written in or selected, so it has no caret and no
+// selection.
+class SentenceBoxAccessible final : public QAccessibleWidget, public QAccessibleTextInterface {
+public:
+    explicit SentenceBoxAccessible(SentenceBox* box);
+
+    // The factory that gives every sentence box this interface; installed once by the box.
+    static QAccessibleInterface* create(const QString& className, QObject* object);
+
+    QString text(QAccessible::Text kind) const override;
+    void* interface_cast(QAccessible::InterfaceType type) override;
+
+    // QAccessibleTextInterface
+    void selection(int selectionIndex, int* startOffset, int* endOffset) const override;
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QString text(int startOffset, int endOffset) const override;
+    int characterCount() const override;
+    QRect characterRect(int offset) const override;
+    int offsetAtPoint(const QPoint& point) const override;
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int offset, int* startOffset, int* endOffset) const override;
+
+private:
+    const SentenceBox* box() const;
+};
+
+SentenceBoxAccessible::SentenceBoxAccessible(SentenceBox* box)
+    : QAccessibleWidget(box, QAccessible::StaticText) {}
+
+QAccessibleInterface* SentenceBoxAccessible::create(const QString& className, QObject* object) {
+    if (className == QLatin1String(SentenceBox::staticMetaObject.className())) {
+        if (auto* box = qobject_cast<SentenceBox*>(object)) {
+            return new SentenceBoxAccessible(box);
+        }
+    }
+    return nullptr;
+}
+
+const SentenceBox* SentenceBoxAccessible::box() const {
+    return static_cast<const SentenceBox*>(widget());
+}
+
+QString SentenceBoxAccessible::text(QAccessible::Text kind) const {
+    if (kind == QAccessible::Name) {
+        return box()->text();
+    }
+    return QAccessibleWidget::text(kind);
+}
+
+void* SentenceBoxAccessible::interface_cast(QAccessible::InterfaceType type) {
+    if (type == QAccessible::TextInterface) {
+        return static_cast<QAccessibleTextInterface*>(this);
+    }
+    return QAccessibleWidget::interface_cast(type);
+}
+
+void SentenceBoxAccessible::selection(int, int* startOffset, int* endOffset) const {
+    *startOffset = 0;
+    *endOffset = 0;
+}
+
+QString SentenceBoxAccessible::text(int startOffset, int endOffset) const {
+    const QString sentence = box()->text();
+    const int length = static_cast<int>(sentence.size());
+    startOffset = qBound(0, startOffset, length);
+    endOffset = qBound(startOffset, endOffset, length);
+    return sentence.mid(startOffset, endOffset - startOffset);
+}
+
+int SentenceBoxAccessible::characterCount() const {
+    return static_cast<int>(box()->text().size());
+}
+
+QRect SentenceBoxAccessible::characterRect(int offset) const {
+    const QRect inBox = box()->characterRect(offset);
+    return inBox.isNull() ? QRect() : inBox.translated(box()->mapToGlobal(QPoint(0, 0)));
+}
+
+int SentenceBoxAccessible::offsetAtPoint(const QPoint& point) const {
+    return box()->offsetAt(box()->mapFromGlobal(point));
+}
+
+QString SentenceBoxAccessible::attributes(int offset, int* startOffset, int* endOffset) const {
+    // One run of the same font and colours: the whole sentence.
+    *startOffset = offset >= 0 && offset < characterCount() ? 0 : -1;
+    *endOffset = *startOffset == 0 ? characterCount() : -1;
+    return QString();
+}
 
 }  // namespace
 
@@ -27,27 +120,36 @@ SentenceBox::SentenceBox(QWidget* parent) : QWidget(parent) {
     setForegroundRole(QPalette::Text);
     // Every pixel is painted by the box itself, its background with the sentence.
     setAttribute(Qt::WA_OpaquePaintEvent);
+    static const bool accessibleAsText = [] {
+        QAccessible::installFactory(&SentenceBoxAccessible::create);
+        return true;
+    }();
+    Q_UNUSED(accessibleAsText);
 }
 
 void SentenceBox::setText(const QString& text) {
     if (text == m_text) {
         return;
     }
-    m_text = text;
-    // A screen reader reads the sentence as the box's name, and hears of each new one.
-    setAccessibleName(text);
+    const QString before = std::exchange(m_text, text);
+    // A screen reader hears of each new sentence, as of a label's new text.
+    if (QAccessible::isActive()) {
+        QAccessibleTextUpdateEvent changed(this, 0, before, m_text);
+        QAccessible::updateAccessibility(&changed);
+        QAccessibleEvent renamed(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&renamed);
+    }
     update();
 }
 
-void SentenceBox::drawSentence(QPainter& painter) const {
-    // Laid out as a text edit lays out one paragraph: wrapped at a word boundary or, where a word
-    // does not fit, anywhere; each line's leading included; the margin at the left and the top.
-    QTextLayout layout(m_text, font(), this);
+void SentenceBox::layOut(QTextLayout& layout) const {
+    // Wrapped at a word boundary or, where a word does not fit, anywhere; each line's leading
+    // included; the margin at the left and the top.
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     layout.setTextOption(option);
     layout.beginLayout();
-    qreal height = 0;
+    qreal height = kMargin;
     for (;;) {
         QTextLine line = layout.createLine();
         if (!line.isValid()) {
@@ -59,73 +161,43 @@ void SentenceBox::drawSentence(QPainter& painter) const {
         height += line.height();
     }
     layout.endLayout();
-    painter.setPen(palette().color(foregroundRole()));
-    layout.draw(&painter, QPointF(0, kMargin));
 }
 
-const QImage* SentenceBox::keptPainting(const QPainter& target) {
-    const QImage::Format format = copyableFormat(&target);
-    if (format == QImage::Format_Invalid || !copiesLandAlike(&target)) {
-        return nullptr;
+QRect SentenceBox::characterRect(int offset) const {
+    if (offset < 0 || offset >= m_text.size()) {
+        return QRect();
     }
-    const qreal ratio = target.device()->devicePixelRatio();
-    const QRgb ink = palette().color(foregroundRole()).rgba();
-    const QRgb base = palette().color(backgroundRole()).rgba();
-    // Every kept painting has the same size, ratio, format and colours (an active and an inactive
-    // window may differ in them), so the newest one tells whether they still fit.
-    if (!m_kept.empty()) {
-        const Kept& newest = m_kept.front();
-        if (newest.image.format() != format || newest.image.devicePixelRatio() != ratio ||
-            newest.image.size() != size() * ratio || newest.ink != ink || newest.base != base) {
-            m_kept.clear();
+    QTextLayout layout(m_text, font(), this);
+    layOut(layout);
+    const QTextLine line = layout.lineForTextPosition(offset);
+    const qreal left = line.cursorToX(offset);
+    const qreal right = line.cursorToX(offset + 1);
+    return QRectF(QPointF(std::min(left, right), line.y()),
+                  QPointF(std::max(left, right), line.y() + line.height()))
+        .toAlignedRect();
+}
+
+int SentenceBox::offsetAt(QPoint point) const {
+    QTextLayout layout(m_text, font(), this);
+    layOut(layout);
+    for (int i = 0; i < layout.lineCount(); ++i) {
+        const QTextLine line = layout.lineAt(i);
+        if (point.y() >= line.y() && point.y() < line.y() + line.height() &&
+            point.x() >= line.x() && point.x() < line.x() + line.naturalTextWidth()) {
+            return line.xToCursor(point.x(), QTextLine::CursorOnCharacter);
         }
     }
-    const auto found = std::find_if(m_kept.begin(), m_kept.end(),
-                                    [this](const Kept& kept) { return kept.text == m_text; });
-    if (found != m_kept.end()) {
-        std::rotate(m_kept.begin(), found, std::next(found));
-        return &m_kept.front().image;
-    }
-    // A sentence shown for the first time may never come again (a new price): painted as it is.
-    const auto seen = std::find(m_seenOnce.begin(), m_seenOnce.end(), m_text);
-    if (seen == m_seenOnce.end()) {
-        if (m_seenOnce.size() >= kMostSeenOnce) {
-            m_seenOnce.pop_back();
-        }
-        m_seenOnce.push_front(m_text);
-        return nullptr;
-    }
-    m_seenOnce.erase(seen);
-    // The least recently shown painting gives up its image: same size and format, and painted on
-    // before, so that no memory is handed back and asked for again with every new sentence.
-    Kept kept;
-    if (m_kept.size() >= kMostKept) {
-        kept = std::move(m_kept.back());
-        m_kept.pop_back();
-        kept.image.fill(base);
-    } else {
-        kept.image = keptImage(size(), &target, format, base);
-    }
-    kept.text = m_text;
-    kept.ink = ink;
-    kept.base = base;
-    {
-        QPainter onCopy(&kept.image);
-        onCopy.setRenderHints(target.renderHints());
-        drawSentence(onCopy);
-    }
-    m_kept.push_front(std::move(kept));
-    return &m_kept.front().image;
+    return -1;
 }
 
 void SentenceBox::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    if (const QImage* kept = keptPainting(painter)) {
-        drawKept(painter, event->region(), *kept);
-        return;
-    }
+    painter.setClipRegion(event->region());
     painter.fillRect(rect(), palette().brush(backgroundRole()));
-    drawSentence(painter);
+    QTextLayout layout(m_text, font(), this);
+    layOut(layout);
+    painter.setPen(palette().color(foregroundRole()));
+    layout.draw(&painter, QPointF(0, 0));
 }
 
 void SentenceBox::changeEvent(QEvent* event) {
@@ -134,7 +206,6 @@ void SentenceBox::changeEvent(QEvent* event) {
         case QEvent::PaletteChange:
         case QEvent::StyleChange:
         case QEvent::LayoutDirectionChange:
-            m_kept.clear();
             update();
             break;
         default:

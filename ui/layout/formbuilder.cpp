@@ -18,7 +18,6 @@
 #include "ui/controls/clickablepicture.h"
 #include "ui/controls/framecontrol.h"
 #include "ui/controls/graphicalbutton.h"
-#include "ui/controls/keptlabel.h"
 #include "ui/controls/linecontrol.h"
 #include "ui/controls/sentencebox.h"
 #include "ui/layout/designfont.h"
@@ -65,7 +64,7 @@ QWidget* makeButton(const Placement& p, QWidget* parent) {
 }
 
 QWidget* makeLabel(const Placement& p, QWidget* parent) {
-    auto* label = new KeptLabel(QString::fromUtf8(p.caption), parent);
+    auto* label = new QLabel(QString::fromUtf8(p.caption), parent);
     label->setAlignment((hasStyle(p, kRightAlign) ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop);
     label->setWordWrap(true);
     label->setTextFormat(Qt::PlainText);

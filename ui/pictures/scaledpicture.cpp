@@ -51,18 +51,6 @@ QSizeF renderedSize(PictureId id, qreal ratio, qreal devicePixelRatio) {
            devicePixelRatio;
 }
 
-// The rendering of a picture for the ratio, where what it covers is certain: rendered sharp at this
-// ratio (not a stand-in), at a whole-number pixel ratio, with no transparent parts. Null otherwise.
-QPixmap sharpOpaqueRendering(PictureId id, double factor, qreal devicePixelRatio) {
-    const qreal ratio = devicePixelRatio * factor;
-    if (devicePixelRatio != std::floor(devicePixelRatio) || devicePixelRatio < 1.0 ||
-        !pictureIsCached(id, ratio)) {
-        return QPixmap();
-    }
-    QPixmap pixmap = pictureFor(id, ratio);
-    return pixmap.hasAlphaChannel() ? QPixmap() : pixmap;
-}
-
 }  // namespace
 
 QSize scaledPictureSize(PictureId id, double factor) {
@@ -85,20 +73,6 @@ void drawScaledPicture(QPainter& painter, QPoint corner, PictureId id, double fa
     // resampled. At factor 1 this is the picture at its own size.
     const QSizeF size = QSizeF(pixmap.size()) / devicePixelRatio;
     painter.drawPixmap(QRectF(corner, size), pixmap, QRectF(pixmap.rect()));
-}
-
-QRect opaqueScaledPictureRect(PictureId id, QPoint corner, double factor, qreal devicePixelRatio) {
-    const QPixmap pixmap = sharpOpaqueRendering(id, factor, devicePixelRatio);
-    if (pixmap.isNull()) {
-        return {};
-    }
-    // Only whole logical pixels: a last device pixel of a column of its own is left out.
-    const int whole = static_cast<int>(devicePixelRatio);
-    return {corner, QSize(pixmap.width() / whole, pixmap.height() / whole)};
-}
-
-bool stretchedPictureIsOpaque(PictureId id, double factor, qreal devicePixelRatio) {
-    return !sharpOpaqueRendering(id, factor, devicePixelRatio).isNull();
 }
 
 void drawStretchedPicture(QPainter& painter, const QRect& target, PictureId id, double factor,

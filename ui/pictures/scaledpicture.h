@@ -22,16 +22,6 @@ QSize scaledPictureSize(PictureId id, double factor);
 void drawScaledPicture(QPainter& painter, QPoint corner, PictureId id, double factor,
                        qreal devicePixelRatio);
 
-// The rectangle a picture drawn at corner covers with opaque pixels, in the painter's logical
-// pixels: nothing behind it shows there. Empty where that is not certain: a stand-in smoothed to
-// the size, a picture with transparent parts, a pixel ratio that is not a whole number.
-QRect opaqueScaledPictureRect(PictureId id, QPoint corner, double factor, qreal devicePixelRatio);
-
-// Whether a picture drawn stretched into a rectangle covers all of it with opaque pixels: it is
-// rendered sharp for this ratio (not a stand-in), at a whole-number pixel ratio, and has no
-// transparent parts.
-bool stretchedPictureIsOpaque(PictureId id, double factor, qreal devicePixelRatio);
-
 // Draws a picture squeezed or stretched into a rectangle, rendered near the rectangle's size.
 void drawStretchedPicture(QPainter& painter, const QRect& target, PictureId id, double factor,
                           qreal devicePixelRatio);

@@ -58,19 +58,15 @@ QString firstWrongPixel(const QImage& shown, const QImage& art, int border,
     return QString();
 }
 
-// A window that counts its repaints, in a plain colour.
-class CountingWindow final : public QWidget {
+// A window in a plain colour.
+class PlainWindow final : public QWidget {
 public:
-    CountingWindow() {
+    PlainWindow() {
         setAutoFillBackground(true);
         QPalette palette = this->palette();
         palette.setColor(QPalette::Window, QColor(0, 128, 255));
         setPalette(palette);
     }
-    int paints = 0;
-
-protected:
-    void paintEvent(QPaintEvent*) override { ++paints; }
 };
 
 }  // namespace
@@ -202,10 +198,10 @@ private slots:
         QCOMPARE(picture.size(), pictureSized ? art * 2 + border : designed);
     }
 
-    // A picture stretched over the whole box hides what lies behind it: a new picture repaints the
-    // box alone, while a box left blank has what lies behind it repainted.
-    void stretchedPictureHidesWhatIsBehind() {
-        CountingWindow window;
+    // A new picture in a stretched box replaces the old one on screen; a box left blank shows what
+    // lies behind it again.
+    void stretchedPictureIsReplacedAndRemoved() {
+        PlainWindow window;
         window.resize(120, 100);
         auto* place = new ClickablePicture(&window, {.sizing = Sizing::stretched});
         place->setGeometry(20, 10, 41, 41);
@@ -213,24 +209,16 @@ private slots:
         place->setPicture(design::goodsPicture(0));
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QTRY_VERIFY(place->testAttribute(Qt::WA_OpaquePaintEvent));
-
-        // Shown on the goods buttons first, as in the shop, the next picture is rendered already.
-        design::pictureFor(design::goodsPicture(1), place->devicePixelRatioF());
         const QImage first = onScreen(window);
-        const int before = window.paints;
+
         place->setPicture(design::goodsPicture(1));
         QTRY_VERIFY(onScreen(window) != first);
-        QCOMPARE(window.paints, before);
-        // Painting it all again gives what the box alone painted (grabbing paints the window).
+        // What the box painted is what painting it all again gives (grabbing paints the window).
         QCOMPARE(onScreen(window), window.grab().toImage().convertToFormat(QImage::Format_RGB32));
 
-        const int painted = window.paints;
+        // A blank box shows what lies behind it, and the frame stays, over nothing.
         place->setPicture(std::nullopt);
-        QVERIFY(!place->testAttribute(Qt::WA_OpaquePaintEvent));
         QTRY_COMPARE(onScreen(window).pixel(40, 30), qRgb(0, 128, 255));
-        QVERIFY(window.paints > painted);
-        // The frame stays, over nothing.
         QCOMPARE(onScreen(window).pixel(20, 10), qRgb(0, 0, 0));
     }
 

@@ -2,9 +2,10 @@
 // The box the shop writes its sentences in stands in for a read-only, borderless text edit with a
 // one-pixel document margin, and must look exactly like one: the same line breaks, the same lines,
 // the same glyphs, at every scale of the window and whole-number pixel ratio, on both kinds of
-// image a window paints on, and whether it paints a sentence afresh or copies the painting it kept.
+// image a window paints on. A screen reader meets it as a label: static text carrying the sentence.
 #include "ui/controls/sentencebox.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
@@ -70,8 +71,8 @@ QImage rendered(QWidget& widget, qreal ratio, QImage::Format format) {
     return image;
 }
 
-// The box painted on a pixmap, a device of which it keeps no copies: painted afresh every time.
-QImage renderedAfresh(QWidget& widget, qreal ratio, QImage::Format format) {
+// The box painted on a pixmap, the device a window's backing store is on some platforms.
+QImage renderedOnPixmap(QWidget& widget, qreal ratio, QImage::Format format) {
     QPixmap pixmap(widget.size() * ratio);
     pixmap.setDevicePixelRatio(ratio);
     pixmap.fill(Qt::magenta);
@@ -95,8 +96,8 @@ class SentenceBoxTest final : public QObject {
 private slots:
     void looksLikeATextEdit_data();
     void looksLikeATextEdit();
-    void aSentenceMetAgainLooksTheSame();
     void followsTheFontAndColours();
+    void readsAsStaticText();
 };
 
 void SentenceBoxTest::looksLikeATextEdit_data() {
@@ -141,65 +142,25 @@ void SentenceBoxTest::looksLikeATextEdit() {
     Boxes boxes(text, factor);
     QVERIFY(QTest::qWaitForWindowExposed(&boxes.window));
     const QImage expected = rendered(*boxes.edit, ratio, format);
-    // Painted as it is the first time, kept the second time and copied the third.
-    QVERIFY(same(rendered(*boxes.box, ratio, format), expected, "first"));
-    QVERIFY(same(rendered(*boxes.box, ratio, format), expected, "second"));
-    QVERIFY(same(rendered(*boxes.box, ratio, format), expected, "kept"));
-    QVERIFY(same(renderedAfresh(*boxes.box, ratio, format), expected, "afresh"));
+    QVERIFY(same(rendered(*boxes.box, ratio, format), expected, "image"));
+    QVERIFY(same(renderedOnPixmap(*boxes.box, ratio, format), expected, "pixmap"));
 }
 
-// Sentences come and go: each looks as it did, and a painting kept for one sentence never shows
-// through in another's.
-void SentenceBoxTest::aSentenceMetAgainLooksTheSame() {
-    const QString welcome = design::shopText(shop::kWelcome);
-    const QString longest = design::shopText(shop::kSeriesEndShown).repeated(3);
-    Boxes boxes(welcome, 1.0);
-    QVERIFY(QTest::qWaitForWindowExposed(&boxes.window));
-    const auto grab = [&boxes](QWidget* widget) {
-        return rendered(*widget, 1.0, QImage::Format_RGB32);
-    };
-    // Shown, shown again (its painting kept) and a third time (the kept painting copied).
-    const auto show = [&boxes, &grab](const QString& text) {
-        boxes.box->setText(text);
-        QCOMPARE(boxes.box->text(), text);
-        boxes.edit->setPlainText(text);
-        const QImage expected = grab(boxes.edit);
-        for (const char* time : {"first", "second", "third"}) {
-            QVERIFY2(same(grab(boxes.box), expected, time), qPrintable(text + ", " + time));
-        }
-    };
-    show(welcome);
-    show(longest);
-    // More sentences than the box keeps paintings of: the first ones give up their images.
-    for (int price = 100; price < 120; ++price) {
-        show(design::shopText(shop::priceSentence(price)));
-        if (QTest::currentTestFailed()) {
-            return;
-        }
-    }
-    show(welcome);
-    show(longest);
-    show(design::shopText(shop::priceSentence(100)));
-}
-
-// A larger font, a new size, new colours or a disabled look are never answered with a painting
-// kept from before.
+// A new sentence, a larger font, a new size, new colours or a disabled look are followed at once.
 void SentenceBoxTest::followsTheFontAndColours() {
     const QString text = design::shopText(shop::kTooMuchShown);
     Boxes boxes(text, 1.0);
     QVERIFY(QTest::qWaitForWindowExposed(&boxes.window));
     const auto both = [&boxes]() { return std::array<QWidget*, 2>{boxes.box, boxes.edit}; };
-    // Painted twice at every step, so that a painting is kept before the next change.
     const auto bothAlike = [&boxes](const char* what) {
-        for (int time = 0; time < 2; ++time) {
-            if (!same(rendered(*boxes.box, 1.0, QImage::Format_RGB32),
-                      rendered(*boxes.edit, 1.0, QImage::Format_RGB32), what)) {
-                return false;
-            }
-        }
-        return true;
+        return same(rendered(*boxes.box, 1.0, QImage::Format_RGB32),
+                    rendered(*boxes.edit, 1.0, QImage::Format_RGB32), what);
     };
     QVERIFY(bothAlike("before"));
+    const QString longest = design::shopText(shop::kSeriesEndShown).repeated(3);
+    boxes.box->setText(longest);
+    boxes.edit->setPlainText(longest);
+    QVERIFY(bothAlike("sentence"));
     const QFont larger = design::designFont(kPoints, false, 1.5);
     for (QWidget* widget : both()) {
         widget->setFont(larger);
@@ -222,6 +183,37 @@ void SentenceBoxTest::followsTheFontAndColours() {
         widget->setEnabled(false);
     }
     QVERIFY(bothAlike("disabled"));
+}
+
+// A screen reader finds static text whose name and text are the sentence, each character where it
+// is drawn, and hears of every new sentence.
+void SentenceBoxTest::readsAsStaticText() {
+    const QString text = design::shopText(shop::priceSentence(273));
+    Boxes boxes(text, 1.0);
+    QVERIFY(QTest::qWaitForWindowExposed(&boxes.window));
+    QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(boxes.box);
+    QVERIFY(reader);
+    QCOMPARE(reader->role(), QAccessible::StaticText);
+    QCOMPARE(reader->text(QAccessible::Name), text);
+    QAccessibleTextInterface* textOf = reader->textInterface();
+    QVERIFY(textOf);
+    QCOMPARE(textOf->characterCount(), static_cast<int>(text.size()));
+    QCOMPARE(textOf->text(0, textOf->characterCount()), text);
+    QCOMPARE(textOf->text(3, 4), text.mid(3, 1));
+    // Every character lies inside the box on the screen, and the point in its middle names it.
+    const QRect onScreen(boxes.box->mapToGlobal(QPoint(0, 0)), boxes.box->size());
+    for (int offset = 0; offset < static_cast<int>(text.size()); ++offset) {
+        const QRect place = textOf->characterRect(offset);
+        QVERIFY2(onScreen.contains(place), qPrintable(QString::number(offset)));
+        QCOMPARE(textOf->offsetAtPoint(place.center()), offset);
+    }
+    QVERIFY(textOf->characterRect(static_cast<int>(text.size())).isNull());
+    QCOMPARE(textOf->offsetAtPoint(onScreen.bottomRight()), -1);
+
+    const QString next = design::shopText(shop::kThanksShown);
+    boxes.box->setText(next);
+    QCOMPARE(reader->text(QAccessible::Name), next);
+    QCOMPARE(textOf->text(0, textOf->characterCount()), next);
 }
 
 QTEST_MAIN(SentenceBoxTest)
