@@ -2,7 +2,10 @@
 // The shop window at other sizes than the designed one: every position, size, font and picture
 // scales by one factor, the shop keeps its proportions in a window of another shape, and a tap on
 // a touch screen acts like a click.
+#include <QAbstractButton>
 #include <QFontInfo>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
@@ -112,6 +115,8 @@ private slots:
     void designScalesAsOnePiece_data();
     void designScalesAsOnePiece();
     void picturesAreRenderedAtTheScaledSize();
+    void textsFitTheirControls_data();
+    void textsFitTheirControls();
     void picturesShrinkWhole_data();
     void picturesShrinkWhole();
     void coinStackSpacingStaysEven_data();
@@ -210,6 +215,74 @@ void ShopScreenScaleTest::picturesAreRenderedAtTheScaledSize() {
     QCOMPARE(f.image("walletCoin(2)")->picture(), std::optional(id));
     QCOMPARE(stack->size(), design::pictureSize(id) * 2);
     QCOMPARE(stack->grab().toImage().convertToFormat(QImage::Format_RGB32), rendering(id, 2.0));
+}
+
+void ShopScreenScaleTest::textsFitTheirControls_data() {
+    QTest::addColumn<double>("factor");
+    // Every sixty-fourth from the smallest factor to the design, every eighth to twice the design,
+    // and full screens beyond.
+    for (int step = 48; step <= 64; ++step) {
+        QTest::addRow("%g", step / 64.0) << step / 64.0;
+    }
+    for (int step = 9; step <= 16; ++step) {
+        QTest::addRow("%g", step / 8.0) << step / 8.0;
+    }
+    for (const double factor : {2.5, 3.0}) {
+        QTest::addRow("%g", factor) << factor;
+    }
+}
+
+// Fonts take whole pixels and glyphs do not grow exactly with them, so a text that just fits its
+// label at one factor may wrap at another: every label's text still shows whole, "円(税込)"
+// under a goods included.
+void ShopScreenScaleTest::textsFitTheirControls() {
+    QFETCH(double, factor);
+    ShopScreenFixture f;
+    f.startQuestion(kJuiceCakeSocks, kRichWallet, {0.99, 0.99, 0.99});  // the longest prices
+    f.click("goodsButton(2)");
+    f.putInTray({{2, 4}, {4, 4}});
+    f.click("priceHintButton");
+    QVERIFY(showAt(f.screen(), factor));
+    QStringList clipped;
+    for (const design::Placement& p : ui::shopScreenDesign().controls) {
+        auto* label = qobject_cast<QLabel*>(f.control(QString::fromUtf8(p.name)));
+        if (!label || !label->isVisibleTo(&f.screen()) || label->text().isEmpty()) {
+            continue;
+        }
+        // The lines the label breaks the text into, and how far down the ink of the last one
+        // reaches from the top.
+        const QRect room = label->contentsRect();
+        const QFontMetrics metrics(label->font());
+        const QRect needed =
+            metrics.boundingRect(QRect(0, 0, room.width(), 10 * room.height()),
+                                 int(label->alignment()) | Qt::TextWordWrap, label->text());
+        const int lines = std::max(1, (needed.height() + metrics.leading()) / metrics.lineSpacing());
+        const int inkBottom = (lines - 1) * metrics.lineSpacing() + metrics.ascent() +
+                              metrics.tightBoundingRect(label->text()).bottom() + 1;
+        if (inkBottom > room.height() || needed.width() > room.width()) {
+            clipped << QStringLiteral("%1 \"%2\" needs %3 x %4 in %5 x %6")
+                           .arg(label->objectName(), label->text())
+                           .arg(needed.width())
+                           .arg(inkBottom)
+                           .arg(room.width())
+                           .arg(room.height());
+        }
+    }
+    // A button's caption stays on the button, its ink clear of the border a pixel wide.
+    QWidget* client = f.control("trayPanel")->parentWidget();
+    for (QAbstractButton* button : client->findChildren<QAbstractButton*>()) {
+        if (!button->isVisibleTo(&f.screen()) || button->text().isEmpty()) {
+            continue;
+        }
+        const int width = QFontMetrics(button->font()).tightBoundingRect(button->text()).width();
+        if (width > button->width() - 2) {
+            clipped << QStringLiteral("%1 \"%2\" needs %3 in %4")
+                           .arg(button->objectName(), button->text())
+                           .arg(width)
+                           .arg(button->width());
+        }
+    }
+    QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QStringLiteral("; "))));
 }
 
 // On a screen smaller than the design every picture is drawn whole at its smaller size: the art
