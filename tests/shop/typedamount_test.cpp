@@ -104,9 +104,8 @@ TEST(ReadTypedAmount, ReadsTheWrittenValue) {
 // read "60円円".
 TEST(AmountWithoutYenSign, DropsOnlyTheYenOfANumber) {
     const std::pair<std::string, std::string> cases[] = {
-        {"60円", "60"},      {"６０円", "６０"}, {" 125円 ", " 125 "},
-        {"60", "60"},        {"円", "円"},        {"円60", "円60"},
-        {"60円円", "60円円"}, {"abc円", "abc円"}, {"", ""},
+        {"60円", "60"},   {"６０円", "６０"},   {" 125円 ", " 125 "}, {"60", "60"}, {"円", "円"},
+        {"円60", "円60"}, {"60円円", "60円円"}, {"abc円", "abc円"},   {"", ""},
     };
     for (const auto& [typed, shown] : cases) {
         EXPECT_EQ(amountWithoutYenSign(typed), shown) << '"' << typed << '"';

@@ -80,8 +80,8 @@ void paintShadowOn(QPainter& painter, const QRectF& beneath, const QRectF& above
     const double side = above.width();
     for (const auto& [grow, alpha] : {std::pair{0.09, 70}, std::pair{0.05, 190}}) {
         painter.setBrush(QColor(40, 40, 40, alpha));
-        painter.drawEllipse(above.adjusted(-side * grow * 1.5, -side * grow, side * grow * 0.5,
-                                           side * grow));
+        painter.drawEllipse(
+            above.adjusted(-side * grow * 1.5, -side * grow, side * grow * 0.5, side * grow));
     }
     painter.restore();
 }

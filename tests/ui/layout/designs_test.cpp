@@ -31,8 +31,8 @@
 #include "ui/layout/placement.h"
 #include "walletsettingwindowdesign.h"
 
-using design::designFont;
 using design::defaultUiFont;
+using design::designFont;
 using design::FormBuilder;
 using design::kSmallestReadableFactor;
 using design::MenuPlacement;

@@ -256,7 +256,8 @@ void ShopScreenScaleTest::textsFitTheirControls() {
         const QRect needed =
             metrics.boundingRect(QRect(0, 0, room.width(), 10 * room.height()),
                                  int(label->alignment()) | Qt::TextWordWrap, label->text());
-        const int lines = std::max(1, (needed.height() + metrics.leading()) / metrics.lineSpacing());
+        const int lines =
+            std::max(1, (needed.height() + metrics.leading()) / metrics.lineSpacing());
         const int inkBottom = (lines - 1) * metrics.lineSpacing() + metrics.ascent() +
                               metrics.tightBoundingRect(label->text()).bottom() + 1;
         if (inkBottom > room.height() || needed.width() > room.width()) {
@@ -301,8 +302,9 @@ void ShopScreenScaleTest::picturesShrinkWhole() {
     const design::PictureId stack = design::stackPicture(shop::MoneyKind::coin100, 4);
     QCOMPARE(f.image("walletCoin(2)")->picture(), std::optional(stack));
     for (const design::PictureId& id :
-         {design::PictureId{design::Role::CounterScene}, design::PictureId{design::Role::SpeechBalloon},
-          stack, design::moneyPicture(shop::MoneyKind::coin50), design::goodsPicture(1)}) {
+         {design::PictureId{design::Role::CounterScene},
+          design::PictureId{design::Role::SpeechBalloon}, stack,
+          design::moneyPicture(shop::MoneyKind::coin50), design::goodsPicture(1)}) {
         const QImage shrunk = rendering(id, factor);
         const QImage designed = rendering(id, 1.0);
         const QImage whole =

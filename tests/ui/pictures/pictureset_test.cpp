@@ -331,9 +331,9 @@ void PictureSetTest::everyCoveredCoinHasAClearEdge() {
             dark += grey(x) <= strip * 0.7 ? 1 : 0;
         }
         QVERIFY2(dark >= 2.5 * ratio, qPrintable(QStringLiteral("coin %1 of %2: %3 dark pixels")
-                                                   .arg(position + 1)
-                                                   .arg(length)
-                                                   .arg(dark)));
+                                                     .arg(position + 1)
+                                                     .arg(length)
+                                                     .arg(dark)));
     }
 }
 
