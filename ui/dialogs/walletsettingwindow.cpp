@@ -11,7 +11,9 @@
 #include <QPointer>
 #include <QPushButton>
 #include <algorithm>
+#include <string>
 
+#include "shop/phrases.h"
 #include "shop/shop.h"
 #include "shop/shoptexts.h"
 #include "shop/walletsetting.h"
@@ -22,6 +24,26 @@ namespace ui {
 namespace {
 
 using design::shopText;
+
+// The toolkit may break a Japanese line between any two characters; a word joiner between the
+// characters of each phrase leaves it only the breaks between phrases ("クリックする / と" and
+// "ランダム所 / 持金" were read as words that do not exist).
+QString joinedWithinPhrases(const QString& line) {
+    constexpr QChar kWordJoiner(0x2060);
+    const std::string text = line.toStdString();
+    QString joined;
+    for (const std::string_view phrase : shop::phrasesOf(text)) {
+        const QString characters =
+            QString::fromUtf8(phrase.data(), static_cast<qsizetype>(phrase.size()));
+        for (qsizetype i = 0; i < characters.size(); ++i) {
+            if (i > 0 && !characters[i].isLowSurrogate()) {
+                joined += kWordJoiner;
+            }
+            joined += characters[i];
+        }
+    }
+    return joined;
+}
 
 }  // namespace
 
@@ -52,7 +74,7 @@ void WalletSettingWindow::load() {
         html +=
             QStringLiteral("<p style=\"margin:0; white-space:pre-wrap; line-height:%1%\">%2</p>")
                 .arg(std::min(lineHeight, 100))
-                .arg(line.toHtmlEscaped());
+                .arg(joinedWithinPhrases(line).toHtmlEscaped());
     }
     label->setTextFormat(Qt::RichText);
     label->setText(html);

@@ -15,8 +15,11 @@
 #include "dialogkeeper.h"
 #include "explanationwindow.h"
 #include "shop/goods.h"
+#include "shop/phrases.h"
+#include "shop/shoptexts.h"
 #include "shopscreenfixture.h"
 #include "ui/controls/clickablepicture.h"
+#include "ui/controls/sentencebox.h"
 
 namespace {
 
@@ -110,6 +113,8 @@ private slots:
     void keyboardReachesOnlyWhatIsSeen();
     void focusLeavesAnEmptiedPlace_data();
     void focusLeavesAnEmptiedPlace();
+    void sentencesBreakBetweenPhrases_data();
+    void sentencesBreakBetweenPhrases();
     void pricePanelShowsOnlyAPriceOnScreen_data();
     void pricePanelShowsOnlyAPriceOnScreen();
     void purchaseAtListPositionTen();
@@ -769,7 +774,8 @@ void ShopScreenTest::keyboardReachesOnlyWhatIsSeen_data() {
 }
 
 // Tab stops only where the child sees a control: never on one that is not shown, nor on one that
-// another control lies over (かいせつ stays where か　う is shown over it once the question is over).
+// another control lies over (かいせつ stays where か　う is shown over it once the question is
+// over).
 void ShopScreenTest::keyboardReachesOnlyWhatIsSeen() {
     QFETCH(Moment, moment);
     ShopScreenFixture f;
@@ -834,6 +840,53 @@ void ShopScreenTest::focusLeavesAnEmptiedPlace() {
     QVERIFY2(focus != f.control(place), "the focus stayed on the empty place");
     QVERIFY2(focus->isVisible() && (focus->focusPolicy() & Qt::TabFocus),
              qPrintable(focus->objectName()));
+}
+
+namespace {
+
+// The offsets at which the box starts a new line.
+QList<int> lineStarts(const design::SentenceBox& box) {
+    QList<int> starts;
+    for (int i = 1; i < box.text().size(); ++i) {
+        if (box.characterRect(i).top() > box.characterRect(i - 1).top()) {
+            starts << i;
+        }
+    }
+    return starts;
+}
+
+}  // namespace
+
+void ShopScreenTest::sentencesBreakBetweenPhrases_data() {
+    QTest::addColumn<QString>("sentence");
+    for (const std::string& sentence :
+         {std::string(shop::kChooseGoodsShown), shop::priceSentence(136), shop::priceSentence(1993),
+          std::string(shop::kNotEnoughShown), std::string(shop::kTooMuchShown),
+          std::string(shop::kThanksShown), std::string(shop::kWelcome)}) {
+        QTest::newRow(sentence.c_str()) << QString::fromStdString(sentence);
+    }
+}
+
+// A five-year-old reads each line as it stands: the balloon breaks its lines between phrases
+// ("しなものを、 / えらんでください"), never inside a word ("えらんでくださ / い"), and every
+// line lies inside the box.
+void ShopScreenTest::sentencesBreakBetweenPhrases() {
+    QFETCH(QString, sentence);
+    ShopScreenFixture f;
+    auto* box = qobject_cast<design::SentenceBox*>(f.control("sentenceBox"));
+    box->setText(sentence);
+    QList<int> phraseEnds;
+    int end = 0;
+    const std::string text = sentence.toStdString();
+    for (const std::string_view phrase : shop::phrasesOf(text)) {
+        end += static_cast<int>(QString::fromUtf8(phrase.data(), qsizetype(phrase.size())).size());
+        phraseEnds << end;
+    }
+    for (const int start : lineStarts(*box)) {
+        QVERIFY2(phraseEnds.contains(start),
+                 qPrintable(sentence.left(start) + QStringLiteral(" / ") + sentence.mid(start)));
+    }
+    QVERIFY(box->rect().contains(box->characterRect(int(sentence.size()) - 1)));
 }
 
 void ShopScreenTest::pricePanelShowsOnlyAPriceOnScreen_data() {
