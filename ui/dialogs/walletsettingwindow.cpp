@@ -25,11 +25,14 @@ namespace {
 
 using design::shopText;
 
-// The toolkit may break a Japanese line between any two characters; a word joiner between the
-// characters of each phrase leaves it only the breaks between phrases ("クリックする / と" and
-// "ランダム所 / 持金" were read as words that do not exist).
+// A line of the instruction as rich text. The toolkit may break a Japanese line between any two
+// characters; a word joiner between the characters of each phrase leaves it only the breaks
+// between phrases ("クリックする / と" and "ランダム所 / 持金" were read as words that do not
+// exist). The joiner comes from another font than the text; at a pixel's size it leaves the
+// lines as high as the text makes them.
 QString joinedWithinPhrases(const QString& line) {
-    constexpr QChar kWordJoiner(0x2060);
+    static const QString kWordJoiner =
+        QStringLiteral("<span style=\"font-size:1px\">&#x2060;</span>");
     const std::string text = line.toStdString();
     QString joined;
     for (const std::string_view phrase : shop::phrasesOf(text)) {
@@ -39,7 +42,7 @@ QString joinedWithinPhrases(const QString& line) {
             if (i > 0 && !characters[i].isLowSurrogate()) {
                 joined += kWordJoiner;
             }
-            joined += characters[i];
+            joined += QString(characters[i]).toHtmlEscaped();
         }
     }
     return joined;
@@ -74,7 +77,7 @@ void WalletSettingWindow::load() {
         html +=
             QStringLiteral("<p style=\"margin:0; white-space:pre-wrap; line-height:%1%\">%2</p>")
                 .arg(std::min(lineHeight, 100))
-                .arg(joinedWithinPhrases(line).toHtmlEscaped());
+                .arg(joinedWithinPhrases(line));
     }
     label->setTextFormat(Qt::RichText);
     label->setText(html);
