@@ -9,7 +9,8 @@ scripts/ensure-packages.sh "${RUN_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
 jobs=$(nproc)
 for preset in default sanitize; do
   echo "== $preset build"
-  cmake --preset "$preset" >/dev/null
+  # The tests are switched on explicitly: ./run.sh may have set up this folder without them.
+  cmake --preset "$preset" -DRUSKAPO_TESTS=ON >/dev/null
   cmake --build --preset "$preset" -j "$jobs"
 done
 status=0

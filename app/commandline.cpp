@@ -25,6 +25,24 @@ const char* const kToolkitOptionsWithValue[] = {"platform",
                                                 "title"};
 const char* const kToolkitSwitches[] = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
 
+// The settings an adult presets; an option's name is its key in the preset files.
+const char* const kPresetKeys[] = {"step", "tax", "money-help", "wallet-total", "wallet"};
+
+// The lines of one section of the help: each option's forms, padded to the section's widest.
+QString optionLines(const QStringList& names, const QStringList& descriptions) {
+    qsizetype width = 0;
+    for (const QString& name : names) {
+        width = std::max(width, name.size());
+    }
+    QString lines;
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        lines += QStringLiteral("  %1  %2\n")
+                     .arg(names[i], -static_cast<int>(width))
+                     .arg(descriptions[i]);
+    }
+    return lines;
+}
+
 }  // namespace
 
 CommandLine::CommandLine(const QStringList& arguments) {
@@ -39,6 +57,35 @@ CommandLine::CommandLine(const QStringList& arguments) {
              QStringLiteral("fullscreen"),
              QStringLiteral("画面いっぱいに表示して始めます（F11 または Esc で戻ります）。")),
          {}},
+        {QCommandLineOption(QStringLiteral("kiosk"),
+                            QStringLiteral("画面いっぱいのまま、こどもが閉じたり抜けたりできない"
+                                           "教室向けの表示で始めます。大人の設定メニューは"
+                                           "隠れます。Ctrl+Alt+Shift+R できろくを開き、"
+                                           "Ctrl+Alt+Shift+Q で終了します。")),
+         {}},
+        {QCommandLineOption(QStringLiteral("step"),
+                            QStringLiteral("値段のきざみ: 10円きざみ (10) か 100円きざみ (100)。"
+                                           "既定は 10。"),
+                            QStringLiteral("value")),
+         QStringLiteral("10|100"), true},
+        {QCommandLineOption(QStringLiteral("tax"), QStringLiteral("消費税: on か off。既定は on。"),
+                            QStringLiteral("value")),
+         QStringLiteral("on|off"), true},
+        {QCommandLineOption(QStringLiteral("money-help"),
+                            QStringLiteral("お金ヘルプ: on か off。既定は off。"),
+                            QStringLiteral("value")),
+         QStringLiteral("on|off"), true},
+        {QCommandLineOption(
+             QStringLiteral("wallet-total"),
+             QStringLiteral("もっているお金の合計を表示する: on か off。既定は off。"),
+             QStringLiteral("value")),
+         QStringLiteral("on|off"), true},
+        {QCommandLineOption(
+             QStringLiteral("wallet"),
+             QStringLiteral("所持金: 500,100,50,10,5,1円玉の枚数（500・50・5円は0〜2まい、"
+                            "ほかは0〜10まい）。すべて0ならランダム（既定）。例: 0,3,1,5,1,4"),
+             QStringLiteral("value")),
+         QStringLiteral("n,n,n,n,n,n"), true},
     };
     // Single-dash words are whole option names, as the toolkit's own options are written.
     m_parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
@@ -75,11 +122,23 @@ CommandLine::CommandLine(const QStringList& arguments) {
         m_action = Action::ShowVersion;
     }
     m_fullScreen = m_parser.isSet(m_options[2].option);
+    m_kiosk = m_parser.isSet(m_options[3].option);
+}
+
+QList<QPair<QString, QString>> CommandLine::presetValues() const {
+    QList<QPair<QString, QString>> values;
+    for (const char* key : kPresetKeys) {
+        const QString name = QString::fromLatin1(key);
+        if (m_action != Action::Fail && m_parser.isSet(name)) {
+            values.append({name, m_parser.values(name).constLast()});
+        }
+    }
+    return values;
 }
 
 QString CommandLine::helpText() const {
-    QStringList names;
-    qsizetype width = 0;
+    QStringList names[2];
+    QStringList descriptions[2];
     for (const Option& row : m_options) {
         QStringList forms;
         for (const QString& name : row.option.names()) {
@@ -89,8 +148,8 @@ QString CommandLine::helpText() const {
         if (!row.valueName.isEmpty()) {
             text += " <" + row.valueName + ">";
         }
-        width = std::max(width, text.size());
-        names << text;
+        names[row.preset ? 1 : 0] << text;
+        descriptions[row.preset ? 1 : 0] << row.option.description();
     }
     QString help = QStringLiteral(
         "使い方: ruskapo [オプション]\n"
@@ -98,12 +157,19 @@ QString CommandLine::helpText() const {
         "オプションなしで起動すると、おみせの画面が開きます。\n"
         "\n"
         "オプション:\n");
-    for (qsizetype i = 0; i < m_options.size(); ++i) {
-        help += QStringLiteral("  %1  %2\n")
-                    .arg(names[i], -static_cast<int>(width))
-                    .arg(m_options[i].option.description());
-    }
+    help += optionLines(names[0], descriptions[0]);
     help += QStringLiteral(
+        "\n"
+        "おうちの方・先生が決めておく設定（メニューで変えられるものと同じです）:\n");
+    help += optionLines(names[1], descriptions[1]);
+    help += QStringLiteral(
+        "\n"
+        "同じ設定は、設定ファイルにも「step=100」のように書いておけます。読む順は\n"
+        "  /etc/xdg/ruskapo/ruskapo.conf（学校などで、すべてのアカウントに）\n"
+        "  ~/.config/ruskapo/ruskapo.conf（そのアカウントだけに）\n"
+        "  コマンドラインのオプション\n"
+        "で、あとのものが優先されます（XDG_CONFIG_DIRS と XDG_CONFIG_HOME にしたがいます）。\n"
+        "ルスカポがこれらのファイルに書き込むことはありません。\n"
         "\n"
         "おうちの方・先生向けの説明は、画面の「ヘルプ」メニューから開けます。\n");
     return help;

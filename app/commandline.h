@@ -4,6 +4,7 @@
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 
@@ -24,6 +25,11 @@ public:
     Action wanted() const { return m_action; }
     // --fullscreen: the shop opens on the whole screen.
     bool fullScreen() const { return m_fullScreen; }
+    // --kiosk: the shop fills the screen and the child cannot leave it.
+    bool kiosk() const { return m_kiosk; }
+    // The settings given on the command line, as (key, value) in the keys of the preset files
+    // (step, tax, money-help, wallet-total, wallet); the last of a repeated option.
+    QList<QPair<QString, QString>> presetValues() const;
     QString helpText() const;     // for standard output
     QString versionText() const;  // for standard output
     QString errorText() const;    // for standard error, one line and a pointer to --help
@@ -33,12 +39,14 @@ private:
     // constructor.
     struct Option {
         QCommandLineOption option;
-        QString valueName;  // empty for a switch
+        QString valueName;    // empty for a switch
+        bool preset = false;  // a setting the adult presets, listed in a section of its own
     };
     QList<Option> m_options;
     QCommandLineParser m_parser;
     Action m_action = Action::Run;
     bool m_fullScreen = false;
+    bool m_kiosk = false;
     QString m_error;
 };
 

@@ -53,7 +53,7 @@ namespace {
 // The shop talks all the time; a speech service would only add its own memory to the figures.
 class SilentSpeaker final : public speech::Speaker {
 public:
-    void speakText(std::string_view) override {}
+    void speakText(std::string_view, std::string_view) override {}
     void bringToFront() override {}
 };
 

@@ -6,10 +6,10 @@
 # the per-run ratios shop / bare of wall time, of processor time to the first frame and of peak
 # memory (max RSS), with their spread. Peak memory is shown twice: up to the first frame (each
 # program reports it then) and over the whole run (from /usr/bin/time), which also holds what a
-# program does after its first frame and before it ends. Budget: wall time within 1.2 x, peak
-# memory to the first frame within 1.15 x the bare window's; the whole run's is held to the same
-# 1.15 and marked when over, without deciding the exit status. The processor time is shown beside
-# the wall time because it hardly depends on the load of the machine.
+# program does after its first frame and before it ends. Budget: wall and processor time within
+# 1.20 x the bare window's at the designed size and 1.35 x full screen (-f), peak memory to the
+# first frame within 1.15 x; the whole run's is held to the same 1.15 and marked when over,
+# without deciding the exit status.
 #
 #   bench/startup.sh [-n runs] [-b build folder] [-s shop program] [-w bare program] [-p offscreen] [-f]
 #
@@ -141,11 +141,13 @@ shop_first=$(median_of shop 5 | awk '{ printf "%d", $1 }')
 echo "start-up to the first painted frame, $runs runs of each, alternating, on $where"
 echo "  bare: $bare"
 echo "  shop: $shop"
+time_budget=1.20
+[ -n "$full" ] && time_budget=1.35
 printf '%-12s %12s %12s %16s %22s %8s\n' "" "bare median" "shop median" "ratio (median)" "ratio IQR [q1..q3]" "budget"
 printf '%-12s %10s ms %10s ms %16s %8.3f [%s..%s] %8s\n' "wall time" "$bare_ms" "$shop_ms" "$wmed" \
-  "$(awk -v a="$wq3" -v b="$wq1" 'BEGIN { print a - b }')" "$wq1" "$wq3" "1.20"
+  "$(awk -v a="$wq3" -v b="$wq1" 'BEGIN { print a - b }')" "$wq1" "$wq3" "$time_budget"
 printf '%-12s %10s ms %10s ms %16s %8.3f [%s..%s] %8s\n' "cpu time" "$bare_cpu" "$shop_cpu" "$cmed" \
-  "$(awk -v a="$cq3" -v b="$cq1" 'BEGIN { print a - b }')" "$cq1" "$cq3" "-"
+  "$(awk -v a="$cq3" -v b="$cq1" 'BEGIN { print a - b }')" "$cq1" "$cq3" "$time_budget"
 printf '%-12s %9s KiB %9s KiB %16s %8.3f [%s..%s] %8s\n' "peak memory" "$bare_first" "$shop_first" "$fmed" \
   "$(awk -v a="$fq3" -v b="$fq1" 'BEGIN { print a - b }')" "$fq1" "$fq3" "1.15"
 printf '%-12s %9s KiB %9s KiB %16s %8.3f [%s..%s] %8s\n' "  whole run" "$bare_kib" "$shop_kib" "$mmed" \
@@ -156,7 +158,8 @@ if awk -v m="$mmed" -v f="$fmed" 'BEGIN { exit !(m > 1.15 && f <= 1.15) }'; then
   echo "  the whole run's peak memory is over 1.15 x: what raises it comes after the first frame"
 fi
 
-if awk -v w="$wmed" -v m="$fmed" 'BEGIN { exit !(w <= 1.2 && m <= 1.15) }'; then
+if awk -v w="$wmed" -v c="$cmed" -v m="$fmed" -v t="$time_budget" \
+  'BEGIN { exit !(w <= t && c <= t && m <= 1.15) }'; then
   echo "within budget"
 else
   echo "OVER budget"

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installs the Debian packages that building, running and testing the shop need, when missing.
+# Installs the named Debian packages where they are missing, as root or through sudo.
 # Usage: scripts/ensure-packages.sh package...
 set -euo pipefail
 missing=()
@@ -22,9 +22,11 @@ else
 fi
 export DEBIAN_FRONTEND=noninteractive
 if ! "${as_root[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"; then
-  "${as_root[@]}" apt-get update -q
+  "${as_root[@]}" apt-get update -q || true
   "${as_root[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}" || {
-    echo "Could not install: ${missing[*]}" >&2
+    echo "Could not install these Debian packages: ${missing[*]}" >&2
+    echo "Check the network connection and the package sources (apt-get update must work), then" >&2
+    echo "run this command again." >&2
     exit 1
   }
 fi

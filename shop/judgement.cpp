@@ -27,7 +27,7 @@ KindCounts changeSplit(std::int16_t change) {
     return split;
 }
 
-bool surplusCheck(std::int16_t change, const KindCounts& tray) {
+bool changeReturnsAPaidKind(std::int16_t change, const KindCounts& tray) {
     const KindCounts split = changeSplit(change);
     for (const MoneyKind kind : kAllKinds) {
         if (tray[kind] > 0 && split[kind] > 0) {
@@ -46,7 +46,7 @@ Judgement judgePayment(std::int16_t price, const KindCounts& tray) {
         return {Outcome::NotEnough, 0};
     }
     const auto change = static_cast<std::int16_t>(total - price);
-    if (surplusCheck(change, tray)) {
+    if (changeReturnsAPaidKind(change, tray)) {
         return {Outcome::TooMuch, change};
     }
     return {Outcome::Accepted, change};

@@ -20,8 +20,9 @@ struct Judgement {
 // The change as the shop would hand it: at most one 500, 50 and 5-yen piece, never a note.
 KindCounts changeSplit(std::int16_t change);
 
-// True when a kind present in the tray also occurs in changeSplit(change).
-bool surplusCheck(std::int16_t change, const KindCounts& tray);
+// True when a kind the child paid with would come straight back in the change: a kind present
+// in the tray also occurs in changeSplit(change). Such a payment is too much.
+bool changeReturnsAPaidKind(std::int16_t change, const KindCounts& tray);
 
 // No side effects: the caller makes the state changes of the outcome in its own order.
 Judgement judgePayment(std::int16_t price, const KindCounts& tray);

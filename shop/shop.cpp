@@ -4,12 +4,24 @@
 #include <limits>
 #include <utility>
 
+#include "shop/clock.h"
 #include "shop/goods.h"
 #include "shop/randomsource.h"
 
 namespace shop {
 
-Shop::Shop(RandomSource& random) : m_random(random) {}
+namespace {
+
+SystemClock& systemClock() {
+    static SystemClock clock;
+    return clock;
+}
+
+}  // namespace
+
+Shop::Shop(RandomSource& random) : Shop(random, systemClock()) {}
+
+Shop::Shop(RandomSource& random, Clock& clock) : m_random(random), m_clock(clock) {}
 
 void Shop::setCountListener(CountListener listener) {
     m_money.setCountListener(std::move(listener));
@@ -40,6 +52,7 @@ QuestionSignals Shop::startQuestion() {
         drawSlot(j, DrawMode::SetUp);
     }
     dealWallet();
+    m_record.startQuestion(m_clock.now(), m_state.goodsSlots);
     return computeSignals(m_state, walletTotal());
 }
 
@@ -56,6 +69,7 @@ void Shop::redrawGoods() {
     for (int j = 0; j < kSlotCount; ++j) {
         drawSlot(j, DrawMode::Redraw);
     }
+    m_record.otherGoods(m_state.goodsSlots);
 }
 
 std::int16_t Shop::choose(int slot) {
@@ -65,6 +79,7 @@ std::int16_t Shop::choose(int slot) {
     m_state.price = m_state.goodsSlots[slot].shownPrice;
     m_state.priceChosen = true;
     m_state.chosenSlot = static_cast<std::int16_t>(slot);
+    m_record.choose(m_state.goodsSlots[slot].goods, m_state.price);
     return m_state.price;
 }
 
@@ -80,8 +95,8 @@ void Shop::takeFromTray(MoneyKind kind) {
     m_money.takeFromTray(kind);
 }
 
-void Shop::clearTray() {
-    m_money.clearTray();
+void Shop::emptyTrayAndRestoreStartWallet() {
+    m_money.emptyTrayAndRestoreStartWallet();
 }
 
 std::int16_t Shop::walletTotal() const {
@@ -104,6 +119,14 @@ Payment Shop::pay() {
     Payment payment;
     payment.outcome = judgement.result;
     payment.change = judgement.change;
+    // Taken before an accepted payment empties the tray.
+    PaymentTry tried;
+    tried.coins = m_money.getTray().counts();
+    tried.total = m_money.getTray().total();
+    tried.goods = m_state.goodsSlots[m_state.chosenSlot].goods;
+    tried.price = m_state.price;
+    tried.verdict = judgement.result;
+    tried.change = judgement.change;
     switch (judgement.result) {
         case Outcome::TooMuch:
             break;
@@ -113,7 +136,7 @@ Payment Shop::pay() {
             advanceListCount();
             break;
         case Outcome::Accepted: {
-            m_money.clearTray();
+            m_money.emptyTrayAndRestoreStartWallet();
             m_state.priceChosen = false;
             ListPlacement& placement = payment.placement;
             placement.position = m_state.listCount;
@@ -122,17 +145,37 @@ Payment Shop::pay() {
                                    isGoods(placement.goods);
             advanceListCount();
             payment.seriesOver = m_state.listCount >= kListPlaces;
-            if (payment.seriesOver) {
-                m_money.clearTray();
-            }
             break;
         }
     }
+    m_record.payment(tried, payment.seriesOver);
     return payment;
 }
 
 void Shop::restartSeries() {
     m_state.listCount = 0;
+}
+
+SettingOutcome Shop::applyPresets(const Presets& presets) {
+    setPriceStep(presets.priceStep == 100 ? std::int16_t{100} : std::int16_t{10});
+    setTaxOn(presets.taxOn);
+    setMoneyHelp(presets.moneyHelp);
+    if (m_state.showWalletTotal != presets.showWalletTotal) {
+        toggleShowWalletTotal();
+    }
+    bool anyCount = false;
+    for (const MoneyKind kind : kWalletKinds) {
+        anyCount = anyCount || presets.wallet[kind] > 0;
+    }
+    if (!anyCount) {
+        // The designed start: no 設定 has been made, every question deals a random wallet.
+        return SettingOutcome{};
+    }
+    m_setting.clear();
+    for (const MoneyKind kind : kWalletKinds) {
+        m_setting.setCount(kind, presets.wallet[kind]);
+    }
+    return applyWalletSetting();
 }
 
 void Shop::discardSettingChanges() {
@@ -144,7 +187,7 @@ SettingOutcome Shop::applyWalletSetting() {
     // Money in the tray goes back to the wallet before the wallet is replaced: no coin leaves the
     // child's sight without going back to the wallet first.
     if (m_money.getTray().total() > 0) {
-        m_money.clearTray();
+        m_money.emptyTrayAndRestoreStartWallet();
     }
     bool anyCount = false;
     for (const MoneyKind kind : kWalletKinds) {

@@ -9,13 +9,16 @@
 #include <optional>
 
 #include "shop/judgement.h"
+#include "shop/presets.h"
 #include "shop/question.h"
+#include "shop/runrecord.h"
 #include "shop/shopstate.h"
 #include "shop/walletsetting.h"
 #include "shop/wallettray.h"
 
 namespace shop {
 
+class Clock;
 class RandomSource;
 
 // Where an accepted purchase went in the purchase list.
@@ -35,7 +38,9 @@ struct Payment {
 
 class Shop final {
 public:
+    // Without a clock, the record of the run takes the computer's time.
     explicit Shop(RandomSource& random);
+    Shop(RandomSource& random, Clock& clock);
 
     const ShopState& state() const { return m_state; }
     const WalletTray& money() const { return m_money; }
@@ -70,15 +75,18 @@ public:
     // goods is chosen, after other goods are drawn and once the goods are bought.
     std::optional<std::int16_t> chosenPrice() const;
 
-    // Money moves, each announced to the count listener.
+    // Money moves, each count announced to the count listener as it is written.
     void putInTray(MoneyKind kind);
     void takeFromTray(MoneyKind kind);
-    void clearTray();
+    // クリア: the tray is emptied and the wallet holds again what it was dealt at the start of the
+    // question. An accepted payment does the same.
+    void emptyTrayAndRestoreStartWallet();
 
     std::int16_t walletTotal() const;
     std::int16_t trayTotal() const;
 
-    // The tray is handed over for the chosen goods.
+    // The tray is handed over for the chosen goods. Accepted, the tray is emptied and the wallet
+    // restored to its question-start counts (emptyTrayAndRestoreStartWallet), each count announced.
     Payment pay();
     // Ten purchases make a series; then only もういちど goes on.
     bool seriesOver() const { return m_state.listCount >= kListPlaces; }
@@ -89,6 +97,17 @@ public:
     // announced), then whether the warning about the cheapest price is due.
     SettingOutcome applyWalletSetting();
 
+    // A help window opened during the question, for the record.
+    void noteHelpOpened(HelpWindow window) { m_record.helpOpened(window); }
+    // What the child did in this run, for the adult.
+    const RunRecord& record() const { return m_record; }
+
+    // Settings an adult preset for the whole run, applied before the first question: the menus'
+    // settings and the wallet total as given; a wallet with any count is set as 設定 would set
+    // it, and all counts 0 keep the random wallet. The counts are kept within each coin's highest
+    // count. Returns what 設定 would have led to.
+    SettingOutcome applyPresets(const Presets& presets);
+
     // Test and preview support: the state after a payment too small, without playing one.
     void markPaidTooLittle() { m_state.paidTooLittle = true; }
 
@@ -98,6 +117,8 @@ private:
     void advanceListCount();
 
     RandomSource& m_random;
+    Clock& m_clock;
+    RunRecord m_record;
     ShopState m_state;
     WalletTray m_money;
     WalletSetting m_setting;

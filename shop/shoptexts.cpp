@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shop/shoptexts.h"
 
+#include <algorithm>
+
 #include "shop/money.h"
 #include "shop/numbertext.h"
 
@@ -12,6 +14,37 @@ std::string yenText(int amount) {
 
 std::string priceSentence(int price) {
     return writeNumber(price) + std::string(kPriceSuffix);
+}
+
+std::string priceSentenceReading(int price) {
+    std::string reading = yenReading(price);
+    if (reading.empty()) {
+        return {};
+    }
+    return reading + "になります";
+}
+
+std::string sentenceReading(std::string_view sentence) {
+    const auto row = std::find_if(kSentenceReadings.begin(), kSentenceReadings.end(),
+                                  [&](const SentenceReading& r) { return r.written == sentence; });
+    if (row != kSentenceReadings.end()) {
+        return std::string(row->reading);
+    }
+    // A price sentence: a few digits before the suffix. Only a sentence exactly as the shop
+    // writes it (no sign, no leading zero) counts, so the price is read back and written again.
+    if (!sentence.ends_with(kPriceSuffix)) {
+        return {};
+    }
+    const std::string_view digits = sentence.substr(0, sentence.size() - kPriceSuffix.size());
+    if (digits.empty() || digits.size() > 4 ||
+        !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        return {};
+    }
+    int price = 0;
+    for (const char digit : digits) {
+        price = price * 10 + (digit - '0');
+    }
+    return priceSentence(price) == sentence ? priceSentenceReading(price) : std::string();
 }
 
 std::string_view priceUnit(bool taxed) {

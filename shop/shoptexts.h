@@ -4,6 +4,7 @@
 // The shop's sentences and the texts built from numbers, exactly as the child sees and hears
 // them. A sentence is spoken as it is shown unless the table gives it a spoken form of its own.
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -25,6 +26,22 @@ inline constexpr std::string_view kThanksShown = "ありがとうございまし
 inline constexpr std::string_view kThanksSpoken = "ありがとうございました。";
 inline constexpr std::string_view kSeriesEndShown = "おかいあげありがとうございました。";
 inline constexpr std::string_view kSeriesEndSpoken = "お買いあげ、ありがとうございました。";
+
+// Each spoken sentence with its reading: the sentence in hiragana as it is said, for a voice that
+// reads kana but not kanji; a voice that reads kanji keeps the sentence as written. Particles are
+// written as they are said, and the punctuation is the spoken sentence's, so that the pauses stay.
+struct SentenceReading {
+    std::string_view written;
+    std::string_view reading;
+};
+inline constexpr std::array<SentenceReading, 6> kSentenceReadings{{
+    {kWelcome, "いらっしゃいませ"},
+    {kChooseGoodsSpoken, "しなものを、えらんでください。"},
+    {kNotEnoughSpoken, "おかねがたりません。"},
+    {kTooMuchSpoken, "おかねがおおすぎます"},
+    {kThanksSpoken, "ありがとうございました。"},
+    {kSeriesEndSpoken, "おかいあげ、ありがとうございました。"},
+}};
 
 // The shop's bubble: a heading and an amount.
 inline constexpr std::string_view kBubbleWelcome = "ようこそ";
@@ -53,6 +70,11 @@ inline constexpr std::string_view kExplanationAdvice =
 std::string yenText(int amount);
 // "150円になります".
 std::string priceSentence(int price);
+// Its reading: "ひゃくごじゅうえんになります"; empty for a price the shop cannot say.
+std::string priceSentenceReading(int price);
+// The reading of any sentence the shop speaks (a row of kSentenceReadings, or a price sentence);
+// empty for a text the shop never speaks, which a voice then reads as it is written.
+std::string sentenceReading(std::string_view sentence);
 // The unit beneath the prices: "円(税込)" for prices drawn with the tax on, else "円".
 std::string_view priceUnit(bool taxed);
 // A tray count after a move: "3まい".
@@ -60,7 +82,7 @@ std::string trayCountText(int count);
 // Money-help tooltip of a wallet picture: "100円×3＝300円".
 std::string walletCountTooltip(MoneyKind kind, int count);
 // Money-help tooltip of a tray picture: "100円×3まい＝300円", or with the bare count
-// ("500円×0＝0円") while the slot is as ClearTray left it.
+// ("500円×0＝0円") while the slot is as emptying the tray left it.
 std::string trayCountTooltip(MoneyKind kind, int count, bool clearedSinceMove);
 // Money-help tooltip of the tray frame: "合計　730円".
 std::string trayFrameTooltip(int trayTotal);

@@ -4,8 +4,9 @@
 // The money the child has put out to pay ("だす　おかね"): a count of each kind. The note slot
 // exists for the totals but always stays 0. Only WalletTray writes it.
 //
-// Besides the counts the tray remembers which slots ClearTray emptied and no move has touched
-// since: their tooltips show the bare count ("0") where every other slot shows pieces ("0まい").
+// Besides the counts the tray remembers which slots emptying the tray cleared and no move has
+// touched since: their tooltips show the bare count ("0") where every other slot shows pieces
+// ("0まい").
 
 #include <cstdint>
 
@@ -19,12 +20,12 @@ public:
     const KindCounts& counts() const { return m_counts; }
     // TrayTotal, all seven kinds.
     std::int16_t total() const;
-    // True from ClearTray until the next move of the kind (or the next attempt at one).
+    // True from the tray's emptying until the next move of the kind (or the next attempt at one).
     bool clearedSinceMove(MoneyKind kind) const;
 
     // A move's write: the count, shown in pieces.
     void write(MoneyKind kind, std::int16_t count);
-    // ClearTray's write: the slot is empty and shown as a bare count.
+    // Emptying the tray writes this: the slot is empty and shown as a bare count.
     void clear(MoneyKind kind);
 
 private:

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shop/walletsetting.h"
 
+#include <algorithm>
+
 #include "shop/numbertext.h"
 
 namespace shop {
@@ -29,6 +31,12 @@ void WalletSetting::allKinds() {
 
 void WalletSetting::clear() {
     m_counts = KindCounts{};
+}
+
+void WalletSetting::setCount(MoneyKind kind, std::int16_t count) {
+    if (isWalletKind(kind)) {
+        m_counts[kind] = std::clamp(count, std::int16_t{0}, highestCount(kind));
+    }
 }
 
 std::int16_t WalletSetting::total() const {

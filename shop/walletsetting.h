@@ -25,6 +25,8 @@ public:
     void allKinds();
     // クリア: every count 0.
     void clear();
+    // A count an adult preset: kept within 0 and the coin's highest count; the note stays 0.
+    void setCount(MoneyKind kind, std::int16_t count);
 
     std::int16_t total() const;
 

@@ -46,7 +46,7 @@ void WalletTray::takeFromTray(MoneyKind kind) {
     writeWallet(kind, static_cast<std::int16_t>(inWallet + 1));
 }
 
-void WalletTray::clearTray() {
+void WalletTray::emptyTrayAndRestoreStartWallet() {
     for (const MoneyKind kind : kWalletKinds) {
         writeWallet(kind, m_start[kind]);
         m_tray.clear(kind);

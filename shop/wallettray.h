@@ -41,7 +41,7 @@ public:
     void takeFromTray(MoneyKind kind);
     // For every coin kind: the wallet takes the question-start count, then the tray slot is
     // cleared.
-    void clearTray();
+    void emptyTrayAndRestoreStartWallet();
 
     // The writers used by the deal and by the wallet setting. WriteWallet announces the write.
     void writeWallet(MoneyKind kind, std::int16_t count);

@@ -3,8 +3,9 @@
 
 namespace speech {
 
-void RecordingSpeaker::speakText(std::string_view sentence) {
+void RecordingSpeaker::speakText(std::string_view sentence, std::string_view reading) {
     m_sentences.emplace_back(sentence);
+    m_readings.emplace_back(reading);
 }
 
 void RecordingSpeaker::bringToFront() {
@@ -13,6 +14,7 @@ void RecordingSpeaker::bringToFront() {
 
 void RecordingSpeaker::clear() {
     m_sentences.clear();
+    m_readings.clear();
     m_bringToFrontCount = 0;
 }
 

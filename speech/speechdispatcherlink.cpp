@@ -77,7 +77,7 @@ void limitWaits(int socket, std::chrono::milliseconds bound) {
 
 SpeechDispatcherLink::SpeechDispatcherLink(std::chrono::milliseconds bound) : m_bound(bound) {}
 
-void SpeechDispatcherLink::say(std::string text) {
+void SpeechDispatcherLink::say(Sentence sentence) {
     std::unique_lock lock(m_mutex);
     if (m_stopping) {
         return;
@@ -93,11 +93,11 @@ void SpeechDispatcherLink::say(std::string text) {
         while (m_jobs.size() >= kMaxWaiting) {
             m_jobs.pop_front();
         }
-        enqueue(std::move(text));
+        enqueue(std::move(sentence));
         return;
     }
     const Clock::time_point deadline = Clock::now() + m_bound;
-    const std::uint64_t number = enqueue(std::move(text));
+    const std::uint64_t number = enqueue(std::move(sentence));
     if (m_changed.wait_until(lock, deadline, [&] { return m_doneNumber >= number; })) {
         return;
     }
@@ -152,7 +152,8 @@ void SpeechDispatcherLink::run() {
                 const Clock::time_point start = Clock::now();
                 // SPD_MESSAGE queues behind what the service is still reading; at the text
                 // priority each sentence would cancel the ones before it.
-                working = spd_say(m_connection, SPD_MESSAGE, job.text->c_str()) >= 0;
+                const std::string& text = m_markup ? job.text->markup : job.text->plain;
+                working = spd_say(m_connection, SPD_MESSAGE, text.c_str()) >= 0;
                 takenInTime = working && Clock::now() - start < m_bound;
             }
         }
@@ -180,7 +181,7 @@ void SpeechDispatcherLink::run() {
     m_changed.notify_all();
 }
 
-std::uint64_t SpeechDispatcherLink::enqueue(std::optional<std::string> text) {
+std::uint64_t SpeechDispatcherLink::enqueue(std::optional<Sentence> text) {
     m_jobs.push_back(Job{++m_lastNumber, std::move(text), Clock::now()});
     m_changed.notify_all();
     return m_lastNumber;
@@ -248,6 +249,9 @@ bool SpeechDispatcherLink::connect() {
     // A Japanese voice where the service has one; a service without one still reads, so its
     // answer does not matter.
     spd_set_language(m_connection, "ja");
+    // SSML carries the reading beside the sentence. A service that refuses it is given the
+    // sentence as written: in its text mode the markup would be read out.
+    m_markup = spd_set_data_mode(m_connection, SPD_DATA_SSML) == 0;
     // spd_open2 hands back a connection even when the service broke the handshake off.
     if (!stillOpen(*m_connection)) {
         disconnect();

@@ -29,14 +29,21 @@ namespace speech {
 // that cannot be reached is tried again only after a pause that doubles each time.
 class SpeechDispatcherLink final {
 public:
+    // One sentence in the two forms a connection may carry: SSML, which holds the reading beside
+    // the written sentence, and the written sentence alone, for a service that refuses SSML.
+    struct Sentence {
+        std::string markup;
+        std::string plain;
+    };
+
     explicit SpeechDispatcherLink(std::chrono::milliseconds bound);
     SpeechDispatcherLink(const SpeechDispatcherLink&) = delete;
     SpeechDispatcherLink& operator=(const SpeechDispatcherLink&) = delete;
 
-    // Hands one non-empty UTF-8 text to the service; while the service answers in time, waits
-    // until it has queued the text, at most the bound. A text that could not be handed over is
-    // dropped.
-    void say(std::string text);
+    // Hands one sentence (both forms non-empty UTF-8) to the service; while the service answers
+    // in time, waits until it has queued it, at most the bound. A sentence that could not be
+    // handed over is dropped.
+    void say(Sentence sentence);
     // Has the worker make sure that a connection is up; returns at once.
     void prepare();
     // Ends the worker; true when it has finished within `wait`.
@@ -49,12 +56,12 @@ private:
     using Clock = std::chrono::steady_clock;
     struct Job {
         std::uint64_t number;
-        std::optional<std::string> text;  // none: only make sure the connection is up
+        std::optional<Sentence> text;  // none: only make sure the connection is up
         Clock::time_point queued;
     };
 
     // With m_mutex held.
-    std::uint64_t enqueue(std::optional<std::string> text);
+    std::uint64_t enqueue(std::optional<Sentence> text);
 
     // On the worker thread.
     bool givenUp(std::uint64_t number);
@@ -85,6 +92,7 @@ private:
 
     // Touched by the worker alone.
     SPDConnection* m_connection = nullptr;
+    bool m_markup = false;  // the connection carries SSML
     Clock::time_point m_nextAttempt{};
     Clock::time_point m_serviceStarted{};
     std::chrono::milliseconds m_retryPause{0};

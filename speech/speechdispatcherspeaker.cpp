@@ -29,10 +29,10 @@ SpeechDispatcherSpeaker::~SpeechDispatcherSpeaker() {
     }
 }
 
-void SpeechDispatcherSpeaker::speakText(std::string_view sentence) {
-    std::string text = spokenText(sentence);
+void SpeechDispatcherSpeaker::speakText(std::string_view sentence, std::string_view reading) {
+    SpeechDispatcherLink::Sentence text{spokenMarkup(sentence, reading), spokenText(sentence)};
     // An empty text leaves the service's connection unusable, and there is nothing to read.
-    if (text.empty()) {
+    if (text.plain.empty() || text.markup.empty()) {
         return;
     }
     m_link->say(std::move(text));

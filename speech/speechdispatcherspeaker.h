@@ -28,8 +28,11 @@ public:
     SpeechDispatcherSpeaker& operator=(const SpeechDispatcherSpeaker&) = delete;
 
     // While the service answers in time, waits until it has queued the sentence, at most the
-    // bound; otherwise hands the sentence over without waiting.
-    void speakText(std::string_view sentence) override;
+    // bound; otherwise hands the sentence over without waiting. The sentence goes as SSML with
+    // its reading as the spoken form (spokenMarkup): espeak-ng, which reads kana but not kanji,
+    // says the reading, and the modules that are given the text without its markup (Open JTalk
+    // through the generic module) read the sentence as written.
+    void speakText(std::string_view sentence, std::string_view reading) override;
     // A service has no window to raise: this connects, or connects again after the service was
     // lost, in the background, so that the sentence that follows goes out at once.
     void bringToFront() override;

@@ -12,6 +12,8 @@ private slots:
     void actions();
     void helpListsEveryOptionInJapanese();
     void fullScreenIsAsked();
+    void kioskIsAsked();
+    void helpListsThePresetsAndTheirFiles();
     void versionNamesTheLicence();
     void errorNamesTheUnknownOption();
 };
@@ -41,6 +43,14 @@ void CommandLineTest::actions_data() {
     row("toolkit option without its value", {"-platform"}, Action::Fail);
     row("full screen", {"--fullscreen"}, Action::Run);
     row("full screen with a toolkit option", {"--fullscreen", "-platform", "xcb"}, Action::Run);
+    row("kiosk", {"--kiosk"}, Action::Run);
+    row("every preset",
+        {"--step", "100", "--tax", "off", "--money-help", "on", "--wallet-total", "on", "--wallet",
+         "0,3,1,5,1,4"},
+        Action::Run);
+    // A bad value is the preset reader's to report; the shop still opens.
+    row("a bad preset value", {"--step", "30"}, Action::Run);
+    row("a preset option without its value", {"--step"}, Action::Fail);
 }
 
 void CommandLineTest::actions() {
@@ -66,6 +76,21 @@ void CommandLineTest::fullScreenIsAsked() {
         ui::CommandLine({QStringLiteral("ruskapo"), QStringLiteral("--fullscreen")}).fullScreen());
     QVERIFY(
         ui::CommandLine({QStringLiteral("ruskapo"), QStringLiteral("-fullscreen")}).fullScreen());
+}
+
+void CommandLineTest::kioskIsAsked() {
+    QVERIFY(!ui::CommandLine({QStringLiteral("ruskapo"), QStringLiteral("--fullscreen")}).kiosk());
+    QVERIFY(ui::CommandLine({QStringLiteral("ruskapo"), QStringLiteral("--kiosk")}).kiosk());
+}
+
+void CommandLineTest::helpListsThePresetsAndTheirFiles() {
+    const QString help = ui::CommandLine({QStringLiteral("ruskapo")}).helpText();
+    for (const char* line : {"  --step <10|100>  ", "  --tax <on|off>  ",
+                             "  --money-help <on|off>  ", "  --wallet-total <on|off>  ",
+                             "  --wallet <n,n,n,n,n,n>  ", "  /etc/xdg/ruskapo/ruskapo.conf",
+                             "  ~/.config/ruskapo/ruskapo.conf", "Ctrl+Alt+Shift+Q"}) {
+        QVERIFY2(help.contains(QString::fromUtf8(line)), line);
+    }
 }
 
 void CommandLineTest::versionNamesTheLicence() {

@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QMap>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
@@ -13,6 +14,11 @@
 #include "exchangewindowdesigns.h"
 #include "explanationwindowdesign.h"
 #include "hintwindowdesign.h"
+#include "shop/goods.h"
+#include "shop/question.h"
+#include "shop/shopstate.h"
+#include "shop/typedamount.h"
+#include "shop/walletsetting.h"
 #include "shopscreendesign.h"
 #include "walletsettingwindow.h"
 #include "walletsettingwindowdesign.h"
@@ -24,7 +30,18 @@ private slots:
     void firstFolderWithTheGuideWins();
     void noGuideNoFolder();
     void guideCoversEveryHelpTopic();
+    void guideNumbersAreTheShops();
 };
+
+namespace {
+
+QString readGuide() {
+    QFile index(
+        QDir(QStringLiteral(RUSKAPO_SOURCE_HELP_DIR)).filePath(QStringLiteral("index.html")));
+    return index.open(QIODevice::ReadOnly) ? QString::fromUtf8(index.readAll()) : QString();
+}
+
+}  // namespace
 
 void HelpGuideTest::installedLayoutNextToTheProgram() {
     const QStringList candidates = ui::HelpGuide::candidateFolders(QStringLiteral("/opt/shop/bin"));
@@ -100,6 +117,52 @@ void HelpGuideTest::guideCoversEveryHelpTopic() {
     for (const QRegularExpressionMatch& match : link.globalMatch(text)) {
         QVERIFY2(text.contains(QStringLiteral("id=\"%1\"").arg(match.captured(1))),
                  qPrintable(match.captured(1)));
+    }
+}
+
+void HelpGuideTest::guideNumbersAreTheShops() {
+    // Each number the guide takes from the shop's tables is marked with the name of what it is;
+    // every one must be the shop's own, and none may be missing.
+    shop::WalletSetting everyKind;
+    everyKind.allKinds();
+    const QMap<QString, int> shops{
+        {QStringLiteral("cheapest-10-taxed"), shop::cheapestShownPrice(true, 10)},
+        {QStringLiteral("cheapest-10"), shop::cheapestShownPrice(false, 10)},
+        {QStringLiteral("cheapest-100-taxed"), shop::cheapestShownPrice(true, 100)},
+        {QStringLiteral("cheapest-100"), shop::cheapestShownPrice(false, 100)},
+        {QStringLiteral("tax-percent"), shop::taxedPrice(100) - 100},
+        {QStringLiteral("list-places"), shop::kListPlaces},
+        {QStringLiteral("hint-limit"), static_cast<int>(shop::kHintLimit)},
+        {QStringLiteral("all-kinds-total"), everyKind.total()},
+        {QStringLiteral("most-of-500-50-5"),
+         shop::WalletSetting::highestCount(shop::MoneyKind::coin500)},
+        {QStringLiteral("most-of-100-10-1"),
+         shop::WalletSetting::highestCount(shop::MoneyKind::coin100)},
+    };
+    // The kinds that share a line of the guide share their highest count.
+    QCOMPARE(shop::WalletSetting::highestCount(shop::MoneyKind::coin50), shops["most-of-500-50-5"]);
+    QCOMPARE(shop::WalletSetting::highestCount(shop::MoneyKind::coin5), shops["most-of-500-50-5"]);
+    QCOMPARE(shop::WalletSetting::highestCount(shop::MoneyKind::coin10), shops["most-of-100-10-1"]);
+    QCOMPARE(shop::WalletSetting::highestCount(shop::MoneyKind::coin1), shops["most-of-100-10-1"]);
+
+    const QString text = readGuide();
+    QVERIFY(!text.isEmpty());
+    QSet<QString> found;
+    const QRegularExpression marked(QStringLiteral("data-shop=\"([^\"]+)\">([^<]*)<"));
+    for (const QRegularExpressionMatch& match : marked.globalMatch(text)) {
+        const QString name = match.captured(1);
+        QVERIFY2(shops.contains(name), qPrintable(QStringLiteral("unknown number: ") + name));
+        QCOMPARE(match.captured(2), QString::number(shops[name]));
+        found.insert(name);
+    }
+    for (auto it = shops.cbegin(); it != shops.cend(); ++it) {
+        QVERIFY2(found.contains(it.key()),
+                 qPrintable(QStringLiteral("not in the guide: ") + it.key()));
+    }
+    // The keys that change the window's size, and the voice, are explained.
+    for (const char* needed : {"<kbd>F11</kbd>", "--fullscreen", "<kbd>Esc</kbd>", "contrib",
+                               "ruskapo-voice-ja", "espeak-ng", "Open JTalk"}) {
+        QVERIFY2(text.contains(QLatin1String(needed)), needed);
     }
 }
 

@@ -6,33 +6,7 @@
 set -u
 program=$1
 command -v Xvfb >/dev/null && command -v xdotool >/dev/null || exit 77
-
-# The server picks a free display itself and writes its number, so that two servers started at
-# the same moment never share one.
-numberfile=$(mktemp)
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$numberfile" >/dev/null 2>&1 &
-xserver=$!
-shop=""
-cleanup() {
-  [ -n "$shop" ] && kill "$shop" 2>/dev/null
-  kill "$xserver" 2>/dev/null
-  wait 2>/dev/null
-  rm -f "$numberfile"
-}
-trap cleanup EXIT
-for _ in $(seq 100); do [ -s "$numberfile" ] && break; sleep 0.1; done
-[ -s "$numberfile" ] || { echo "the X server did not start"; exit 1; }
-export DISPLAY=":$(head -n1 "$numberfile")"
-
-# The exact title, found within 15 seconds.
-window_titled() {
-  for _ in $(seq 150); do
-    found=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1)
-    [ -n "$found" ] && { echo "$found"; return 0; }
-    sleep 0.1
-  done
-  return 1
-}
+source "$(dirname "$0")/privatex.sh"
 
 QT_QPA_PLATFORM=xcb "$program" >/dev/null 2>&1 &
 shop=$!

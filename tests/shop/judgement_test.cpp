@@ -75,11 +75,11 @@ TEST(ChangeSplit, GreedyWithOneEachOf500And50And5AndNoNote) {
 }
 
 TEST(SurplusCheck, OnlyKindsPresentInBothCount) {
-    EXPECT_TRUE(surplusCheck(100, {0, 0, 2, 0, 2, 0, 0}));
-    EXPECT_FALSE(surplusCheck(380, {0, 1, 0, 0, 0, 0, 0}));
-    EXPECT_FALSE(surplusCheck(0, {1, 2, 10, 2, 10, 2, 10}));
-    EXPECT_TRUE(surplusCheck(1, {0, 0, 0, 0, 0, 0, 1}));
-    EXPECT_FALSE(surplusCheck(1000, {1, 0, 0, 0, 0, 0, 0}));
+    EXPECT_TRUE(changeReturnsAPaidKind(100, {0, 0, 2, 0, 2, 0, 0}));
+    EXPECT_FALSE(changeReturnsAPaidKind(380, {0, 1, 0, 0, 0, 0, 0}));
+    EXPECT_FALSE(changeReturnsAPaidKind(0, {1, 2, 10, 2, 10, 2, 10}));
+    EXPECT_TRUE(changeReturnsAPaidKind(1, {0, 0, 0, 0, 0, 0, 1}));
+    EXPECT_FALSE(changeReturnsAPaidKind(1000, {1, 0, 0, 0, 0, 0, 0}));
 }
 
 }  // namespace

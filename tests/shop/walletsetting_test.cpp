@@ -195,7 +195,7 @@ TEST_F(ApplyTest, SettingWithMoneyInTheTrayTakesTheTrayBackFirst) {
     EXPECT_EQ(shop.walletTotal(), 100);
     // The window hears of the emptied tray place.
     EXPECT_NE(std::find(writes.begin(), writes.end(), std::pair(Side::Tray, k500)), writes.end());
-    shop.clearTray();
+    shop.emptyTrayAndRestoreStartWallet();
     EXPECT_EQ(shop.walletTotal(), 100);
     shop.putInTray(k100);
     EXPECT_EQ(shop.tray().total(), 100);

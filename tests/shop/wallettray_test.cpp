@@ -95,7 +95,7 @@ TEST_F(WalletTrayTest, MovesWriteTrayBeforeWallet) {
     EXPECT_EQ(writes, (std::vector<Write>{{Side::Tray, coin10}, {Side::Wallet, coin10}}));
 }
 
-TEST_F(WalletTrayTest, ClearTrayRestoresTheStartWalletKindByKind) {
+TEST_F(WalletTrayTest, EmptyingTheTrayRestoresTheStartWalletKindByKind) {
     deal({0, 1, 4, 1, 4, 1, 4});
     money.putInTray(coin500);
     money.putInTray(coin100);
@@ -105,7 +105,7 @@ TEST_F(WalletTrayTest, ClearTrayRestoresTheStartWalletKindByKind) {
     money.putInTray(coin10);
     EXPECT_EQ(money.getTray().total(), 730);
     listen();
-    money.clearTray();
+    money.emptyTrayAndRestoreStartWallet();
 
     std::vector<Write> expected;
     for (const MoneyKind kind : kWalletKinds) {
@@ -127,11 +127,11 @@ TEST_F(WalletTrayTest, ClearTrayRestoresTheStartWalletKindByKind) {
     EXPECT_EQ(trayTooltip(coin100), "100円×1まい＝100円");
 }
 
-// The bare count lasts from ClearTray until the slot is written by a move, or by an attempt to
-// take a piece out of it; a put refused for an empty wallet leaves the slot as it is.
+// The bare count lasts from emptying the tray until the slot is written by a move, or by an attempt
+// to take a piece out of it; a put refused for an empty wallet leaves the slot as it is.
 TEST_F(WalletTrayTest, ClearedSlotShowsTheBareCountUntilItsNextMove) {
     deal({0, 1, 0, 0, 0, 0, 1});
-    money.clearTray();
+    money.emptyTrayAndRestoreStartWallet();
     money.putInTray(coin100);  // the wallet has none
     EXPECT_TRUE(money.getTray().clearedSinceMove(coin100));
     EXPECT_EQ(trayTooltip(coin100), "100円×0＝0円");
@@ -144,7 +144,7 @@ TEST_F(WalletTrayTest, ClearedSlotShowsTheBareCountUntilItsNextMove) {
     money.takeFromTray(coin1);
     EXPECT_EQ(trayTooltip(coin1), "1円×0まい＝0円");
     money.putInTray(coin1);
-    money.clearTray();
+    money.emptyTrayAndRestoreStartWallet();
     EXPECT_EQ(trayTooltip(coin1), "1円×0＝0円");
     EXPECT_EQ(money.getWallet().count(coin1), 1);
 }
@@ -162,7 +162,7 @@ TEST_F(WalletTrayTest, FullTraySlotTakesNoMoreAndFullWalletKindTakesNothingBack)
     EXPECT_EQ(money.getTray().count(coin500), 2);
     EXPECT_TRUE(writes.empty());
 
-    money.clearTray();
+    money.emptyTrayAndRestoreStartWallet();
     EXPECT_EQ(money.getWallet().count(coin500), 2);
     EXPECT_EQ(money.getTray().count(coin500), 0);
 }
@@ -178,7 +178,7 @@ TEST_F(WalletTrayTest, LongRandomMoveSequencesKeepEveryPieceAccountedFor) {
         for (const MoneyKind kind : kWalletKinds) {
             dealtYen += dealt[kind] * facts(kind).yen;
         }
-        money.clearTray();
+        money.emptyTrayAndRestoreStartWallet();
         deal(dealt);
         for (int step = 0; step < 400; ++step) {
             const double r = random.next();
@@ -188,7 +188,7 @@ TEST_F(WalletTrayTest, LongRandomMoveSequencesKeepEveryPieceAccountedFor) {
             } else if (r < 0.98) {
                 money.takeFromTray(kind);
             } else {
-                money.clearTray();
+                money.emptyTrayAndRestoreStartWallet();
             }
             ASSERT_EQ(money.getTray().count(note1000), 0);
             for (const MoneyKind k : kWalletKinds) {

@@ -241,6 +241,8 @@ bool FakeSsipService::handle(Client& client, const std::string& line) {
         reply(client.socket, "202 OK PRIORITY SET\r\n");
     } else if (startsWith(line, "SET SELF LANGUAGE")) {
         reply(client.socket, "201 OK LANGUAGE SET\r\n");
+    } else if (startsWith(line, "SET SELF SSML_MODE") && m_manner != Manner::TextOnly) {
+        reply(client.socket, "219 OK SSML MODE SET\r\n");
     } else if (startsWith(line, "QUIT")) {
         reply(client.socket, "231 HAPPY HACKING\r\n");
         return false;

@@ -22,6 +22,7 @@ public:
         SilentOnData,   // takes the text to read, never acknowledges it
         DropOnData,     // accepts a request to read, then stops reading and closes
         Slow,           // answers every request, each after kSlowDelay
+        TextOnly,       // answers as a working service does, but refuses SSML
     };
 
     // How long a SlowGreeting service keeps a new connection waiting.
@@ -39,7 +40,8 @@ public:
     // Ends the service as a service that quits does: every connection closes, the socket goes.
     void stop();
 
-    // Texts queued for reading, in order of arrival, as the client meant them.
+    // Texts queued for reading, in order of arrival, as the client meant them (in SSML once the
+    // client has switched its connection to it).
     std::vector<std::string> texts() const;
     // Request lines other than the texts.
     std::vector<std::string> commands() const;

@@ -4,19 +4,31 @@
 //
 //   realservice_test fallback   the voice module of this project is configured but cannot run
 //                               (as where open_jtalk is missing): the service must read with its
-//                               default module, every sentence in order, in Japanese.
+//                               default module, espeak-ng, every sentence in order, in Japanese,
+//                               each as its reading. The samples espeak-ng makes of each sentence
+//                               (its own log) are compared with those it makes of the reading
+//                               and of the written sentence handed over as plain text, and
+//                               espeak-ng's phonemes of what was handed over are checked for a
+//                               switch to English.
 //   realservice_test openjtalk  the voice module runs Open JTalk; its player is replaced by a copy
-//                               of each wave file, whose length is checked and printed.
+//                               of each wave file, whose length is checked and printed, and of
+//                               the text Open JTalk read, which must be the written sentence.
+//   realservice_test standin    the voice module as configured, with a stand-in for open_jtalk
+//                               that keeps the text it is given, for machines without Open
+//                               JTalk's voice: Open JTalk would read the written sentence.
 //
 // A missing Debian package makes the test exit with 77, which CTest reports as skipped.
+#include <libspeechd.h>
 #include <signal.h>
 #include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -26,7 +38,9 @@
 #include <thread>
 #include <vector>
 
+#include "shop/shoptexts.h"
 #include "speechdispatcherspeaker.h"
+#include "spokentext.h"
 
 namespace {
 
@@ -35,15 +49,32 @@ namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
 constexpr int kSkipped = 77;
+// The service's log line for a sentence that its client's module could not read.
+const std::string kFellBack = "Didn't find preferred output module, using default";
 
-// A question as the shop says it, in order.
-const std::vector<std::string> kSentences{"いらっしゃいませ",
-                                          "品物を、選んでください。",
-                                          "273円になります",
-                                          "お金が足りません。",
-                                          "お金が多すぎます",
-                                          "ありがとうございました。",
-                                          "お買いあげ、ありがとうございました。"};
+struct Sentence {
+    std::string written;
+    std::string reading;
+    std::string handedOver;  // as the service gets it
+};
+
+// A question as the shop says it, in order: the seven kinds of sentence, with the readings of the
+// rule core.
+std::vector<Sentence> question() {
+    const std::string written[] = {std::string(shop::kWelcome),
+                                   std::string(shop::kChooseGoodsSpoken),
+                                   shop::priceSentence(273),
+                                   std::string(shop::spokenSentence(shop::Outcome::NotEnough)),
+                                   std::string(shop::spokenSentence(shop::Outcome::TooMuch)),
+                                   std::string(shop::kThanksShown),
+                                   std::string(shop::kSeriesEndSpoken)};
+    std::vector<Sentence> sentences;
+    for (const std::string& sentence : written) {
+        const std::string reading = shop::sentenceReading(sentence);
+        sentences.push_back({sentence, reading, speech::spokenMarkup(sentence + "\\", reading)});
+    }
+    return sentences;
+}
 
 bool installed(const std::string& package) {
     const std::string command = "dpkg-query -W -f='${Status}' " + package + " 2>/dev/null";
@@ -85,6 +116,54 @@ std::vector<std::string> queuedTexts(const std::string& log) {
         texts.push_back((*it)[1]);
     }
     return texts;
+}
+
+// What espeak-ng's module was asked to read, in order, with the samples it made of each; its log
+// names them when its configuration asks for debugging.
+struct Synthesis {
+    std::string text;
+    long samples = 0;
+};
+
+std::vector<Synthesis> syntheses(const std::string& log) {
+    static const std::regex request(R"(Requested data: \|([^|]*)\|)");
+    static const std::regex pushed(R"(pushing (\d+) samples)");
+    std::vector<Synthesis> found;
+    std::vector<std::size_t> starts;
+    for (auto it = std::sregex_iterator(log.begin(), log.end(), request);
+         it != std::sregex_iterator(); ++it) {
+        found.push_back({(*it)[1], 0});
+        starts.push_back(static_cast<std::size_t>(it->position()));
+    }
+    starts.push_back(log.size());
+    for (std::size_t i = 0; i < found.size(); ++i) {
+        const std::string part = log.substr(starts[i], starts[i + 1] - starts[i]);
+        for (auto it = std::sregex_iterator(part.begin(), part.end(), pushed);
+             it != std::sregex_iterator(); ++it) {
+            found[i].samples += std::stol((*it)[1]);
+        }
+    }
+    return found;
+}
+
+// espeak-ng's phonemes for a Japanese text, SSML when `markup`; "(en)" marks a switch to English.
+std::string phonemes(const fs::path& folder, const std::string& text, bool markup) {
+    const fs::path input = folder / "phonemes-input";
+    writeFile(input, text);
+    const std::string command = std::string("espeak-ng -v ja -q -x ") + (markup ? "-m " : "") +
+                                "-f '" + input.string() + "' 2>&1";
+    FILE* espeak = popen(command.c_str(), "r");
+    if (espeak == nullptr) {
+        return {};
+    }
+    std::string output;
+    char buffer[256];
+    while (const std::size_t got = fread(buffer, 1, sizeof(buffer), espeak)) {
+        output.append(buffer, got);
+    }
+    pclose(espeak);
+    std::replace(output.begin(), output.end(), '\n', ' ');
+    return output;
 }
 
 int count(const std::string& text, const std::string& part) {
@@ -135,22 +214,54 @@ bool waitFor(Condition&& condition, std::chrono::seconds limit) {
     return true;
 }
 
+// Hands each text to the service as plain text on a connection of its own, as another program
+// would, and waits until the service has queued them all.
+bool sayPlainly(const std::vector<std::string>& texts) {
+    char* error = nullptr;
+    SPDConnectionAddress* address = spd_get_default_address(&error);
+    std::free(error);
+    if (address == nullptr) {
+        return false;
+    }
+    error = nullptr;
+    SPDConnection* connection =
+        spd_open2("ruskapo-test", "plain", nullptr, SPD_MODE_SINGLE, address, 0, &error);
+    std::free(error);
+    SPDConnectionAddress__free(address);
+    if (connection == nullptr) {
+        return false;
+    }
+    bool said = spd_set_language(connection, "ja") == 0;
+    for (const std::string& text : texts) {
+        said = said && spd_say(connection, SPD_MESSAGE, text.c_str()) >= 0;
+    }
+    spd_close(connection);
+    return said;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
     const std::string mode = argc > 1 ? argv[1] : "";
-    if (argc != 3 || (mode != "fallback" && mode != "openjtalk")) {
-        std::cerr << "usage: realservice_test fallback|openjtalk <folder of the voice files>\n";
+    if (argc != 3 || (mode != "fallback" && mode != "openjtalk" && mode != "standin")) {
+        std::cerr << "usage: realservice_test fallback|openjtalk|standin <folder of the voice "
+                     "files>\n";
         return 2;
     }
     const fs::path voiceFiles = argv[2];
+    const bool fallback = mode == "fallback";
     const bool openJTalk = mode == "openjtalk";
+    const bool standIn = mode == "standin";
 
     std::vector<std::string> needed{"speech-dispatcher", "speech-dispatcher-espeak-ng",
                                     "speech-dispatcher-audio-plugins"};
+    if (fallback) {
+        needed.push_back("espeak-ng");  // its phonemes of what was handed over
+    } else {
+        needed.push_back("open-jtalk-mecab-naist-jdic");  // a dependency of the voice module
+    }
     if (openJTalk) {
-        needed.insert(needed.end(), {"open-jtalk", "open-jtalk-mecab-naist-jdic",
-                                     "hts-voice-nitech-jp-atr503-m001"});
+        needed.insert(needed.end(), {"open-jtalk", "hts-voice-nitech-jp-atr503-m001"});
     }
     std::string missing;
     for (const std::string& package : needed) {
@@ -173,6 +284,7 @@ int main(int argc, char* argv[]) {
     const fs::path audio = folder / "audio";
     const fs::path socket = folder / "speechd.sock";
     const fs::path log = folder / "log" / "speech-dispatcher.log";
+    const fs::path moduleLog = folder / "log" / "espeak-ng.log";
     fs::create_directories(config / "modules");
     fs::create_directories(config / "clients");
     fs::create_directories(folder / "log");
@@ -190,22 +302,53 @@ int main(int argc, char* argv[]) {
                   "Include \"clients/*.conf\"\n");
     fs::copy_file(voiceFiles / "ruskapo.conf", config / "clients" / "ruskapo.conf");
     std::string module = readFile(voiceFiles / "openjtalk-generic.conf");
-    // Instead of playing, each wave file is kept, named by the time it was made.
-    const std::string player = R"($PLAY_COMMAND \"$d/voice.wav\")";
+    // Instead of playing, each wave file is kept with the text it was made of, named by the time
+    // it was made.
+    const std::string player =
+        R"(/usr/libexec/ruskapo-voice-ja/play $PLAY_COMMAND \"$d/voice.wav\")";
     if (module.find(player) == std::string::npos) {
         std::cerr << "the voice module no longer plays with: " << player << "\n";
         return 1;
     }
     module = replace(module, player,
-                     R"(cp \"$d/voice.wav\" \")" + audio.string() + R"(/$(date +%s%N).wav\")");
-    if (!openJTalk) {
+                     R"(t=$(date +%s%N) && cp \"$d/voice.wav\" \")" + audio.string() +
+                         R"(/$t.wav\" && cp \"$d/text\" \")" + audio.string() + R"(/$t.txt\")");
+    // The package's player is not needed to keep a copy, and need not be installed.
+    module = replace(module, "GenericCmdDependency \"/usr/libexec/ruskapo-voice-ja/play\"",
+                     "GenericCmdDependency \"cp\"");
+    if (fallback) {
         module = replace(module, "GenericCmdDependency \"open_jtalk\"",
                          "GenericCmdDependency \"open_jtalk-not-installed\"");
     }
+    if (standIn) {
+        // It takes open_jtalk's arguments, keeps nothing but an empty wave file, and is its own
+        // voice file.
+        const fs::path standInProgram = folder / "open_jtalk-stand-in";
+        writeFile(standInProgram,
+                  "#!/bin/sh\n"
+                  "while [ $# -gt 1 ]; do [ \"$1\" = -ow ] && out=$2; shift; done\n"
+                  ": > \"$out\"\n");
+        chmod(standInProgram.c_str(), 0755);
+        const std::string voice =
+            "/usr/share/hts-voice/nitech-jp-atr503-m001/nitech_jp_atr503_m001.htsvoice";
+        if (count(module, voice) != 2 || count(module, "open_jtalk -x") != 1) {
+            std::cerr << "the voice module no longer names the voice and open_jtalk as known\n";
+            return 1;
+        }
+        module = replace(module, "open_jtalk -x", "'" + standInProgram.string() + "' -x");
+        module =
+            replace(module, "GenericCmdDependency \"open_jtalk\"", "GenericCmdDependency \"sh\"");
+        module = replace(replace(module, voice, standInProgram.string()), voice,
+                         standInProgram.string());
+    }
     writeFile(config / "modules" / "openjtalk-generic.conf", module);
+    // espeak-ng's module names what it reads and the samples it makes only when debugging.
     if (fs::exists("/etc/speech-dispatcher/modules/espeak-ng.conf")) {
-        fs::copy_file("/etc/speech-dispatcher/modules/espeak-ng.conf",
-                      config / "modules" / "espeak-ng.conf");
+        std::string espeak = readFile("/etc/speech-dispatcher/modules/espeak-ng.conf");
+        espeak = std::regex_replace(espeak, std::regex("(^|\n)Debug [0-9]+"), "$1");
+        writeFile(config / "modules" / "espeak-ng.conf", espeak + "\nDebug 1\n");
+    } else {
+        writeFile(config / "modules" / "espeak-ng.conf", "Debug 1\n");
     }
     // The speaker starts the service through this, as it would start the desktop's own.
     const fs::path starter = folder / "start-speech-dispatcher";
@@ -222,29 +365,46 @@ int main(int argc, char* argv[]) {
         failures += ok ? 0 : 1;
     };
 
+    const std::vector<Sentence> sentences = question();
+    std::vector<std::string> handedOver;
+    for (const Sentence& sentence : sentences) {
+        handedOver.push_back(sentence.handedOver);
+    }
+    const auto filesIn = [&](const std::string& extension) {
+        std::vector<fs::path> files;
+        for (const auto& entry : fs::directory_iterator(audio)) {
+            if (entry.path().extension() == extension) {
+                files.push_back(entry.path());
+            }
+        }
+        std::sort(files.begin(), files.end());
+        return files;
+    };
+
     const Clock::time_point start = Clock::now();
     double greetingSeconds = -1;
     {
         speech::SpeechDispatcherSpeaker speaker;
         speaker.bringToFront();
-        speaker.speakText(kSentences[0] + "\\");
+        speaker.speakText(sentences[0].written + "\\", sentences[0].reading);
         if (waitFor([&] { return !queuedTexts(readFile(log)).empty(); }, 30s)) {
             greetingSeconds = std::chrono::duration<double>(Clock::now() - start).count();
         }
         speaker.bringToFront();
-        for (std::size_t i = 1; i < kSentences.size(); ++i) {
+        for (std::size_t i = 1; i < sentences.size(); ++i) {
             std::this_thread::sleep_for(300ms);  // a quick child
-            speaker.speakText(kSentences[i] + "\\");
+            speaker.speakText(sentences[i].written + "\\", sentences[i].reading);
         }
-        waitFor([&] { return queuedTexts(readFile(log)).size() >= kSentences.size(); }, 30s);
-        if (openJTalk) {
+        waitFor([&] { return queuedTexts(readFile(log)).size() >= sentences.size(); }, 30s);
+        if (fallback) {
+            // The service picks the module for a sentence after it has queued it.
             waitFor(
                 [&] {
-                    const auto files = fs::directory_iterator(audio);
-                    return static_cast<std::size_t>(std::distance(
-                               fs::begin(files), fs::end(files))) >= kSentences.size();
+                    return count(readFile(log), kFellBack) >= static_cast<int>(sentences.size());
                 },
-                60s);
+                30s);
+        } else {
+            waitFor([&] { return filesIn(".txt").size() >= sentences.size(); }, 60s);
         }
     }
 
@@ -253,31 +413,80 @@ int main(int argc, char* argv[]) {
     check(greetingSeconds >= 0, "the service was started and got the greeting");
     const std::string text = readFile(log);
     const std::vector<std::string> queued = queuedTexts(text);
-    check(queued == kSentences, "every sentence reached the service once, in order (" +
+    check(queued == handedOver, "every sentence reached the service once, in order, as SSML (" +
                                     std::to_string(queued.size()) + " of " +
-                                    std::to_string(kSentences.size()) + ")");
+                                    std::to_string(sentences.size()) + ")");
     check(text.find("parameter msg_settings.voice.language set to ja") != std::string::npos &&
               text.find("SET SELF LANGUAGE ja") != std::string::npos,
           "the shop's connection reads Japanese");
-    const int fellBack = count(text, "Didn't find preferred output module, using default");
-    if (openJTalk) {
-        check(fellBack == 0, "every sentence went to the Open JTalk module");
-        std::vector<fs::path> waves;
-        for (const auto& entry : fs::directory_iterator(audio)) {
-            waves.push_back(entry.path());
-        }
-        std::sort(waves.begin(), waves.end());
-        check(waves.size() == kSentences.size(),
-              "one wave file per sentence (" + std::to_string(waves.size()) + ")");
-        for (std::size_t i = 0; i < waves.size() && i < kSentences.size(); ++i) {
-            const double seconds = waveSeconds(readFile(waves[i]));
-            std::printf("  %-40s %.2f s\n", kSentences[i].c_str(), seconds);
-            check(seconds > 0.3, "Open JTalk read " + kSentences[i]);
-        }
-    } else {
-        check(fellBack == static_cast<int>(kSentences.size()),
+    const int fellBack = count(text, kFellBack);
+    if (fallback) {
+        check(fellBack == static_cast<int>(sentences.size()),
               "without open_jtalk every sentence fell back to the default module");
         check(fs::is_empty(audio), "the Open JTalk module made no sound");
+
+        // The same module reads each reading and each written sentence as another program's
+        // plain text: the reading must sound as long as what the shop handed over, the written
+        // sentence is what espeak-ng would have made of it.
+        std::vector<std::string> plain;
+        for (const Sentence& sentence : sentences) {
+            plain.push_back(sentence.reading);
+            plain.push_back(sentence.written);
+        }
+        check(sayPlainly(plain), "a plain-text client could hand over the readings");
+        const std::size_t expected = 3 * sentences.size();
+        waitFor(
+            [&] {
+                return count(readFile(moduleLog), "Leaving module_speak()") >=
+                       static_cast<int>(expected);
+            },
+            60s);
+        const std::vector<Synthesis> made = syntheses(readFile(moduleLog));
+        check(made.size() == expected, "espeak-ng's module read " + std::to_string(made.size()) +
+                                           " of " + std::to_string(expected) + " texts");
+        for (std::size_t i = 0; i < sentences.size() && sentences.size() + 2 * i + 1 < made.size();
+             ++i) {
+            const Sentence& sentence = sentences[i];
+            const Synthesis& shop = made[i];
+            const Synthesis& reading = made[sentences.size() + 2 * i];
+            const Synthesis& written = made[sentences.size() + 2 * i + 1];
+            std::printf("%s\n  handed over  %s\n", sentence.written.c_str(),
+                        sentence.handedOver.c_str());
+            std::printf("  samples      shop %ld, reading as text %ld, written as text %ld\n",
+                        shop.samples, reading.samples, written.samples);
+            const std::string before = phonemes(folder, sentence.written, false);
+            const std::string after = phonemes(folder, sentence.handedOver, true);
+            std::printf("  phonemes     before %s\n               after  %s\n", before.c_str(),
+                        after.c_str());
+            check(shop.text == sentence.handedOver, "the module got the SSML with the reading");
+            // Within a twentieth: espeak-ng says the reading, not the written sentence.
+            check(
+                shop.samples > 0 && std::abs(shop.samples - reading.samples) * 20 < reading.samples,
+                "it sounds as long as the reading " + sentence.reading);
+            check(!after.empty() && after.find("(en)") == std::string::npos,
+                  "espeak-ng does not switch to English for it");
+        }
+    } else {
+        check(fellBack == 0, "every sentence went to the Open JTalk module");
+        const std::vector<fs::path> texts = filesIn(".txt");
+        check(texts.size() == sentences.size(),
+              "one text per sentence (" + std::to_string(texts.size()) + ")");
+        for (std::size_t i = 0; i < texts.size() && i < sentences.size(); ++i) {
+            const std::string read = readFile(texts[i]);
+            std::printf("  open_jtalk was given %s\n", read.c_str());
+            check(read == sentences[i].written,
+                  "Open JTalk reads the written sentence " + sentences[i].written);
+        }
+        if (openJTalk) {
+            const std::vector<fs::path> waves = filesIn(".wav");
+            check(waves.size() == sentences.size(),
+                  "one wave file per sentence (" + std::to_string(waves.size()) + ")");
+            for (std::size_t i = 0; i < waves.size() && i < sentences.size(); ++i) {
+                const double seconds = waveSeconds(readFile(waves[i]));
+                std::printf("  %-40s %.2f s\n", sentences[i].written.c_str(), seconds);
+                check(seconds > 0.3, "Open JTalk read " + sentences[i].written);
+            }
+        }
     }
 
     // The service would end by itself once idle; it is ended now so that the folder can go.

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "fakessipservice.h"
+#include "spokentext.h"
 
 namespace speech {
 namespace {
@@ -110,58 +111,96 @@ protected:
     std::string m_socketPath;
 };
 
-const Texts kQuestion{"いらっしゃいませ",
-                      "品物を、選んでください。",
-                      "150円になります",
-                      "お金が足りません。",
-                      "お金が多すぎます",
-                      "ありがとうございました。",
-                      "お買いあげ、ありがとうございました。"};
+// A sentence without a reading, as the service gets it.
+std::string said(const std::string& written) {
+    return "<speak>" + written + "</speak>";
+}
 
-TEST_F(SpeechDispatcherSpeakerTest, SentencesReachTheServiceInOrderWithoutTheEndMark) {
+Texts said(std::initializer_list<std::string> written) {
+    Texts texts;
+    for (const std::string& sentence : written) {
+        texts.push_back(said(sentence));
+    }
+    return texts;
+}
+
+struct Sentence {
+    std::string written;
+    std::string reading;
+};
+
+const Sentence kQuestion[] = {
+    {"いらっしゃいませ", "いらっしゃいませ"},
+    {"品物を、選んでください。", "しなものを、えらんでください。"},
+    {"150円になります", "ひゃくごじゅうえんになります"},
+    {"お金が足りません。", "おかねがたりません。"},
+    {"お金が多すぎます", "おかねがおおすぎます"},
+    {"ありがとうございました。", "ありがとうございました。"},
+    {"お買いあげ、ありがとうございました。", "おかいあげ、ありがとうございました。"},
+};
+
+TEST_F(SpeechDispatcherSpeakerTest, SentencesReachTheServiceInOrderWithTheirReadings) {
     const auto service = startService();
+    Texts expected;
     {
         SpeechDispatcherSpeaker speaker;
         speaker.bringToFront();
-        for (const std::string& text : kQuestion) {
-            speaker.speakText(text + "\\");
+        for (const auto& [written, reading] : kQuestion) {
+            speaker.speakText(written + "\\", reading);
+            expected.push_back(spokenMarkup(written, reading));
         }
-        EXPECT_TRUE(waitFor([&] { return service->texts() == kQuestion; }))
+        EXPECT_TRUE(waitFor([&] { return service->texts() == expected; }))
             << testing::PrintToString(service->texts());
     }
     EXPECT_EQ(service->connections(), 1);
     const Texts commands = service->commands();
     EXPECT_NE(std::find(commands.begin(), commands.end(), "SET SELF LANGUAGE ja"), commands.end());
+    // In the text mode the service would read the markup out.
+    const auto markup = std::find(commands.begin(), commands.end(), "SET SELF SSML_MODE on");
+    EXPECT_LT(markup, std::find_if(commands.begin(), commands.end(),
+                                   [](const std::string& c) { return c.starts_with("SPEAK"); }));
     // Any other priority would let a sentence cancel the ones before it.
     EXPECT_EQ(std::count(commands.begin(), commands.end(), "SET SELF PRIORITY MESSAGE"), 7);
+}
+
+// Such a service would read the markup out: it gets the sentence as written.
+TEST_F(SpeechDispatcherSpeakerTest, AServiceWithoutSsmlGetsTheSentenceAsWritten) {
+    const auto service = startService(Manner::TextOnly);
+    SpeechDispatcherSpeaker speaker;
+    speaker.speakText("品物を、選んでください。\\", "しなものを、えらんでください。");
+    speaker.speakText("150円になります\\", "ひゃくごじゅうえんになります");
+    EXPECT_TRUE(waitFor([&] { return service->texts().size() == 2; }));
+    EXPECT_EQ(service->texts(), (Texts{"品物を、選んでください。", "150円になります"}));
+    const Texts commands = service->commands();
+    EXPECT_NE(std::find(commands.begin(), commands.end(), "SET SELF SSML_MODE on"), commands.end());
 }
 
 TEST_F(SpeechDispatcherSpeakerTest, OnceTheServiceAnswersEachCallWaitsUntilItHasTheSentence) {
     const auto service = startService();
     SpeechDispatcherSpeaker speaker;
-    speaker.speakText("いらっしゃいませ\\");
+    speaker.speakText("いらっしゃいませ\\", "");
     ASSERT_TRUE(waitFor([&] { return service->texts().size() == 1; }));
-    speaker.speakText("品物を、選んでください。\\");
-    EXPECT_EQ(service->texts(), (Texts{"いらっしゃいませ", "品物を、選んでください。"}));
+    speaker.speakText("品物を、選んでください。\\", "");
+    EXPECT_EQ(service->texts(), said({"いらっしゃいませ", "品物を、選んでください。"}));
 }
 
 TEST_F(SpeechDispatcherSpeakerTest, EmptyAndBrokenTextsNeverReachTheService) {
     const auto service = startService();
     SpeechDispatcherSpeaker speaker;
     for (const char* sentence : {"\\", "", "あ\xFFい\\", "\xE3\x81\\", "おわり\\"}) {
-        speaker.speakText(sentence);
+        speaker.speakText(sentence, "");
     }
     EXPECT_TRUE(waitFor([&] { return service->texts().size() == 2; }));
-    EXPECT_EQ(service->texts(), (Texts{"あい", "おわり"}));
+    EXPECT_EQ(service->texts(), said({"あい", "おわり"}));
 }
 
 TEST_F(SpeechDispatcherSpeakerTest, WithoutAServiceTheShopGoesOnAtOnce) {
     const auto spent = timed([] {
         SpeechDispatcherSpeaker speaker;
         speaker.bringToFront();
-        speaker.speakText("いらっしゃいませ\\");
+        speaker.speakText("いらっしゃいませ\\", "");
         speaker.bringToFront();
-        speaker.speakText("品物を、選んでください。\\");
+        speaker.speakText("品物を、選んでください。\\", "");
     });
     EXPECT_LT(spent, kAtOnce);
 }
@@ -178,10 +217,10 @@ TEST_F(SpeechDispatcherSpeakerTest, AServiceThatIsNotRunningIsStartedAndGreets) 
     });
     SpeechDispatcherSpeaker speaker;
     speaker.bringToFront();
-    speaker.speakText("いらっしゃいませ\\");
+    speaker.speakText("いらっしゃいませ\\", "");
     starting.join();
     ASSERT_NE(service, nullptr) << "the service was never started";
-    EXPECT_TRUE(waitFor([&] { return service->texts() == Texts{"いらっしゃいませ"}; }));
+    EXPECT_TRUE(waitFor([&] { return service->texts() == said({"いらっしゃいませ"}); }));
     EXPECT_EQ(readFile(m_directory + "/started"),
               "--spawn --communication-method unix_socket --socket-path " + m_socketPath + "\n");
 }
@@ -194,7 +233,7 @@ TEST_F(SpeechDispatcherSpeakerTest,
         const auto spent = timed([&] {
             speaker.bringToFront();
             for (int i = 0; i < 20; ++i) {
-                speaker.speakText("150円になります\\");
+                speaker.speakText("150円になります\\", "");
                 std::this_thread::sleep_for(20ms);
             }
         });
@@ -203,7 +242,7 @@ TEST_F(SpeechDispatcherSpeakerTest,
         EXPECT_EQ(starts(), 1);
         // After the pause, one more attempt.
         std::this_thread::sleep_for(1100ms);
-        speaker.speakText("150円になります\\");
+        speaker.speakText("150円になります\\", "");
         EXPECT_TRUE(waitFor([&] { return starts() == 2; }));
     }
 }
@@ -213,8 +252,8 @@ TEST_F(SpeechDispatcherSpeakerTest, AServiceThatHangsWhileStartingIsLeftAndEnded
     auto speaker = std::make_unique<SpeechDispatcherSpeaker>();
     EXPECT_LT(timed([&] {
                   speaker->bringToFront();
-                  speaker->speakText("いらっしゃいませ\\");
-                  speaker->speakText("品物を、選んでください。\\");
+                  speaker->speakText("いらっしゃいませ\\", "");
+                  speaker->speakText("品物を、選んでください。\\", "");
               }),
               kAtOnce);
     ASSERT_TRUE(waitFor([&] { return !readFile(m_directory + "/starter.pid").empty(); }));
@@ -239,16 +278,16 @@ TEST_P(FaultyServiceTest, OneBoundThenEveryClickAnswersAtOnceAndSpeechResumes) {
     const auto service = startService();
     auto speaker = std::make_unique<SpeechDispatcherSpeaker>();
     speaker->bringToFront();
-    speaker->speakText("いらっしゃいませ\\");
+    speaker->speakText("いらっしゃいませ\\", "");
     ASSERT_TRUE(waitFor([&] { return service->texts().size() == 1; }));
 
     service->setManner(GetParam().manner);
-    EXPECT_LT(timed([&] { speaker->speakText("品物を、選んでください。\\"); }), kWithinBound);
+    EXPECT_LT(timed([&] { speaker->speakText("品物を、選んでください。\\", ""); }), kWithinBound);
     std::chrono::milliseconds worstClick{0};
     for (int i = 0; i < 10; ++i) {
         worstClick = std::max(worstClick, timed([&] {
                                   speaker->bringToFront();
-                                  speaker->speakText("150円になります\\");
+                                  speaker->speakText("150円になります\\", "");
                               }));
         std::this_thread::sleep_for(100ms);
     }
@@ -258,9 +297,10 @@ TEST_P(FaultyServiceTest, OneBoundThenEveryClickAnswersAtOnceAndSpeechResumes) {
     const auto recovered = std::chrono::steady_clock::now();
     EXPECT_TRUE(waitFor(
         [&] {
-            speaker->speakText("ありがとうございました。\\");
+            speaker->speakText("ありがとうございました。\\", "");
             const Texts texts = service->texts();
-            return std::find(texts.begin(), texts.end(), "ありがとうございました。") != texts.end();
+            return std::find(texts.begin(), texts.end(), said("ありがとうございました。")) !=
+                   texts.end();
         },
         kResumes + FakeSsipService::kSlowDelay))
         << "speech did not resume";
@@ -270,11 +310,12 @@ TEST_P(FaultyServiceTest, OneBoundThenEveryClickAnswersAtOnceAndSpeechResumes) {
               kResumes + (GetParam().manner == Manner::Slow ? FakeSsipService::kSlowDelay : 0ms));
     // Waiting again: the next sentence is there when the call returns.
     ASSERT_TRUE(waitFor([&] {
-        return timed([&] { speaker->speakText("お買いあげ、ありがとうございました。\\"); }) < 100ms;
+        return timed([&] { speaker->speakText("お買いあげ、ありがとうございました。\\", ""); }) <
+               100ms;
     }));
     Texts texts = service->texts();
-    EXPECT_EQ(texts.back(), "お買いあげ、ありがとうございました。");
-    EXPECT_EQ(std::count(texts.begin(), texts.end(), "品物を、選んでください。"),
+    EXPECT_EQ(texts.back(), said("お買いあげ、ありがとうございました。"));
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), said("品物を、選んでください。")),
               GetParam().manner == Manner::SilentOnData ? 1 : 0);
     EXPECT_LT(timed([&] { speaker.reset(); }), kClosing);
 }
@@ -294,7 +335,7 @@ TEST_F(SpeechDispatcherSpeakerTest, AServiceThatHangsAtConnectingNeverHoldsTheSh
     for (int i = 0; i < 10; ++i) {
         worstClick = std::max(worstClick, timed([&] {
                                   speaker->bringToFront();
-                                  speaker->speakText("品物を、選んでください。\\");
+                                  speaker->speakText("品物を、選んでください。\\", "");
                               }));
         std::this_thread::sleep_for(100ms);
     }
@@ -307,61 +348,61 @@ TEST_F(SpeechDispatcherSpeakerTest, AServiceThatHangsAtConnectingIsUsedOnceItAns
     const auto service = startService(Manner::Silent);
     SpeechDispatcherSpeaker speaker;
     speaker.bringToFront();
-    speaker.speakText("いらっしゃいませ\\");
+    speaker.speakText("いらっしゃいませ\\", "");
     // Long enough for the greeting to be out of date.
     std::this_thread::sleep_for(3200ms);
     service->setManner(Manner::Answer);
     EXPECT_TRUE(waitFor(
         [&] {
-            speaker.speakText("品物を、選んでください。\\");
+            speaker.speakText("品物を、選んでください。\\", "");
             return !service->texts().empty();
         },
         kResumes));
-    EXPECT_EQ(service->texts().front(), "品物を、選んでください。");
+    EXPECT_EQ(service->texts().front(), said("品物を、選んでください。"));
 }
 
 TEST_F(SpeechDispatcherSpeakerTest, AServiceThatRestartsBetweenSentencesGetsTheNextOne) {
     auto first = startService();
     SpeechDispatcherSpeaker speaker;
-    speaker.speakText("いらっしゃいませ\\");
+    speaker.speakText("いらっしゃいませ\\", "");
     ASSERT_TRUE(waitFor([&] { return first->texts().size() == 1; }));
     first->stop();
     const auto second = startService();
-    speaker.speakText("品物を、選んでください。\\");
-    EXPECT_EQ(second->texts(), (Texts{"品物を、選んでください。"}));
+    speaker.speakText("品物を、選んでください。\\", "");
+    EXPECT_EQ(second->texts(), said({"品物を、選んでください。"}));
 }
 
 TEST_F(SpeechDispatcherSpeakerTest, AServiceThatComesBackIsFoundAgain) {
     auto first = startService();
     SpeechDispatcherSpeaker speaker;
-    speaker.speakText("いらっしゃいませ\\");
+    speaker.speakText("いらっしゃいませ\\", "");
     ASSERT_TRUE(waitFor([&] { return first->texts().size() == 1; }));
     first->stop();
-    EXPECT_LT(timed([&] { speaker.speakText("品物を、選んでください。\\"); }), kAtOnce);
+    EXPECT_LT(timed([&] { speaker.speakText("品物を、選んでください。\\", ""); }), kAtOnce);
 
     const auto second = startService();
     EXPECT_TRUE(waitFor(
         [&] {
             speaker.bringToFront();
-            speaker.speakText("150円になります\\");
+            speaker.speakText("150円になります\\", "");
             return !second->texts().empty();
         },
         3s));
-    EXPECT_EQ(first->texts(), (Texts{"いらっしゃいませ"}));
-    EXPECT_EQ(second->texts().front(), "150円になります");
+    EXPECT_EQ(first->texts(), said({"いらっしゃいませ"}));
+    EXPECT_EQ(second->texts().front(), said("150円になります"));
 }
 
 TEST_F(SpeechDispatcherSpeakerTest, AServiceThatBreaksOffDuringASentenceDoesNotEndTheShop) {
     const auto service = startService(Manner::DropOnData);
     SpeechDispatcherSpeaker speaker;
     // Writing the text to the broken connection raises SIGPIPE, which must not end the program.
-    speaker.speakText("いらっしゃいませ\\");
+    speaker.speakText("いらっしゃいませ\\", "");
     ASSERT_TRUE(waitFor([&] { return service->connections() == 1; }));
     std::this_thread::sleep_for(100ms);
     service->setManner(Manner::Answer);
-    speaker.speakText("品物を、選んでください。\\");
+    speaker.speakText("品物を、選んでください。\\", "");
     EXPECT_TRUE(waitFor([&] { return !service->texts().empty(); }));
-    EXPECT_EQ(service->texts(), (Texts{"品物を、選んでください。"}));
+    EXPECT_EQ(service->texts(), said({"品物を、選んでください。"}));
     EXPECT_EQ(service->connections(), 2);
 }
 

@@ -15,6 +15,7 @@
 
 #include "fakessipservice.h"
 #include "speechdispatcherspeaker.h"
+#include "spokentext.h"
 
 namespace {
 
@@ -57,13 +58,13 @@ int main() {
             auto speaker = std::make_unique<speech::SpeechDispatcherSpeaker>();
             const double startUp = seconds([&] {
                 speaker->bringToFront();
-                speaker->speakText("いらっしゃいませ\\");
+                speaker->speakText("いらっしゃいませ\\", "");
             });
             if (!fromTheStart) {
                 while (service.texts().empty()) {
                     std::this_thread::sleep_for(10ms);
                 }
-                speaker->speakText("品物を、選んでください。\\");  // now waited for
+                speaker->speakText("品物を、選んでください。\\", "");  // now waited for
                 service.setManner(fault.manner);
             }
             const std::size_t before = service.texts().size();
@@ -75,7 +76,7 @@ int main() {
                     if (i % 5 == 0) {
                         speaker->bringToFront();
                     }
-                    speaker->speakText("150円になります\\");
+                    speaker->speakText("150円になります\\", "");
                 });
                 if (i == 0) {
                     firstClick = click;
@@ -88,9 +89,10 @@ int main() {
             const auto recovered = Clock::now();
             double resumes = -1;
             while (Clock::now() - recovered < 10s) {
-                speaker->speakText("ありがとうございました。\\");
+                speaker->speakText("ありがとうございました。\\", "");
                 const auto texts = service.texts();
-                if (std::find(texts.begin(), texts.end(), "ありがとうございました。") !=
+                if (std::find(texts.begin(), texts.end(),
+                              speech::spokenMarkup("ありがとうございました。", "")) !=
                     texts.end()) {
                     resumes = std::chrono::duration<double>(Clock::now() - recovered).count();
                     break;

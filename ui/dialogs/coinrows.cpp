@@ -27,17 +27,6 @@ void CoinRows::show(const shop::ShownRows& shown) const {
     }
 }
 
-void CoinRows::takeShopCoinPictures() const {
-    using enum shop::MoneyKind;
-    for (const shop::MoneyKind kind : {coin500, coin100, coin10}) {
-        for (int slot = 0; slot < m_rowSlots[kind]; ++slot) {
-            if (design::ClickablePicture* image = coinSlot(m_coins, kind, slot)) {
-                image->setPicture(design::moneyPicture(kind));
-            }
-        }
-    }
-}
-
 void CoinRows::unframe() const {
     for (const shop::MoneyKind kind : shop::kAllKinds) {
         for (int slot = 0; slot < m_rowSlots[kind]; ++slot) {

@@ -27,9 +27,6 @@ public:
 
     // Sets the shown state of every picture from the breakdown, leaving the borders alone.
     void show(const shop::ShownRows& shown) const;
-    // The 500-, 100- and 10-yen rows take the shop window's coin pictures of those kinds; the
-    // designs' second renderings never reach the screen.
-    void takeShopCoinPictures() const;
     // A click on any coin picture toggles its border.
     void toggleBordersOnClick() const;
     // Takes every border away, as the window was built.

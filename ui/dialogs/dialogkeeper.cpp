@@ -14,6 +14,8 @@
 #include "exchangewindowdesigns.h"
 #include "explanationwindow.h"
 #include "hintwindow.h"
+#include "runrecordwindow.h"
+#include "shop/shop.h"
 #include "walletsettingwindow.h"
 
 namespace ui {
@@ -230,11 +232,13 @@ void DialogKeeper::present(DesignedWindow* window, bool fresh, OpensOver over) {
 }
 
 void DialogKeeper::openHint() {
+    m_shop.noteHelpOpened(shop::HelpWindow::hint);
     open(
         m_hint, [this] { makeHint(); }, OpensOver::owner);
 }
 
 void DialogKeeper::openExplanation() {
+    m_shop.noteHelpOpened(shop::HelpWindow::explanation);
     open(
         m_explanation, [this] { makeExplanation(); }, OpensOver::owner);
 }
@@ -246,6 +250,7 @@ void DialogKeeper::openWalletSetting() {
 }
 
 void DialogKeeper::openExchangeMenu() {
+    m_shop.noteHelpOpened(shop::HelpWindow::exchange);
     open(
         m_exchangeMenu, [this] { makeExchangeMenu(); }, OpensOver::owner);
 }
@@ -257,6 +262,15 @@ void DialogKeeper::openExchangeWindow(shop::MoneyKind kind) {
     open(
         m_exchangeWindows[exchangeIndexOf(kind)], [this, kind] { makeExchangeWindow(kind); },
         OpensOver::owner);
+}
+
+void DialogKeeper::openRunRecord() {
+    // The adult's window is no part of the shop's design: it opens at its own size, is never
+    // built ahead, and shows the record as it stands each time it opens.
+    if (!m_runRecord) {
+        m_runRecord = new RunRecordWindow(m_shop.record(), m_owner);
+    }
+    m_runRecord->showRecord();
 }
 
 void DialogKeeper::closeHint() {
@@ -286,6 +300,13 @@ void DialogKeeper::closeAll() {
         }
     }
     delete m_walletSetting.window.data();
+    if (m_runRecord) {
+        m_runRecord->close();
+    }
+}
+
+RunRecordWindow* DialogKeeper::runRecord() const {
+    return m_runRecord.data();
 }
 
 HintWindow* DialogKeeper::hint() const {

@@ -25,6 +25,7 @@ class ExchangeMenu;
 class ExchangeWindow;
 class ExplanationWindow;
 class HintWindow;
+class RunRecordWindow;
 class WalletSettingWindow;
 
 // Keeps the shop window's dialog windows: opens each as the shop's buttons and menus ask (or
@@ -45,6 +46,7 @@ public:
     void openExchangeMenu();                        // りょうがえ
     void openExchangeWindow(shop::MoneyKind kind);  // a kind of the menu; any other opens nothing
     void openWalletSetting();                       // 所持金
+    void openRunRecord();                           // the record of the run, for the adult
 
     void closeHint();         // if open: question set-up, accepted payment
     void closeExplanation();  // if open: question set-up
@@ -67,6 +69,7 @@ public:
     WalletSettingWindow* walletSetting() const;
     ExchangeMenu* exchangeMenu() const;
     ExchangeWindow* exchangeWindow(shop::MoneyKind kind) const;  // null for a kind of no window
+    RunRecordWindow* runRecord() const;                          // null until first opened
 
 signals:
     // Passed on from the dialogs, for the shop window to act on.
@@ -121,6 +124,7 @@ private:
     Kept<WalletSettingWindow> m_walletSetting;
     Kept<ExchangeMenu> m_exchangeMenu;
     std::array<Kept<ExchangeWindow>, kExchangeKinds.size()> m_exchangeWindows;
+    QPointer<RunRecordWindow> m_runRecord;            // owned by the shop window
     std::deque<std::function<void()>> m_preparation;  // the steps still to take, in order
     std::vector<QFont> m_keptFonts;
     QSet<QString> m_keptFontKeys;

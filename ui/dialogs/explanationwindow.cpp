@@ -19,7 +19,6 @@ ExplanationWindow::ExplanationWindow(const shop::Shop& shop, QWidget* owner)
 
     connect(m_ui.closeButton, &QPushButton::clicked, this, &ExplanationWindow::onCloseClicked);
     CoinRows(m_ui.coins, kExplanationRowSlots).toggleBordersOnClick();
-    CoinRows(m_ui.coins, kExplanationRowSlots).takeShopCoinPictures();
 
     load();
 }

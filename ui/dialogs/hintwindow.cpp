@@ -32,7 +32,6 @@ HintWindow::HintWindow(const shop::Shop& shop, QWidget* owner)
         }
     });
     CoinRows(m_ui.coins, kHintRowSlots).toggleBordersOnClick();
-    CoinRows(m_ui.coins, kHintRowSlots).takeShopCoinPictures();
 
     load();
 }

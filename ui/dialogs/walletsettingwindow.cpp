@@ -117,13 +117,13 @@ void WalletSettingWindow::onSetClicked() {
     if (outcome.showCannotBuy) {
         emit walletCannotBuy();
     }
-    if (outcome.warnCheapest && !keepSettingDespiteWarning()) {
+    if (outcome.warnCheapest && !askToKeepDespiteCheapestWarning()) {
         return;
     }
     hide();
 }
 
-bool WalletSettingWindow::keepSettingDespiteWarning() {
+bool WalletSettingWindow::askToKeepDespiteCheapestWarning() {
     const QPointer<WalletSettingWindow> self(this);
     const QString text =
         QString::fromStdString(shop::cheapestWarning(m_shop.state().cheapestPrice));

@@ -43,7 +43,7 @@ private:
     void onAllKindsClicked();
     void onClearClicked();
     void onSetClicked();
-    bool keepSettingDespiteWarning();  // false on Cancel
+    bool askToKeepDespiteCheapestWarning();  // false on Cancel
     void showCounts();
 
     shop::Shop& m_shop;

@@ -126,11 +126,14 @@ ShopScreen::ShopScreen(shop::RandomSource& random, speech::Speaker& speaker,
     m_dialogs = new DialogKeeper(m_shop, this, this);
     connectReactions();
     setUpKeyboard();
+    // Every count the rules write is shown the moment it is written, kind by kind: a coin moved,
+    // the wallet dealt or set, and the tray emptied back into the wallet by クリア or by a payment
+    // the shop accepts. The window keeps no count of its own.
     m_shop.setCountListener([this](shop::Side side, shop::MoneyKind kind) {
         if (side == shop::Side::Tray) {
-            refreshTrayKind(kind);
+            showTrayKind(kind);
         } else {
-            refreshWalletKind(kind);
+            showWalletKind(kind);
         }
     });
     startUp(helpFolder);
@@ -183,6 +186,7 @@ void ShopScreen::connectReactions() {
     connect(m_ui.moneyHelpAction, &QAction::triggered, this, &ShopScreen::onMoneyHelpToggled);
     connect(m_ui.walletSettingAction, &QAction::triggered, m_dialogs,
             &DialogKeeper::openWalletSetting);
+    connect(m_ui.runRecordAction, &QAction::triggered, m_dialogs, &DialogKeeper::openRunRecord);
     // The help entry opens the guide at its contents; start-up switches it on when there is one.
     connect(m_ui.helpAction, &QAction::triggered, this, [this] { openHelpTopic(0); });
 
@@ -461,7 +465,7 @@ void ShopScreen::sayAndSpeak(std::string_view shown) {
 
 void ShopScreen::sayAndSpeak(std::string_view shown, std::string_view spoken) {
     say(shown);
-    m_speaker.speakText(spoken);
+    m_speaker.speakText(spoken, shop::sentenceReading(spoken));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -494,36 +498,45 @@ void ShopScreen::showWalletPanel(bool show) {
     m_ui.walletPanel->setVisible(show);
 }
 
-void ShopScreen::refreshTrayKind(shop::MoneyKind kind) {
+void ShopScreen::showTrayKind(shop::MoneyKind kind) {
     const shop::Tray& tray = m_shop.tray();
-    const std::int16_t total = tray.total();
-    m_ui.panelTrayTotal->setText(shopText(shop::yenText(total)));
+    m_ui.panelTrayTotal->setText(shopText(shop::yenText(tray.total())));
     showMoneyCount(m_ui.trayCoin(kind), kind, tray.count(kind));
     showAccessibleName(m_ui.trayCoin(kind),
                        QStringLiteral("だす　おかね ") + countDescription(kind, tray.count(kind)));
+    showTrayToolTips();
+}
+
+// The money help: every tray picture's tooltip and the tray's sum, or none without the help.
+void ShopScreen::showTrayToolTips() {
+    const shop::Tray& tray = m_shop.tray();
     const bool help = m_shop.state().moneyHelp;
     for (const shop::MoneyKind k : shop::kAllKinds) {
         showToolTip(m_ui.trayCoin(k), help ? shopText(shop::trayCountTooltip(
                                                  k, tray.count(k), tray.clearedSinceMove(k)))
                                            : QString());
     }
-    showToolTip(m_ui.trayPanel, help ? shopText(shop::trayFrameTooltip(total)) : QString());
+    showToolTip(m_ui.trayPanel, help ? shopText(shop::trayFrameTooltip(tray.total())) : QString());
 }
 
-void ShopScreen::refreshWalletKind(shop::MoneyKind kind) {
+void ShopScreen::showWalletKind(shop::MoneyKind kind) {
     const shop::Wallet& wallet = m_shop.wallet();
     showMoneyCount(m_ui.walletCoin(kind), kind, wallet.count(kind));
     showAccessibleName(m_ui.walletCoin(kind), countDescription(kind, wallet.count(kind)));
-    m_ui.walletTotalButton->setText(shopText(
-        shop::walletTotalButtonCaption(m_shop.state().showWalletTotal, m_shop.walletTotal())));
-    // Only this kind's count has changed: every change of a count is announced for its kind.
     showToolTip(m_ui.walletCoin(kind),
                 shopText(shop::walletCountTooltip(kind, wallet.count(kind))));
+    showWalletTotalCaption();
 }
 
-void ShopScreen::refreshWalletPictures() {
+// The もっているお金 button: the wallet's total while it is shown, else its name.
+void ShopScreen::showWalletTotalCaption() {
+    m_ui.walletTotalButton->setText(shopText(
+        shop::walletTotalButtonCaption(m_shop.state().showWalletTotal, m_shop.walletTotal())));
+}
+
+void ShopScreen::showWallet() {
     for (const shop::MoneyKind kind : shop::kWalletKinds) {
-        refreshWalletKind(kind);
+        showWalletKind(kind);
     }
 }
 
@@ -540,7 +553,7 @@ void ShopScreen::onTrayCoinClicked(shop::MoneyKind kind) {
 }
 
 void ShopScreen::onClearClicked() {
-    m_shop.clearTray();
+    m_shop.emptyTrayAndRestoreStartWallet();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -588,7 +601,7 @@ void ShopScreen::onBuyClicked() {
     sayAndSpeak(shop::kChooseGoodsShown, shop::kChooseGoodsSpoken);
     const shop::QuestionSignals offered = m_shop.startQuestion();
     showGoodsSlots();
-    refreshWalletPictures();
+    showWallet();
     if (offered.offerRechoose) {
         m_ui.rechooseButton->show();
     }
@@ -614,7 +627,7 @@ void ShopScreen::onGoodsClicked(int slot) {
     const std::int16_t price = m_shop.choose(slot);
     m_ui.bubbleHeading->setText(shopText(shop::kBubblePrice));
     m_ui.bubbleAmount->setText(shopText(shop::yenText(price)));
-    m_ui.panelPrice->setText(m_ui.bubbleAmount->text());
+    m_ui.priceHintAmount->setText(m_ui.bubbleAmount->text());
     sayAndSpeak(shop::priceSentence(price));
 }
 
@@ -635,16 +648,15 @@ void ShopScreen::onOtherGoodsClicked() {
 
 void ShopScreen::onWalletTotalClicked() {
     m_shop.toggleShowWalletTotal();
-    // Any kind's refresh writes the caption; the 500-yen coin's is as good as another.
-    refreshWalletKind(shop::MoneyKind::coin500);
+    showWalletTotalCaption();
 }
 
 void ShopScreen::onPriceHintClicked() {
-    m_ui.pricePanel->show();
+    m_ui.priceHintPanel->show();
 }
 
 void ShopScreen::onClosePricePanelClicked() {
-    m_ui.pricePanel->hide();
+    m_ui.priceHintPanel->hide();
 }
 
 void ShopScreen::onAgainClicked() {
@@ -669,9 +681,11 @@ void ShopScreen::onAgainClicked() {
 // Paying
 
 void ShopScreen::onPayClicked() {
-    m_ui.pricePanel->hide();
-    m_ui.panelPrice->setText(QString());
+    m_ui.priceHintPanel->hide();
+    m_ui.priceHintAmount->setText(QString());
     m_ui.panelTrayTotal->setText(QString());
+    // Judged here; accepted, the tray goes back into the wallet as dealt, and the wallet and tray
+    // pictures follow count by count (see the count listener) before the payment is shown.
     const shop::Payment payment = m_shop.pay();
     switch (payment.outcome) {
         case shop::Outcome::NotEnough:
@@ -693,7 +707,7 @@ void ShopScreen::showPurchase(const shop::Payment& payment) {
     if (payment.seriesOver) {
         // The closing sentence replaces the thanks before anything is painted: the box lays out
         // only the sentence that stays, and the child still hears both.
-        m_speaker.speakText(shop::kThanksShown);
+        m_speaker.speakText(shop::kThanksShown, shop::sentenceReading(shop::kThanksShown));
     } else {
         sayAndSpeak(shop::kThanksShown);
     }
@@ -729,6 +743,19 @@ void ShopScreen::showPurchase(const shop::Payment& payment) {
 // ---------------------------------------------------------------------------------------------
 // Menus
 
+void ShopScreen::usePresets(const shop::Presets& presets) {
+    m_shop.applyPresets(presets);
+    const shop::ShopState& state = m_shop.state();
+    m_ui.step10Action->setChecked(state.priceStep == 10);
+    m_ui.step100Action->setChecked(state.priceStep == 100);
+    m_ui.taxAction->setChecked(state.taxOn);
+    m_ui.moneyHelpAction->setChecked(state.moneyHelp);
+    // The wallet total's caption and the wallet are written before the child first sees them.
+    showWallet();
+    // As the menu entry does: the tray's help texts follow at once.
+    showTrayToolTips();
+}
+
 void ShopScreen::onPriceStepChosen(int step) {
     m_ui.step10Action->setChecked(step == 10);
     m_ui.step100Action->setChecked(step == 100);
@@ -742,8 +769,7 @@ void ShopScreen::onTaxToggled() {
 
 void ShopScreen::onMoneyHelpToggled() {
     m_shop.setMoneyHelp(m_ui.moneyHelpAction->isChecked());
-    // Any kind's refresh writes every tooltip of the tray.
-    refreshTrayKind(shop::MoneyKind::note1000);
+    showTrayToolTips();
 }
 
 }  // namespace ui

@@ -49,12 +49,18 @@ public:
     void showWalletPanel(bool show);
 
     // The per-kind screen refreshes run after every written count.
-    void refreshTrayKind(shop::MoneyKind kind);
-    void refreshWalletKind(shop::MoneyKind kind);
+    void showTrayKind(shop::MoneyKind kind);
+    void showTrayToolTips();
+    void showWalletKind(shop::MoneyKind kind);
+    void showWalletTotalCaption();
 
     // The factor the design is shown at: 1 at the designed size. The window chooses it from its
     // size; dialog windows open at the same factor.
     double scaleFactor() const;
+
+    // Settings an adult preset for the run, before the child starts: the shop takes them and the
+    // menus' check marks show them.
+    void usePresets(const shop::Presets& presets);
 
     // Full screen on, or back to the window as it was (F11; Esc leaves full screen).
     void toggleFullScreen();
@@ -100,7 +106,7 @@ private:
     void onHelpKey();
 
     void showPurchase(const shop::Payment& payment);
-    void refreshWalletPictures();
+    void showWallet();
     void showGoodsSlots();
     void say(std::string_view shown);  // the sentence box only
     void sayAndSpeak(std::string_view shown);

@@ -23,7 +23,7 @@ using enum ControlKind;
 // clang-format off
 constexpr Placement kControls[] = {
     // Top level of the client area.
-    {.name = "pricePanel", .bind = To<&ShopScreenControls::pricePanel>, .kind = Frame, .left = 3240,
+    {.name = "priceHintPanel", .bind = To<&ShopScreenControls::priceHintPanel>, .kind = Frame, .left = 3240,
      .top = 3360, .width = 2415, .height = 1935, .style = kHidden | kNoBorder,
      .back = rgb(192, 192, 255), .fore = kWindowText},
     {.name = "walletFrame", .bind = To<&ShopScreenControls::walletFrame>, .kind = Frame,
@@ -182,17 +182,17 @@ constexpr Placement kControls[] = {
 
     // The price panel.
     {.name = "closePricePanelButton", .bind = To<&ShopScreenControls::closePricePanelButton>,
-     .kind = Button, .container = "pricePanel", .left = 2040, .top = 120, .width = 255,
+     .kind = Button, .container = "priceHintPanel", .left = 2040, .top = 120, .width = 255,
      .height = 255, .caption = "x"},
-    {.name = "panelPriceCaption", .kind = Label, .container = "pricePanel", .left = 0, .top = 1080,
+    {.name = "panelPriceCaption", .kind = Label, .container = "priceHintPanel", .left = 0, .top = 1080,
      .width = 975, .height = 255, .caption = "だいきん", .fontPoints = 9.75, .style = kRightAlign},
-    {.name = "panelTrayCaption", .kind = Label, .container = "pricePanel", .left = 120, .top = 240,
+    {.name = "panelTrayCaption", .kind = Label, .container = "priceHintPanel", .left = 120, .top = 240,
      .width = 975, .height = 255, .caption = "だすおかね", .fontPoints = 9.75, .style = kRightAlign},
     {.name = "panelTrayTotal", .bind = To<&ShopScreenControls::panelTrayTotal>, .kind = Label,
-     .container = "pricePanel", .left = 480, .top = 480, .width = 1695, .height = 495,
+     .container = "priceHintPanel", .left = 480, .top = 480, .width = 1695, .height = 495,
      .fontPoints = 20.25, .style = kRightAlign | kOpaque, .back = kButtonFace},
-    {.name = "panelPrice", .bind = To<&ShopScreenControls::panelPrice>, .kind = Label,
-     .container = "pricePanel", .left = 480, .top = 1320, .width = 1695, .height = 495,
+    {.name = "priceHintAmount", .bind = To<&ShopScreenControls::priceHintAmount>, .kind = Label,
+     .container = "priceHintPanel", .left = 480, .top = 1320, .width = 1695, .height = 495,
      .fontPoints = 20.25, .style = kRightAlign | kOpaque, .back = kButtonFace},
 
     // The purchase list, the tenth place on top down to the first; they do not overlap.
@@ -234,6 +234,8 @@ constexpr MenuPlacement kMenu[] = {
     {.name = "settingsMenu", .caption = "設定"},
     {.name = "walletSettingAction", .bind = To<&ShopScreenControls::walletSettingAction>,
      .caption = "所持金", .parent = "settingsMenu"},
+    {.name = "runRecordAction", .bind = To<&ShopScreenControls::runRecordAction>,
+     .caption = "きろく（大人の方へ）", .parent = "settingsMenu"},
     {.name = "helpMenu", .caption = "ヘルプ"},
     {.name = "helpAction", .bind = To<&ShopScreenControls::helpAction>, .caption = "ルスカポのヘルプ",
      .parent = "helpMenu", .enabled = false},

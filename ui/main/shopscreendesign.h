@@ -49,8 +49,8 @@ struct ShopScreenControls {
     QPushButton* otherGoodsButton = nullptr;  // ほかのしなもの
 
     // The price panel: what is due and what lies in the tray.
-    design::FrameControl* pricePanel = nullptr;
-    QLabel* panelPrice = nullptr;
+    design::FrameControl* priceHintPanel = nullptr;
+    QLabel* priceHintAmount = nullptr;
     QLabel* panelTrayTotal = nullptr;
     QPushButton* closePricePanelButton = nullptr;
 
@@ -87,6 +87,7 @@ struct ShopScreenControls {
     QAction* taxAction = nullptr;
     QAction* moneyHelpAction = nullptr;
     QAction* walletSettingAction = nullptr;
+    QAction* runRecordAction = nullptr;  // the record of the run, for the adult
     QAction* helpAction = nullptr;
 };
 

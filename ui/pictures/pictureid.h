@@ -13,7 +13,7 @@ namespace design {
 // 6 = 1 yen).
 enum class Role {
     Money,        // every kind: the note or coin picture
-    MoneySecond,  // 500, 100, 50 or 10 yen: the second rendering
+    MoneySecond,  // 50 yen: the second rendering
     Stack,        // every kind and count 1..its most pieces: count pieces side by side
     Goods,        // kind = goods index 0..9
     CounterScene,

@@ -22,7 +22,7 @@ struct Twips {
 struct MoneyPictures {
     const char* art;  // art/<art>.svg; the second rendering's is art/<art>b.svg
     Pixels picture;   // the note or coin picture
-    // Only the 500-, 100-, 50- and 10-yen coins have a second rendering; {0, 0} marks the others.
+    // Only the 50-yen coin has a second rendering, in the hint window; {0, 0} marks the others.
     Pixels second;
     // One canvas per stack series; the single note's stack is the note picture itself.
     Pixels stackCanvas;
@@ -32,10 +32,10 @@ struct MoneyPictures {
 
 inline constexpr std::array<MoneyPictures, shop::kKindCount> kMoneyPictures{{
     {"note1000", {150, 77}, {0, 0}, {150, 77}, {2250, 1155}},
-    {"coin500", {70, 71}, {70, 71}, {100, 69}, {1050, 1065}},
-    {"coin100", {53, 49}, {50, 46}, {226, 47}, {795, 735}},
+    {"coin500", {70, 71}, {0, 0}, {100, 69}, {1050, 1065}},
+    {"coin100", {53, 49}, {0, 0}, {226, 47}, {795, 735}},
     {"coin50", {48, 49}, {48, 49}, {69, 47}, {720, 735}},
-    {"coin10", {55, 55}, {55, 55}, {251, 53}, {825, 825}},
+    {"coin10", {55, 55}, {0, 0}, {251, 53}, {825, 825}},
     {"coin5", {47, 48}, {0, 0}, {69, 48}, {705, 720}},
     {"coin1", {45, 47}, {0, 0}, {218, 47}, {675, 705}},
 }};

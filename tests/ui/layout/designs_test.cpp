@@ -120,8 +120,8 @@ void walk(const ui::ShopScreenControls& c, Members& m) {
     m.one(c.priceHintButton, "priceHintButton");
     m.one(c.rechooseButton, "rechooseButton");
     m.one(c.otherGoodsButton, "otherGoodsButton");
-    m.one(c.pricePanel, "pricePanel");
-    m.one(c.panelPrice, "panelPrice");
+    m.one(c.priceHintPanel, "priceHintPanel");
+    m.one(c.priceHintAmount, "priceHintAmount");
     m.one(c.panelTrayTotal, "panelTrayTotal");
     m.one(c.closePricePanelButton, "closePricePanelButton");
     m.one(c.walletFrame, "walletFrame");
@@ -140,6 +140,7 @@ void walk(const ui::ShopScreenControls& c, Members& m) {
     m.one(c.taxAction, "taxAction");
     m.one(c.moneyHelpAction, "moneyHelpAction");
     m.one(c.walletSettingAction, "walletSettingAction");
+    m.one(c.runRecordAction, "runRecordAction");
     m.one(c.helpAction, "helpAction");
 }
 

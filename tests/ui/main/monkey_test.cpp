@@ -13,6 +13,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFileDialog>
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -358,6 +359,13 @@ void MonkeyTest::answerBox() {
         return;
     }
     ++m_boxes;
+    // The adult's record can be saved from a file dialog; the monkey opens it but never writes a
+    // file on the computer that runs the tests.
+    if (auto* files = qobject_cast<QFileDialog*>(box)) {
+        m_log.push_back(QStringLiteral("  answer Cancel in the file dialog"));
+        files->reject();
+        return;
+    }
     QList<QAbstractButton*> buttons;
     for (QAbstractButton* button : box->findChildren<QAbstractButton*>()) {
         if (button->isVisible() && button->isEnabled()) {

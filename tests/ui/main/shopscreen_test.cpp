@@ -130,8 +130,9 @@ void ShopScreenTest::welcomeState() {
     QCOMPARE(f.speaker().bringToFrontCount(), 1);
     QCOMPARE(f.caption("bubbleHeading"), QStringLiteral("ようこそ"));
     QCOMPARE(f.caption("bubbleAmount"), QStringLiteral("0円"));
-    for (const char* hidden : {"goodsPanel", "walletFrame", "walletPanel", "trayPanel",
-                               "pricePanel", "againButton", "explainButton", "cannotBuyButton"}) {
+    for (const char* hidden :
+         {"goodsPanel", "walletFrame", "walletPanel", "trayPanel", "priceHintPanel", "againButton",
+          "explainButton", "cannotBuyButton"}) {
         QVERIFY2(!f.shown(hidden), hidden);
     }
     QVERIFY(f.shown("buyButton"));
@@ -181,8 +182,8 @@ void ShopScreenTest::stackingFollowsTheDesign() {
     };
     QVERIFY(above("buyButton", "explainButton"));  // the first of a shared spot lies on top
     QVERIFY(above("rechooseButton", "otherGoodsButton"));
-    QVERIFY(above("pricePanel", "counterScene"));  // the price panel pops up over the counter
-    QVERIFY(above("walletFrame", "walletPanel"));  // the wallet lies on its texture
+    QVERIFY(above("priceHintPanel", "counterScene"));  // the price panel pops up over the counter
+    QVERIFY(above("walletFrame", "walletPanel"));      // the wallet lies on its texture
     QVERIFY(above("cannotBuyButton", "goodsPanel"));
     QVERIFY(above("goodsButton(0)", "goodsPrice(0)"));  // labels beneath buttons of their container
     QVERIFY(above("exchangeButton", "helpersFrame"));
@@ -286,9 +287,10 @@ void ShopScreenTest::goodsButtonSaysThePrice() {
     QCOMPARE(f.model().state().price, 126);
     QCOMPARE(f.caption("bubbleHeading"), QStringLiteral("だいきん"));
     QCOMPARE(f.caption("bubbleAmount"), QStringLiteral("126円"));
-    QCOMPARE(f.caption("panelPrice"), QStringLiteral("126円"));
+    QCOMPARE(f.caption("priceHintAmount"), QStringLiteral("126円"));
     QCOMPARE(f.caption("sentenceBox"), QStringLiteral("126円になります"));
     QCOMPARE(f.speaker().sentences(), said({"126円になります"}));
+    QCOMPARE(f.speaker().readings(), said({"ひゃくにじゅうろくえんになります"}));
     QCOMPARE(f.screen().focusWidget(), f.control("payButton"));
     // Pressing the chosen button again repeats the price.
     f.click("goodsButton(1)");
@@ -300,16 +302,16 @@ void ShopScreenTest::notEnough() {
     f.startQuestion(kJuiceCakeSocks, kRichWallet);
     f.click("goodsButton(0)");
     f.click("priceHintButton");
-    QVERIFY(f.shown("pricePanel"));
+    QVERIFY(f.shown("priceHintPanel"));
     f.putInTray({{2, 1}});
     QCOMPARE(f.caption("panelTrayTotal"), QStringLiteral("100円"));
     f.speaker().clear();
     f.click("payButton");
     QCOMPARE(f.caption("sentenceBox"), QStringLiteral("おかねがたりません"));
     QCOMPARE(f.speaker().sentences(), said({"お金が足りません。"}));
-    QVERIFY(!f.shown("pricePanel"));
+    QVERIFY(!f.shown("priceHintPanel"));
     QCOMPARE(f.caption("panelTrayTotal"), QString());
-    QCOMPARE(f.caption("panelPrice"), QString());
+    QCOMPARE(f.caption("priceHintAmount"), QString());
     QVERIFY(f.model().state().paidTooLittle);
     QCOMPARE(f.model().state().listCount, 1);
     QVERIFY(f.shown("explainButton"));
@@ -393,6 +395,8 @@ void ShopScreenTest::seriesEndsAfterTenPlaces() {
     QCOMPARE(f.caption("sentenceBox"), QStringLiteral("おかいあげありがとうございました。"));
     QCOMPARE(f.speaker().sentences(),
              said({"ありがとうございました。", "お買いあげ、ありがとうございました。"}));
+    QCOMPARE(f.speaker().readings(),
+             said({"ありがとうございました。", "おかいあげ、ありがとうございました。"}));
     QVERIFY(f.shown("againButton"));
     QVERIFY(f.shown("buyButton"));
     QCOMPARE(f.screen().focusWidget(), f.control("againButton"));

@@ -160,10 +160,7 @@ void PictureSetTest::everyRoleAtItsSize_data() {
     for (int kind = 0; kind < 7; ++kind) {
         QTest::addRow("money %d", kind) << PictureId{Role::Money, kind, 0} << money[kind];
     }
-    QTest::newRow("second 500") << PictureId{Role::MoneySecond, 1, 0} << QSize(70, 71);
-    QTest::newRow("second 100") << PictureId{Role::MoneySecond, 2, 0} << QSize(50, 46);
     QTest::newRow("second 50") << PictureId{Role::MoneySecond, 3, 0} << QSize(48, 49);
-    QTest::newRow("second 10") << PictureId{Role::MoneySecond, 4, 0} << QSize(55, 55);
     const std::array<QSize, 7> canvas{QSize(150, 77), QSize(100, 69), QSize(226, 47), QSize(69, 47),
                                       QSize(251, 53), QSize(69, 48),  QSize(218, 47)};
     for (int kind = 0; kind < 7; ++kind) {
@@ -200,6 +197,7 @@ void PictureSetTest::everyRoleAtItsSize() {
 void PictureSetTest::idsOutsideTheSetHaveNoPicture() {
     const PictureId outside[] = {
         {Role::Money, -1, 0},      {Role::Money, 7, 0},       {Role::MoneySecond, 0, 0},
+        {Role::MoneySecond, 1, 0}, {Role::MoneySecond, 2, 0}, {Role::MoneySecond, 4, 0},
         {Role::MoneySecond, 5, 0}, {Role::MoneySecond, 6, 0}, {Role::Stack, 2, 0},
         {Role::Stack, 2, 11},      {Role::Stack, 1, 3},       {Role::Stack, 0, 2},
         {Role::Goods, 10, 0},      {Role::Goods, -1, 0},
@@ -213,14 +211,14 @@ void PictureSetTest::idsOutsideTheSetHaveNoPicture() {
 
 void PictureSetTest::everyDistinctPictureIsListedOnce() {
     const std::vector<PictureId> all = design::allPictures();
-    // Sixty pictures and the icon; the one-note stack is the note picture, not a second one.
-    QCOMPARE(all.size(), std::size_t{61});
+    // Fifty-seven pictures and the icon; the one-note stack is the note picture, not a second one.
+    QCOMPARE(all.size(), std::size_t{58});
     QSet<QString> names;
     for (const PictureId& id : all) {
         QVERIFY(design::pictureSize(id).isValid());
         names.insert(design::roleName(id));
     }
-    QCOMPARE(names.size(), 61);
+    QCOMPARE(names.size(), 58);
 }
 
 void PictureSetTest::stackSeriesHaveOneCanvasPerKind() {
