@@ -585,7 +585,7 @@ void ShopScreen::onBuyClicked() {
     m_speaker.bringToFront();
     // The price panel stays open across questions; the last question's price is no price of the
     // new goods.
-    m_ui.panelPrice->setText(QString());
+    m_ui.priceHintAmount->setText(QString());
     m_ui.panelTrayTotal->setText(QString());
     m_ui.bubbleHeading->setText(shopText(shop::kBubbleWelcome));
     m_ui.bubbleAmount->setText(shopText(shop::kBubbleZero));
@@ -642,7 +642,7 @@ void ShopScreen::onRechooseClicked() {
 
 void ShopScreen::onOtherGoodsClicked() {
     m_shop.redrawGoods();
-    m_ui.panelPrice->setText(QString());
+    m_ui.priceHintAmount->setText(QString());
     showGoodsSlots();
 }
 

@@ -908,7 +908,7 @@ void ShopScreenTest::pricePanelShowsOnlyAPriceOnScreen() {
     QVERIFY(f.shown("cannotBuyButton"));
     f.click("goodsButton(1)");
     f.click("priceHintButton");
-    QCOMPARE(f.caption("panelPrice"), QStringLiteral("126円"));
+    QCOMPARE(f.caption("priceHintAmount"), QStringLiteral("126円"));
     if (newQuestion) {
         f.scriptQuestion({3, 3, 6}, {0, 0, 0}, kRichWallet);
         f.click("cannotBuyButton");
@@ -921,10 +921,10 @@ void ShopScreenTest::pricePanelShowsOnlyAPriceOnScreen() {
     const std::string_view eraser = shop::kGoods[3].name;
     QCOMPARE(f.caption("goodsButton(0)"),
              QString::fromUtf8(eraser.data(), static_cast<qsizetype>(eraser.size())));
-    QVERIFY(f.shown("pricePanel"));
-    QCOMPARE(f.caption("panelPrice"), QString());
+    QVERIFY(f.shown("priceHintPanel"));
+    QCOMPARE(f.caption("priceHintAmount"), QString());
     f.click("goodsButton(2)");
-    QCOMPARE(f.caption("panelPrice"), f.caption("bubbleAmount"));
+    QCOMPARE(f.caption("priceHintAmount"), f.caption("bubbleAmount"));
 }
 
 // Nine purchases, a payment too small, and a purchase: the list count has reached 10, so the
