@@ -47,6 +47,7 @@ void Shop::toggleShowWalletTotal() {
 
 QuestionSignals Shop::startQuestion() {
     m_state.paidTooLittle = false;
+    m_state.priceChosen = false;
     for (int j = 0; j < kSlotCount; ++j) {
         drawSlot(j, DrawMode::SetUp);
     }
@@ -64,6 +65,7 @@ void Shop::dealWallet() {
 }
 
 void Shop::redrawGoods() {
+    m_state.priceChosen = false;
     for (int j = 0; j < kSlotCount; ++j) {
         drawSlot(j, DrawMode::Redraw);
     }
@@ -75,9 +77,14 @@ std::int16_t Shop::choose(int slot) {
         return m_state.price;
     }
     m_state.price = m_state.goodsSlots[slot].shownPrice;
+    m_state.priceChosen = true;
     m_state.chosenSlot = static_cast<std::int16_t>(slot);
     m_record.choose(m_state.goodsSlots[slot].goods, m_state.price);
     return m_state.price;
+}
+
+std::optional<std::int16_t> Shop::chosenPrice() const {
+    return m_state.priceChosen ? std::optional(m_state.price) : std::nullopt;
 }
 
 void Shop::putInTray(MoneyKind kind) {
@@ -130,6 +137,7 @@ Payment Shop::pay() {
             break;
         case Outcome::Accepted: {
             m_money.emptyTrayAndRestoreStartWallet();
+            m_state.priceChosen = false;
             ListPlacement& placement = payment.placement;
             placement.position = m_state.listCount;
             placement.goods = m_state.goodsSlots[m_state.chosenSlot].goods;
@@ -176,6 +184,11 @@ void Shop::discardSettingChanges() {
 
 SettingOutcome Shop::applyWalletSetting() {
     m_applied = m_setting;
+    // Money in the tray goes back to the wallet before the wallet is replaced: no coin leaves the
+    // child's sight without going back to the wallet first.
+    if (m_money.getTray().total() > 0) {
+        m_money.emptyTrayAndRestoreStartWallet();
+    }
     bool anyCount = false;
     for (const MoneyKind kind : kWalletKinds) {
         m_money.writeWallet(kind, m_setting.count(kind));

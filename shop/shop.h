@@ -6,6 +6,7 @@
 // and returns what happened, so the window only shows the result, in the order the child sees it.
 
 #include <cstdint>
+#include <optional>
 
 #include "shop/judgement.h"
 #include "shop/presets.h"
@@ -70,6 +71,9 @@ public:
     void redrawGoods();
     // The child picks goods slot 0 to 2; returns the price to pay.
     std::int16_t choose(int slot);
+    // The price of the goods the child chose, while those goods are on the screen: none before a
+    // goods is chosen, after other goods are drawn and once the goods are bought.
+    std::optional<std::int16_t> chosenPrice() const;
 
     // Money moves, each count announced to the count listener as it is written.
     void putInTray(MoneyKind kind);

@@ -27,6 +27,7 @@ struct ShopState {
 
     // Read by the hint and explanation windows.
     std::int16_t price = 0;      // what the child has to pay
+    bool priceChosen = false;    // price is that of goods on the screen the child chose
     bool paidTooLittle = false;  // a payment of this question was too small
 
     std::int16_t drawnGoods = 0;

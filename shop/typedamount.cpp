@@ -143,6 +143,16 @@ std::optional<std::int16_t> roundHalfEven(double amount) {
     return static_cast<std::int16_t>(rounded);
 }
 
+std::string amountWithoutYenSign(std::string_view text) {
+    static constexpr std::string_view kYen = "円";
+    std::string shown(text);
+    const std::size_t yen = shown.find(kYen);
+    if (yen != std::string::npos && readTypedAmount(text)) {
+        shown.erase(yen, kYen.size());
+    }
+    return shown;
+}
+
 HintConversion convertHintText(std::string_view text, const RowSlots& slots) {
     HintConversion result;
     const std::optional<double> amount = readTypedAmount(text);

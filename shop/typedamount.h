@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "shop/coinbreakdown.h"
@@ -19,6 +20,10 @@ inline constexpr double kHintLimit = 2000;
 // "円" after it ("60円"). Anything else (letters, grouping commas, exponents, invalid UTF-8, an
 // empty text, a lone "円") is not a number.
 std::optional<double> readTypedAmount(std::string_view text);
+
+// The typed text as the box shows it after the conversion: the "円" of a number typed with one
+// goes, since the window writes "円" beside the box already. Any other text stays as typed.
+std::string amountWithoutYenSign(std::string_view text);
 
 // The limit test: a number of at most 2000 passes; anything else calls for the message.
 bool passesHintLimit(std::optional<double> amount);

@@ -146,6 +146,31 @@ TEST_F(ShopPlay, RedrawAfterChoosingChargesSlotTwosNewPriceBeforeTax) {
     EXPECT_EQ(payment.change, 0);
 }
 
+// A price is the price of goods on the screen, or none: whatever the draw left in the price
+// before a goods is chosen is no price of goods the child sees.
+TEST_F(ShopPlay, ChosenPriceOnlyWhileTheGoodsAreOnTheScreen) {
+    ScriptedRandom random{0.0, 0.0, 0.0, 0.0, 0.0, 0.0,
+                          // redraw: eraser 60, eraser 60, cake 1 at 120
+                          0.35, 0.0, 0.35, 0.0, 0.15, 0.0};
+    Shop shop(random);
+    useFullWallet(shop);
+    EXPECT_EQ(shop.chosenPrice(), std::nullopt);
+    SetUp(shop);
+    EXPECT_NE(shop.state().price, 0);  // the draw writes it
+    EXPECT_EQ(shop.chosenPrice(), std::nullopt);
+    shop.choose(1);
+    EXPECT_EQ(shop.chosenPrice(), shop.state().goodsSlots[1].shownPrice);
+    shop.redrawGoods();
+    EXPECT_EQ(shop.chosenPrice(), std::nullopt);
+    const std::int16_t price = shop.choose(0);
+    EXPECT_EQ(shop.chosenPrice(), shop.state().goodsSlots[0].shownPrice);
+    shop.pay();  // too little: the goods stay
+    EXPECT_EQ(shop.chosenPrice(), price);
+    put(shop, exactPieces(price));
+    EXPECT_EQ(shop.pay().outcome, Outcome::Accepted);
+    EXPECT_EQ(shop.chosenPrice(), std::nullopt);
+}
+
 TEST_F(ShopPlay, TenPurchasesEndTheSeries) {
     SeededRandom random(2024);
     Shop shop(random);

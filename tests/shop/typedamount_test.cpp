@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <utility>
 
 #include "windowslots.h"
 
@@ -97,6 +98,18 @@ TEST(ReadTypedAmount, ReadsTheWrittenValue) {
     EXPECT_EQ(readTypedAmount("0999"), 999.0);
     EXPECT_EQ(readTypedAmount("1x"), std::nullopt);
     EXPECT_EQ(readTypedAmount(std::string(400, '9')), std::numeric_limits<double>::infinity());
+}
+
+// The window writes "円" beside the box: a "円" the child typed goes after 変換, or the box would
+// read "60円円".
+TEST(AmountWithoutYenSign, DropsOnlyTheYenOfANumber) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"60円", "60"},   {"６０円", "６０"},   {" 125円 ", " 125 "}, {"60", "60"}, {"円", "円"},
+        {"円60", "円60"}, {"60円円", "60円円"}, {"abc円", "abc円"},   {"", ""},
+    };
+    for (const auto& [typed, shown] : cases) {
+        EXPECT_EQ(amountWithoutYenSign(typed), shown) << '"' << typed << '"';
+    }
 }
 
 struct RoundCase {

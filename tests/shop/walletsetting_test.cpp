@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -172,23 +173,33 @@ TEST(CheapestWarning, NamesTheCheapestPriceText) {
               "品物の最安値は60円");
 }
 
-TEST_F(ApplyTest, SettingWithMoneyInTheTrayLeavesTheTrayAlone) {
+// A setting applied in the middle of a question: the tray's money goes back to the wallet first,
+// and the wallet then holds exactly the set money. No coin stays in the tray to vanish at クリア,
+// and the child never holds more than was set.
+TEST_F(ApplyTest, SettingWithMoneyInTheTrayTakesTheTrayBackFirst) {
     constexpr MoneyKind k500 = MoneyKind::coin500;
+    constexpr MoneyKind k100 = MoneyKind::coin100;
     shop.setting().click(k500);
     shop.setting().click(k500);
     shop.applyWalletSetting();
     shop.putInTray(k500);
     shop.putInTray(k500);
+    std::vector<std::pair<Side, MoneyKind>> writes;
+    shop.setCountListener([&](Side side, MoneyKind kind) { writes.emplace_back(side, kind); });
+    shop.setting().clear();
+    shop.setting().click(k100);
     shop.applyWalletSetting();
-    EXPECT_EQ(shop.tray().count(k500), 2);
-    EXPECT_EQ(shop.wallet().count(k500), 2);
-    shop.putInTray(k500);
-    EXPECT_EQ(shop.tray().count(k500), 2);
-    EXPECT_FALSE(shop.tray().clearedSinceMove(k500));
-    EXPECT_EQ(shop.wallet().count(k500), 2);
+    EXPECT_EQ(shop.tray().total(), 0);
+    EXPECT_EQ(shop.wallet().count(k500), 0);
+    EXPECT_EQ(shop.wallet().count(k100), 1);
+    EXPECT_EQ(shop.walletTotal(), 100);
+    // The window hears of the emptied tray place.
+    EXPECT_NE(std::find(writes.begin(), writes.end(), std::pair(Side::Tray, k500)), writes.end());
     shop.emptyTrayAndRestoreStartWallet();
-    EXPECT_EQ(shop.tray().count(k500), 0);
-    EXPECT_EQ(shop.wallet().count(k500), 2);
+    EXPECT_EQ(shop.walletTotal(), 100);
+    shop.putInTray(k100);
+    EXPECT_EQ(shop.tray().total(), 100);
+    EXPECT_EQ(shop.walletTotal(), 0);
 }
 
 }  // namespace

@@ -4,11 +4,15 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QEvent>
+#include <QFontMetricsF>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QTextLayout>
 #include <algorithm>
+#include <string>
 #include <utility>
+
+#include "shop/phrases.h"
 
 namespace design {
 
@@ -132,6 +136,14 @@ void SentenceBox::setText(const QString& text) {
         return;
     }
     const QString before = std::exchange(m_text, text);
+    m_phraseEnds.clear();
+    const std::string sentence = m_text.toStdString();
+    int end = 0;
+    for (const std::string_view phrase : shop::phrasesOf(sentence)) {
+        end += static_cast<int>(
+            QString::fromUtf8(phrase.data(), static_cast<qsizetype>(phrase.size())).size());
+        m_phraseEnds.push_back(end);
+    }
     // A screen reader hears of each new sentence, as of a label's new text.
     if (QAccessible::isActive()) {
         QAccessibleTextUpdateEvent changed(this, 0, before, m_text);
@@ -143,8 +155,17 @@ void SentenceBox::setText(const QString& text) {
 }
 
 void SentenceBox::layOut(QTextLayout& layout) const {
-    // Wrapped at a word boundary or, where a word does not fit, anywhere; each line's leading
-    // included; the margin at the left and the top.
+    // A sentence whose phrases take more lines than the box holds is wrapped as a text edit wraps
+    // it, so that all of it stays in the box.
+    if (!layOutLines(layout, true)) {
+        layOutLines(layout, false);
+    }
+}
+
+bool SentenceBox::layOutLines(QTextLayout& layout, bool byPhrases) const {
+    // Wrapped at the end of the last phrase that fits or, where a phrase does not fit, as a text
+    // edit wraps it: at a word boundary or anywhere; each line's leading included; the margin at
+    // the left and the top.
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     layout.setTextOption(option);
@@ -156,11 +177,46 @@ void SentenceBox::layOut(QTextLayout& layout) const {
             break;
         }
         line.setLeadingIncluded(true);
-        line.setLineWidth(width() - 2 * kMargin);
+        const qreal lineWidth = width() - 2 * kMargin;
+        line.setLineWidth(lineWidth);
+        const int start = line.textStart();
+        const int end = start + line.textLength();
+        const int phraseEnd =
+            byPhrases && end < m_text.size() ? phraseEndFor(start, end, lineWidth) : end;
+        if (phraseEnd != end) {
+            line.setNumColumns(phraseEnd - start, lineWidth);
+        }
         line.setPosition(QPointF(kMargin, height));
         height += line.height();
     }
     layout.endLayout();
+    return height <= this->height();
+}
+
+// Where a line from start, which the toolkit would end at end, ends instead: after the last whole
+// phrase that fits. A full stop or comma that ends a phrase may hang past the edge by up to half
+// its width, as Japanese print lets it, so that "ございました。" keeps its stop. A phrase wider
+// than the line is broken where the toolkit breaks it.
+int SentenceBox::phraseEndFor(int start, int end, qreal lineWidth) const {
+    const QFontMetricsF metrics(font());
+    int chosen = end;
+    bool wholePhrase = false;
+    for (const int phraseEnd : m_phraseEnds) {
+        if (phraseEnd <= start) {
+            continue;
+        }
+        const QString line = m_text.mid(start, phraseEnd - start);
+        qreal hang = 0;
+        if (line.endsWith(u'。') || line.endsWith(u'、')) {
+            hang = metrics.horizontalAdvance(line.back()) / 2;
+        }
+        if (phraseEnd > end && metrics.horizontalAdvance(line) > lineWidth + hang) {
+            break;
+        }
+        chosen = phraseEnd;
+        wholePhrase = true;
+    }
+    return wholePhrase ? chosen : end;
 }
 
 QRect SentenceBox::characterRect(int offset) const {

@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <QWidget>
+#include <vector>
 
 class QTextLayout;
 
@@ -12,7 +13,9 @@ namespace design {
 // plain text edit of the same font, colours and one-pixel margin, wrapped at the box's width, but
 // it is only a sentence on a background: a text edit would rebuild a document, its cursor and its
 // undo history on every sentence, and offer the child a caret in a box that cannot be written in.
-// A screen reader meets it as a label: static text whose text is the sentence.
+// A screen reader meets it as a label: static text whose text is the sentence. Lines break between
+// the sentence's phrases, never inside a word, unless a phrase is wider than the box or the
+// phrases take more lines than the box holds.
 class SentenceBox final : public QWidget {
     Q_OBJECT
 public:
@@ -33,8 +36,12 @@ protected:
 private:
     // Lays the sentence out as a text edit lays out one paragraph, in the box's pixels.
     void layOut(QTextLayout& layout) const;
+    // False when the lines reach below the box.
+    bool layOutLines(QTextLayout& layout, bool byPhrases) const;
+    int phraseEndFor(int start, int end, qreal lineWidth) const;
 
     QString m_text;
+    std::vector<int> m_phraseEnds;  // offsets in the sentence where a line may end
 };
 
 }  // namespace design

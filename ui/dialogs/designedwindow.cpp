@@ -38,6 +38,7 @@ void DesignedWindow::scaleLikeShop(const QWidget* shop) {
     if (screen) {
         const QSize room = screen->availableGeometry().size() - design::kFrameAllowance;
         factor = std::min(factor, design::FormBuilder::fittingFactor(scaler->designedSize(), room));
+        factor = std::max(factor, design::kSmallestReadableFactor);
     }
     design::FormBuilder::rescale(this, factor);
 }

@@ -39,9 +39,15 @@ HintWindow::HintWindow(const shop::Shop& shop, QWidget* owner)
 void HintWindow::load() {
     const shop::ShopState& state = m_shop.state();
     m_ui.convertButton->setVisible(!state.paidTooLittle);
-    // Setting the text also forgets what the child typed before: there is nothing to undo.
-    m_ui.amountBox->setText(QString::number(state.price));
-    onConvertClicked();
+    // Setting the text also forgets what the child typed before: there is nothing to undo. Before
+    // goods is chosen there is no price on the screen, and the window shows none.
+    const std::optional<std::int16_t> price = m_shop.chosenPrice();
+    m_ui.amountBox->setText(price ? QString::number(*price) : QString());
+    if (price) {
+        onConvertClicked();
+    } else {
+        CoinRows(m_ui.coins, kHintRowSlots).show(shop::ShownRows{});
+    }
     // The price stands ready to be typed over.
     m_ui.amountBox->selectAll();
     m_ui.amountBox->setFocus();
@@ -57,6 +63,13 @@ void HintWindow::onConvertClicked() {
             return;
         }
         m_ui.amountBox->setText(QStringLiteral("0"));
+    } else {
+        // "円" stands beside the box: a typed one would read "60円円".
+        const QString shown =
+            shopText(shop::amountWithoutYenSign(m_ui.amountBox->text().toStdString()));
+        if (shown != m_ui.amountBox->text()) {
+            m_ui.amountBox->setText(shown);
+        }
     }
     CoinRows(m_ui.coins, kHintRowSlots).show(conversion.shown);
 }

@@ -11,7 +11,9 @@
 #include <QPointer>
 #include <QPushButton>
 #include <algorithm>
+#include <string>
 
+#include "shop/phrases.h"
 #include "shop/shop.h"
 #include "shop/shoptexts.h"
 #include "shop/walletsetting.h"
@@ -22,6 +24,29 @@ namespace ui {
 namespace {
 
 using design::shopText;
+
+// A line of the instruction as rich text. The toolkit may break a Japanese line between any two
+// characters; a word joiner between the characters of each phrase leaves it only the breaks
+// between phrases ("クリックする / と" and "ランダム所 / 持金" were read as words that do not
+// exist). The joiner comes from another font than the text; at a pixel's size it leaves the
+// lines as high as the text makes them.
+QString joinedWithinPhrases(const QString& line) {
+    static const QString kWordJoiner =
+        QStringLiteral("<span style=\"font-size:1px\">&#x2060;</span>");
+    const std::string text = line.toStdString();
+    QString joined;
+    for (const std::string_view phrase : shop::phrasesOf(text)) {
+        const QString characters =
+            QString::fromUtf8(phrase.data(), static_cast<qsizetype>(phrase.size()));
+        for (qsizetype i = 0; i < characters.size(); ++i) {
+            if (i > 0 && !characters[i].isLowSurrogate()) {
+                joined += kWordJoiner;
+            }
+            joined += QString(characters[i]).toHtmlEscaped();
+        }
+    }
+    return joined;
+}
 
 }  // namespace
 
@@ -55,7 +80,7 @@ void WalletSettingWindow::load() {
         html +=
             QStringLiteral("<p style=\"margin:0; white-space:pre-wrap; line-height:%1%\">%2</p>")
                 .arg(std::min(lineHeight, 100))
-                .arg(line.toHtmlEscaped());
+                .arg(joinedWithinPhrases(line));
     }
     label->setTextFormat(Qt::RichText);
     label->setText(html);

@@ -18,6 +18,10 @@ namespace design {
 // borders when a window's size is chosen from the screen.
 inline constexpr QSize kFrameAllowance{16, 48};
 
+// The smallest factor a window is shown at, on a screen too small for the design: the designs'
+// smallest text, 9 points (12 pixels), is 9 pixels there, still readable for a child.
+inline constexpr double kSmallestReadableFactor = 0.75;
+
 class FormBuilder final {
 public:
     // Creates the controls on the window's client area, hands each to its member of the window's

@@ -50,7 +50,7 @@ QSize Letterbox::designedWithMenu() const {
 }
 
 void Letterbox::setSmallestFactor(double factor) {
-    m_smallest = factor;
+    m_smallest = std::clamp(factor, design::kSmallestReadableFactor, 1.0);
     updateMinimum();
 }
 

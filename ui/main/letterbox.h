@@ -23,7 +23,8 @@ public:
     // now on, and never made smaller than designed.
     void setMenuBar(QMenuBar* bar);
 
-    // The smallest factor the area is shown at: 1, or less on a screen too small for the design.
+    // The smallest factor the area is shown at: 1, or less on a screen too small for the design,
+    // but never so small that its texts can no longer be read.
     void setSmallestFactor(double factor);
     double smallestFactor() const { return m_smallest; }
 

@@ -66,11 +66,27 @@ void showAccessibleName(QWidget* control, const QString& name) {
     }
 }
 
+// A place emptied by a key press would keep the focus mark on nothing: the focus moves on to the
+// next control Tab reaches from there.
+void passFocusOn(QWidget* from) {
+    for (QWidget* next = from->nextInFocusChain(); next != from; next = next->nextInFocusChain()) {
+        if (next->window() == from->window() && (next->focusPolicy() & Qt::TabFocus) &&
+            next->isVisible() && next->isEnabled()) {
+            next->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+    from->clearFocus();
+}
+
 // A wallet or tray picture shows money only while it holds some: Tab stops there only then, so a
 // child at the keyboard never lands on an empty place where a press does nothing.
 void showMoneyCount(design::ClickablePicture* picture, shop::MoneyKind kind, int count) {
     picture->setPicture(stackOrBlank(kind, count));
     picture->setFocusPolicy(count > 0 ? Qt::TabFocus : Qt::NoFocus);
+    if (count == 0 && picture->window()->focusWidget() == picture) {
+        passFocusOn(picture);
+    }
 }
 
 // Every change of a count refreshes the tooltips of all kinds; most stay as they were, and a new
@@ -557,6 +573,9 @@ void ShopScreen::describeGoodsSlot(int slot) {
 
 void ShopScreen::onBuyClicked() {
     m_speaker.bringToFront();
+    // The price panel stays open across questions; the last question's price is no price of the
+    // new goods.
+    m_ui.priceHintAmount->setText(QString());
     m_ui.panelTrayTotal->setText(QString());
     m_ui.bubbleHeading->setText(shopText(shop::kBubbleWelcome));
     m_ui.bubbleAmount->setText(shopText(shop::kBubbleZero));
@@ -613,6 +632,7 @@ void ShopScreen::onRechooseClicked() {
 
 void ShopScreen::onOtherGoodsClicked() {
     m_shop.redrawGoods();
+    m_ui.priceHintAmount->setText(QString());
     showGoodsSlots();
 }
 
@@ -640,6 +660,9 @@ void ShopScreen::onAgainClicked() {
         place->setAccessibleName(QStringLiteral("リスト %1").arg(position + 1));
         place->setAccessibleDescription(QString());
     }
+    // The child's next step is か　う; hiding the focused もういちど would send the focus on along
+    // the chain instead.
+    m_ui.buyButton->setFocus();
     m_ui.againButton->hide();
     sayAndSpeak(shop::kWelcome);
 }
@@ -682,6 +705,8 @@ void ShopScreen::showPurchase(const shop::Payment& payment) {
     // send it looking along the whole focus chain for a place to land.
     m_ui.buyButton->show();
     m_ui.buyButton->setFocus();
+    // The explanation belongs to the question that is over; left under か　う, Tab would reach it.
+    m_ui.explainButton->hide();
     m_ui.goodsPanel->hide();
     showWalletPanel(false);
     m_dialogs->closeHint();

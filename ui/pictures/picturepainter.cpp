@@ -3,11 +3,13 @@
 
 #include <QFile>
 #include <QPainter>
+#include <QPainterPath>
 #include <QRectF>
 #include <QRegularExpression>
 #include <QString>
 #include <QSvgRenderer>
 #include <algorithm>
+#include <utility>
 
 #include "ui/pictures/pictureid.h"
 #include "ui/pictures/picturesizes.h"
@@ -64,23 +66,51 @@ QByteArray artWithoutValue(const QString& path) {
     return QString::fromUtf8(file.readAll()).remove(kValue).toUtf8();
 }
 
+// The shadow a coin casts on the coin beneath it, which lies a step to the left: a dark band
+// along the upper coin's edge, on the lower coin only. The silver coins' rims are nearly white;
+// without it two of them side by side read as one, and a child counting by pointing counts one
+// coin too few.
+void paintShadowOn(QPainter& painter, const QRectF& beneath, const QRectF& above) {
+    QPainterPath lower;
+    lower.addEllipse(beneath);
+    painter.save();
+    painter.setClipPath(lower);
+    painter.setPen(Qt::NoPen);
+    // Two bands, the outer one lighter: a soft shadow with a sharp dark edge at the coin.
+    const double side = above.width();
+    for (const auto& [grow, alpha] : {std::pair{0.09, 70}, std::pair{0.05, 190}}) {
+        painter.setBrush(QColor(40, 40, 40, alpha));
+        painter.drawEllipse(
+            above.adjusted(-side * grow * 1.5, -side * grow, side * grow * 0.5, side * grow));
+    }
+    painter.restore();
+}
+
 // Coins as tall as the canvas, evenly spaced from the left edge so that a full row reaches the
-// right edge; each coin lies over the one before it. Only the top coin shows its value: of a
-// covered coin no more than a strip at the left shows, and the first digit of its value there
-// would read as another coin (the "1" of a covered 100-yen coin looks like a 1-yen coin), so the
-// row would no longer read as so many coins of one kind.
+// right edge; each coin lies over the one before it and casts a shadow on it, so that every coin
+// of the row can be counted. Only the top coin shows its value: of a covered coin no more than a
+// strip at the left shows, and the first digit of its value there would read as another coin
+// (the "1" of a covered 100-yen coin looks like a 1-yen coin), so the row would no longer read as
+// so many coins of one kind.
 void paintCoinRow(QPainter& painter, shop::MoneyKind kind, int count) {
     const sizes::Pixels canvas = sizes::picturesOf(kind).stackCanvas;
     const int length = sizes::stackLength(kind);
     const double side = canvas.height;
     const double step = length > 1 ? (canvas.width - side) / (length - 1) : 0.0;
     const QString art = moneyArt(kind, false);
+    const auto place = [&](int i) { return QRectF(i * step, 0, side, side); };
     QSvgRenderer covered(artWithoutValue(art));
     for (int i = 0; i + 1 < count; ++i) {
-        covered.render(&painter, QRectF(i * step, 0, side, side));
+        if (i > 0) {
+            paintShadowOn(painter, place(i - 1), place(i));
+        }
+        covered.render(&painter, place(i));
+    }
+    if (count > 1) {
+        paintShadowOn(painter, place(count - 2), place(count - 1));
     }
     QSvgRenderer top(art);
-    top.render(&painter, QRectF((count - 1) * step, 0, side, side));
+    top.render(&painter, place(count - 1));
 }
 
 }  // namespace

@@ -83,8 +83,7 @@ public:
         if (side <= 0) {
             return QPixmap();
         }
-        // Smaller sizes are the designed picture scaled down: the painters draw at ratios of 1
-        // and more only.
+        // Smaller sizes are the designed picture scaled down.
         const int designed = pictureSize(kIcon).width();
         const QPixmap picture = side < designed
                                     ? pictureFor(kIcon).scaled(side, side, Qt::IgnoreAspectRatio,
@@ -181,13 +180,22 @@ QImage renderPicture(PictureId id, qreal devicePixelRatio) {
                        qCeil(logical.height() * devicePixelRatio - 1e-9));
     QImage canvas(device, QImage::Format_RGB32);
     canvas.fill(Qt::white);
-    canvas.setDevicePixelRatio(devicePixelRatio);
+    // A painter scales by its device's ratio only from 1 up: below it the art would be drawn at
+    // its full size and cut off at the canvas's edge. A smaller window draws at its own scale.
+    const bool shrunk = devicePixelRatio < 1.0;
+    if (!shrunk) {
+        canvas.setDevicePixelRatio(devicePixelRatio);
+    }
     {
         QPainter painter(&canvas);
         painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
                                QPainter::SmoothPixmapTransform);
+        if (shrunk) {
+            painter.scale(devicePixelRatio, devicePixelRatio);
+        }
         paintArtOf(painter, id);
     }
+    canvas.setDevicePixelRatio(devicePixelRatio);
     return canvas;
 }
 

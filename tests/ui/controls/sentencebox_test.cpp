@@ -7,6 +7,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
@@ -15,6 +16,7 @@
 #include <array>
 #include <memory>
 
+#include "shop/phrases.h"
 #include "shop/shoptexts.h"
 #include "ui/controls/shoptext.h"
 #include "ui/layout/designfont.h"
@@ -32,6 +34,28 @@ void colour(QWidget& widget) {
     palette.setColor(QPalette::Base, kBase);
     palette.setColor(QPalette::Text, kInk);
     widget.setPalette(palette);
+}
+
+// The sentence with a line separator where the box ends a line before it is full. The box breaks
+// its lines between phrases, where a text edit would break anywhere; given the same breaks, the
+// two draw alike.
+QString brokenAsTheBox(const design::SentenceBox& box) {
+    const QFontMetricsF metrics(box.font());
+    const QString& text = box.text();
+    QString broken;
+    int lineStart = 0;
+    for (int i = 0; i < text.size(); ++i) {
+        if (i > 0 && box.characterRect(i).top() > box.characterRect(i - 1).top()) {
+            const bool full =
+                metrics.horizontalAdvance(text.mid(lineStart, i - lineStart + 1)) > box.width() - 2;
+            if (!full) {
+                broken += QChar::LineSeparator;
+            }
+            lineStart = i;
+        }
+        broken += text[i];
+    }
+    return broken;
 }
 
 // Both boxes side by side in one window, as the shop shows its box.
@@ -56,6 +80,10 @@ struct Boxes {
             colour(*widget);
             widget->setFont(font);
             widget->resize(size);
+        }
+        // A sentence of one phrase is broken where the text edit breaks it.
+        if (shop::phrasesOf(text.toStdString()).size() > 1) {
+            edit->setPlainText(brokenAsTheBox(*box));
         }
         box->move(size.width() + 10, 0);
         window.resize(size.width() * 2 + 10, size.height());

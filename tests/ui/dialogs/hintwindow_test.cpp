@@ -159,12 +159,15 @@ void HintWindowTest::stackingAndTabOrder() {
 }
 
 void HintWindowTest::loadShowsThePrice_data() {
-    QTest::addColumn<int>("price");  // -1: no goods chosen yet
+    QTest::addColumn<int>("price");  // -1: before any question; -2: goods drawn, none chosen
     QTest::addColumn<bool>("paidTooLittle");
     QTest::addColumn<QString>("text");
     QTest::addColumn<Rows>("shown");
 
-    QTest::newRow("before any question") << -1 << false << "0" << Rows{0, 0, 0, 0, 0, 0, 0};
+    // No goods chosen: no price is on the screen, and the window shows none either, not what the
+    // draw left behind.
+    QTest::newRow("before any question") << -1 << false << "" << Rows{0, 0, 0, 0, 0, 0, 0};
+    QTest::newRow("goods drawn, none chosen") << -2 << false << "" << Rows{0, 0, 0, 0, 0, 0, 0};
     QTest::newRow("63") << 63 << false << "63" << Rows{0, 0, 0, 1, 1, 0, 3};
     QTest::newRow("1234") << 1234 << false << "1234" << Rows{1, 0, 2, 0, 3, 0, 4};
     QTest::newRow("999 after paying too little")
@@ -179,6 +182,9 @@ void HintWindowTest::loadShowsThePrice() {
     QFETCH(Rows, shown);
     if (price >= 0) {
         QVERIFY(m_host->setPrice(price));
+    } else if (price == -2) {
+        m_host->dealWallet({1, 4, 1, 4, 1, 4});
+        QVERIFY(m_host->shop().state().price > 0);
     }
     if (paidTooLittle) {
         m_host->payTooLittle();
@@ -231,6 +237,9 @@ void HintWindowTest::convert_data() {
     QTest::newRow("13.5 to even") << "13.5" << false << "13.5" << Rows{0, 0, 0, 0, 1, 0, 4};
     QTest::newRow("spaces") << " 15 " << false << " 15 " << Rows{0, 0, 0, 0, 1, 1, 0};
     QTest::newRow("sign") << "+60" << false << "+60" << Rows{0, 0, 0, 1, 1, 0, 0};
+    // "円" stands beside the box already.
+    QTest::newRow("with 円") << "60円" << false << "60" << Rows{0, 0, 0, 1, 1, 0, 0};
+    QTest::newRow("full-width with 円") << "６０円" << false << "６０" << Rows{0, 0, 0, 1, 1, 0, 0};
     QTest::newRow("full-width digits")
         << "１２３" << false << "１２３" << Rows{0, 0, 1, 0, 2, 0, 3};
     QTest::newRow("grouping") << "1,000" << true << "0" << none;

@@ -13,13 +13,16 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QTimer>
 #include <array>
 #include <memory>
 
 #include "dialogkeeper.h"
 #include "modalwatcher.h"
+#include "shop/phrases.h"
 #include "testshop.h"
 #include "ui/controls/clickablepicture.h"
 #include "ui/layout/designscaler.h"
@@ -38,6 +41,9 @@ const QString kWarning = QStringLiteral(
 
 }  // namespace
 
+// The invisible character that keeps the characters of a phrase together on one line.
+constexpr QChar kWordJoiner(0x2060);
+
 class WalletSettingWindowTest final : public QObject {
     Q_OBJECT
 
@@ -46,6 +52,7 @@ private slots:
     void cleanup();
 
     void window();
+    void instructionBreaksBetweenPhrases();
     void countBoxes_data();
     void countBoxes();
     void pictureBoxes_data();
@@ -143,13 +150,46 @@ void WalletSettingWindowTest::window() {
     // Two lines, each opening with a full-width space, and wrapped they fit the label.
     QTextDocument shown;
     shown.setHtml(label->text());
-    QCOMPARE(shown.toPlainText(),
+    QCOMPARE(shown.toPlainText().remove(kWordJoiner),
              QStringLiteral("　所持金の設定をします。お金の画像をクリックすると枚数が増えます。\n"
                             "　全ての枚数を０枚にすると初期設定のランダム所持金に戻ります。"));
     QVERIFY(label->wordWrap());
     QVERIFY2(label->heightForWidth(label->width()) <= label->height(),
              qPrintable(QString::number(label->heightForWidth(label->width()))));
     QVERIFY(label->autoFillBackground());
+}
+
+// Each line of the instruction ends between phrases: "クリックすると", "ランダム所持金に" stay
+// whole, and the four lines still fit the label.
+void WalletSettingWindowTest::instructionBreaksBetweenPhrases() {
+    auto* label = open().findChild<QLabel*>(QStringLiteral("instructionLabel"));
+    QTextDocument shown;
+    shown.setDocumentMargin(0);
+    shown.setDefaultFont(label->font());
+    shown.setHtml(label->text());
+    shown.setTextWidth(label->contentsRect().width());
+    QVERIFY2(shown.size().height() <= label->contentsRect().height(),
+             qPrintable(QString::number(shown.size().height())));
+    int lines = 0;
+    for (QTextBlock block = shown.begin(); block.isValid(); block = block.next()) {
+        const QString plain = block.text().remove(kWordJoiner);
+        const std::string text = plain.toStdString();
+        QList<int> phraseEnds;
+        int end = 0;
+        for (const std::string_view phrase : shop::phrasesOf(text)) {
+            end += int(QString::fromUtf8(phrase.data(), qsizetype(phrase.size())).size());
+            phraseEnds << end;
+        }
+        const QTextLayout* layout = block.layout();
+        lines += layout->lineCount();
+        for (int i = 1; i < layout->lineCount(); ++i) {
+            const int start =
+                int(block.text().left(layout->lineAt(i).textStart()).remove(kWordJoiner).size());
+            QVERIFY2(phraseEnds.contains(start),
+                     qPrintable(plain.left(start) + QStringLiteral(" / ") + plain.mid(start)));
+        }
+    }
+    QVERIFY(lines > 2);  // the lines do wrap: the check above has breaks to look at
 }
 
 void WalletSettingWindowTest::countBoxes_data() {

@@ -28,11 +28,15 @@
 #include "shopscreendesign.h"
 #include "ui/controls/linecontrol.h"
 #include "ui/controls/sentencebox.h"
+#include "ui/layout/designfont.h"
 #include "ui/layout/formbuilder.h"
 #include "ui/layout/placement.h"
 #include "walletsettingwindowdesign.h"
 
+using design::defaultUiFont;
+using design::designFont;
 using design::FormBuilder;
+using design::kSmallestReadableFactor;
 using design::MenuPlacement;
 using design::Placement;
 using design::WindowDesign;
@@ -256,6 +260,8 @@ private slots:
     void tabNumbersAreGivenOnce();
     void dialogWindowIsAsDesigned_data();
     void dialogWindowIsAsDesigned();
+    void textsStayReadableAtTheSmallestFactor_data() { addDesigns(); }
+    void textsStayReadableAtTheSmallestFactor();
 
 private:
     static void addDesigns();
@@ -433,6 +439,22 @@ void DesignsTest::dialogWindowIsAsDesigned() {
     QVERIFY(window.autoFillBackground());
     QCOMPARE(window.palette().color(QPalette::Window),
              back.isValid() ? back : QApplication::palette().color(QPalette::Button));
+}
+
+// On a screen too small for the design the windows shrink, but no text below what a child can
+// still read.
+void DesignsTest::textsStayReadableAtTheSmallestFactor() {
+    QFETCH(DesignCase, design);
+    constexpr int kReadablePixels = 9;
+    QVERIFY(defaultUiFont().pixelSize() * kSmallestReadableFactor >= kReadablePixels);
+    for (const Placement& p : design.design->controls) {
+        if (p.fontPoints <= 0) {
+            continue;
+        }
+        const int pixels = designFont(p.fontPoints, false, kSmallestReadableFactor).pixelSize();
+        QVERIFY2(pixels >= kReadablePixels,
+                 qPrintable(QStringLiteral("%1: %2 px").arg(nameOf(p)).arg(pixels)));
+    }
 }
 
 QTEST_MAIN(DesignsTest)

@@ -66,6 +66,7 @@ private slots:
     void walletSettingDealsWhatWasLastSet();
     void walletSettingAllZeroShowsCannotBuy();
     void explanationShowsTheWalletHeldAfterSet();
+    void walletSettingMidQuestionTakesTheTrayBack();
     void purchaseLeavesTheExplanationOpen();
     void payingTooLittleLeavesTheHintOpen();
     void exchangeWindowOpensAfterTheMenuHasClosed();
@@ -271,6 +272,28 @@ void ShopScreenDialogsTest::explanationShowsTheWalletHeldAfterSet() {
     ui::ExplanationWindow* explanation = f.screen().dialogs().explanation();
     QVERIFY(explanation);
     QCOMPARE(explanation->ui().walletTotalBox->text(), QStringLiteral("999"));
+}
+
+// 設定 in the middle of a question: the money in the tray goes back to the wallet before the set
+// wallet replaces it. The screen never shows more money than was set, and クリア makes nothing
+// vanish.
+void ShopScreenDialogsTest::walletSettingMidQuestionTakesTheTrayBack() {
+    ShopScreenFixture f;
+    f.startQuestion(kJuiceCakeSocks, kRichWallet);
+    f.click("goodsButton(0)");
+    f.putInTray({{2, 2}});
+    QVERIFY(f.image("trayCoin(2)")->hasPicture());
+    f.menu("walletSettingAction");
+    ui::WalletSettingWindow* setting = f.screen().dialogs().walletSetting();
+    clickButton(setting->ui().allKindsButton);
+    clickButton(setting->ui().setButton);
+    QCOMPARE(f.model().walletTotal(), 999);
+    QCOMPARE(f.model().trayTotal(), 0);
+    QVERIFY(!f.image("trayCoin(2)")->hasPicture());
+    QCOMPARE(f.image("walletCoin(2)")->picture(), stackFor(2, 4));
+    f.click("clearButton");
+    QCOMPARE(f.model().walletTotal(), 999);
+    QCOMPARE(f.model().trayTotal(), 0);
 }
 
 void ShopScreenDialogsTest::purchaseLeavesTheExplanationOpen() {

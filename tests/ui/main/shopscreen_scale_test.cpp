@@ -2,7 +2,11 @@
 // The shop window at other sizes than the designed one: every position, size, font and picture
 // scales by one factor, the shop keeps its proportions in a window of another shape, and a tap on
 // a touch screen acts like a click.
+#include <QAbstractButton>
 #include <QFontInfo>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -34,7 +38,14 @@ const QSize kDesigned(795, 554);
 // Sizes the shop window to its design and its menu bar at a factor, and waits until the design is
 // shown at that factor.
 bool showAt(ui::ShopScreen& screen, double factor) {
-    const QSize designed = qobject_cast<ui::Letterbox*>(screen.centralWidget())->designedWithMenu();
+    auto* letterbox = qobject_cast<ui::Letterbox*>(screen.centralWidget());
+    if (factor < 1.0) {
+        // As on a screen too small for the design; the window takes the smaller minimum when
+        // its layout runs again.
+        letterbox->setSmallestFactor(factor);
+        screen.layout()->activate();
+    }
+    const QSize designed = letterbox->designedWithMenu();
     screen.resize(static_cast<int>(std::lround(designed.width() * factor)),
                   static_cast<int>(std::lround(designed.height() * factor)));
     // The menu bar takes its new height when the window lays it out again.
@@ -61,6 +72,20 @@ QImage rendering(design::PictureId id, double ratio) {
     QImage image = design::pictureFor(id, ratio).toImage().convertToFormat(QImage::Format_RGB32);
     image.setDevicePixelRatio(1.0);
     return image;
+}
+
+// The mean difference of two images of one size, per colour channel, 0 to 255.
+double meanDifference(const QImage& a, const QImage& b) {
+    qint64 sum = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) +
+                   std::abs(qBlue(p) - qBlue(q));
+        }
+    }
+    return static_cast<double>(sum) / (3.0 * a.width() * a.height());
 }
 
 // The first column, from the left, in which two renderings differ.
@@ -90,6 +115,10 @@ private slots:
     void designScalesAsOnePiece_data();
     void designScalesAsOnePiece();
     void picturesAreRenderedAtTheScaledSize();
+    void textsFitTheirControls_data();
+    void textsFitTheirControls();
+    void picturesShrinkWhole_data();
+    void picturesShrinkWhole();
     void coinStackSpacingStaysEven_data();
     void coinStackSpacingStaysEven();
     void backToTheDesignedSizePixelForPixel();
@@ -97,6 +126,7 @@ private slots:
     void menuBarScalesWithTheShop();
     void letterboxKeepsTheProportions();
     void neverSmallerThanTheDesign();
+    void neverTooSmallToRead();
     void preparedAheadIsWhatTheScaledShopUses();
     void fullScreenKeysToggle();
     void dialogsOpenAtTheShopsFactor();
@@ -105,6 +135,8 @@ private slots:
 
 void ShopScreenScaleTest::designScalesAsOnePiece_data() {
     QTest::addColumn<double>("factor");
+    QTest::newRow("small screen") << 0.75;
+    QTest::newRow("netbook") << 0.94;
     QTest::newRow("designed") << 1.0;
     QTest::newRow("one and a half") << 1.5;
     QTest::newRow("double") << 2.0;
@@ -183,6 +215,120 @@ void ShopScreenScaleTest::picturesAreRenderedAtTheScaledSize() {
     QCOMPARE(f.image("walletCoin(2)")->picture(), std::optional(id));
     QCOMPARE(stack->size(), design::pictureSize(id) * 2);
     QCOMPARE(stack->grab().toImage().convertToFormat(QImage::Format_RGB32), rendering(id, 2.0));
+}
+
+void ShopScreenScaleTest::textsFitTheirControls_data() {
+    QTest::addColumn<double>("factor");
+    // Every sixty-fourth from the smallest factor to the design, every eighth to twice the design,
+    // and full screens beyond.
+    for (int step = 48; step <= 64; ++step) {
+        QTest::addRow("%g", step / 64.0) << step / 64.0;
+    }
+    for (int step = 9; step <= 16; ++step) {
+        QTest::addRow("%g", step / 8.0) << step / 8.0;
+    }
+    for (const double factor : {2.5, 3.0}) {
+        QTest::addRow("%g", factor) << factor;
+    }
+}
+
+// Fonts take whole pixels and glyphs do not grow exactly with them, so a text that just fits its
+// label at one factor may wrap at another: every label's text still shows whole, "円(税込)"
+// under a goods included.
+void ShopScreenScaleTest::textsFitTheirControls() {
+    QFETCH(double, factor);
+    ShopScreenFixture f;
+    f.startQuestion(kJuiceCakeSocks, kRichWallet, {0.99, 0.99, 0.99});  // the longest prices
+    f.click("goodsButton(2)");
+    f.putInTray({{2, 4}, {4, 4}});
+    f.click("priceHintButton");
+    QVERIFY(showAt(f.screen(), factor));
+    QStringList clipped;
+    for (const design::Placement& p : ui::shopScreenDesign().controls) {
+        auto* label = qobject_cast<QLabel*>(f.control(QString::fromUtf8(p.name)));
+        if (!label || !label->isVisibleTo(&f.screen()) || label->text().isEmpty()) {
+            continue;
+        }
+        // The lines the label breaks the text into, and how far down the ink of the last one
+        // reaches from the top.
+        const QRect room = label->contentsRect();
+        const QFontMetrics metrics(label->font());
+        const QRect needed =
+            metrics.boundingRect(QRect(0, 0, room.width(), 10 * room.height()),
+                                 int(label->alignment()) | Qt::TextWordWrap, label->text());
+        const int lines =
+            std::max(1, (needed.height() + metrics.leading()) / metrics.lineSpacing());
+        const int inkBottom = (lines - 1) * metrics.lineSpacing() + metrics.ascent() +
+                              metrics.tightBoundingRect(label->text()).bottom() + 1;
+        if (inkBottom > room.height() || needed.width() > room.width()) {
+            clipped << QStringLiteral("%1 \"%2\" needs %3 x %4 in %5 x %6")
+                           .arg(label->objectName(), label->text())
+                           .arg(needed.width())
+                           .arg(inkBottom)
+                           .arg(room.width())
+                           .arg(room.height());
+        }
+    }
+    // A button's caption stays on the button, its ink clear of the border a pixel wide.
+    QWidget* client = f.control("trayPanel")->parentWidget();
+    for (QAbstractButton* button : client->findChildren<QAbstractButton*>()) {
+        if (!button->isVisibleTo(&f.screen()) || button->text().isEmpty()) {
+            continue;
+        }
+        const int width = QFontMetrics(button->font()).tightBoundingRect(button->text()).width();
+        if (width > button->width() - 2) {
+            clipped << QStringLiteral("%1 \"%2\" needs %3 in %4")
+                           .arg(button->objectName(), button->text())
+                           .arg(width)
+                           .arg(button->width());
+        }
+    }
+    QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QStringLiteral("; "))));
+}
+
+// On a screen smaller than the design every picture is drawn whole at its smaller size: the art
+// shrunk, not its designed rendering cut off at the control's edge.
+void ShopScreenScaleTest::picturesShrinkWhole_data() {
+    QTest::addColumn<double>("factor");
+    QTest::newRow("small screen") << 0.75;
+    QTest::newRow("netbook") << 0.94;
+}
+
+void ShopScreenScaleTest::picturesShrinkWhole() {
+    QFETCH(double, factor);
+    ShopScreenFixture f;
+    f.startQuestion(kJuiceCakeSocks, kRichWallet);
+    QVERIFY(showAt(f.screen(), factor));
+    const design::PictureId stack = design::stackPicture(shop::MoneyKind::coin100, 4);
+    QCOMPARE(f.image("walletCoin(2)")->picture(), std::optional(stack));
+    for (const design::PictureId& id :
+         {design::PictureId{design::Role::CounterScene},
+          design::PictureId{design::Role::SpeechBalloon}, stack,
+          design::moneyPicture(shop::MoneyKind::coin50), design::goodsPicture(1)}) {
+        const QImage shrunk = rendering(id, factor);
+        const QImage designed = rendering(id, 1.0);
+        const QImage whole =
+            designed.scaled(shrunk.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        const QImage cut = designed.copy(QRect(QPoint(0, 0), shrunk.size()));
+        // Far nearer the designed picture made smaller than the designed picture cut off.
+        const double offWhole = meanDifference(shrunk, whole);
+        const double offCut = meanDifference(shrunk, cut);
+        QVERIFY2(offWhole * 2 < offCut,
+                 qPrintable(design::roleName(id) + QStringLiteral(": %1 off the picture made "
+                                                                  "smaller, %2 off it cut off")
+                                                       .arg(offWhole)
+                                                       .arg(offCut)));
+    }
+    // The wallet's stack on the window is that rendering, at its scaled size.
+    QWidget* coins = f.control("walletCoin(2)");
+    QVERIFY(std::abs(coins->width() - design::pictureSize(stack).width() * factor) <= 1.0);
+    QVERIFY(std::abs(coins->height() - design::pictureSize(stack).height() * factor) <= 1.0);
+    const QImage shown = coins->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage expected = rendering(stack, factor);
+    QCOMPARE(shown.copy(0, 0, std::min(shown.width(), expected.width()),
+                        std::min(shown.height(), expected.height())),
+             expected.copy(0, 0, std::min(shown.width(), expected.width()),
+                           std::min(shown.height(), expected.height())));
 }
 
 void ShopScreenScaleTest::coinStackSpacingStaysEven_data() {
@@ -335,6 +481,20 @@ void ShopScreenScaleTest::neverSmallerThanTheDesign() {
     QTRY_COMPARE(f.screen().scaleFactor(), 1.0);
     QVERIFY(f.screen().centralWidget()->width() >= kDesigned.width());
     QVERIFY(f.screen().centralWidget()->height() >= kDesigned.height());
+}
+
+// However small the screen, the shop shrinks only as far as its smallest text stays readable.
+void ShopScreenScaleTest::neverTooSmallToRead() {
+    ShopScreenFixture f;
+    auto* letterbox = qobject_cast<ui::Letterbox*>(f.screen().centralWidget());
+    letterbox->setSmallestFactor(0.3);
+    QCOMPARE(letterbox->smallestFactor(), design::kSmallestReadableFactor);
+    f.screen().layout()->activate();
+    f.screen().resize(300, 200);
+    QTRY_COMPARE(f.screen().scaleFactor(), design::kSmallestReadableFactor);
+    QWidget* client = f.control("trayPanel")->parentWidget();
+    QVERIFY(near(client->width(), kDesigned.width(), design::kSmallestReadableFactor));
+    QVERIFY(near(client->height(), kDesigned.height(), design::kSmallestReadableFactor));
 }
 
 // What is prepared for a factor while the shop waits must be exactly what the shop then draws at

@@ -15,8 +15,11 @@
 #include "dialogkeeper.h"
 #include "explanationwindow.h"
 #include "shop/goods.h"
+#include "shop/phrases.h"
+#include "shop/shoptexts.h"
 #include "shopscreenfixture.h"
 #include "ui/controls/clickablepicture.h"
+#include "ui/controls/sentencebox.h"
 
 namespace {
 
@@ -106,6 +109,14 @@ private slots:
     void cannotBuyAtTheLevel();
     void keyboardNeverReachesTheCoveredRedraw();
     void keyboardSkipsMoneyThatIsNotThere();
+    void keyboardReachesOnlyWhatIsSeen_data();
+    void keyboardReachesOnlyWhatIsSeen();
+    void focusLeavesAnEmptiedPlace_data();
+    void focusLeavesAnEmptiedPlace();
+    void sentencesBreakBetweenPhrases_data();
+    void sentencesBreakBetweenPhrases();
+    void pricePanelShowsOnlyAPriceOnScreen_data();
+    void pricePanelShowsOnlyAPriceOnScreen();
     void purchaseAtListPositionTen();
     void setUpAfterPayingTooLittle();
     void tooMuchWithChangeOfFifty();
@@ -438,6 +449,8 @@ void ShopScreenTest::moreAfterSeriesEnd() {
     QCOMPARE(f.speaker().sentences(), said({"いらっしゃいませ"}));
     QVERIFY(!f.shown("againButton"));
     QVERIFY(f.shown("buyButton"));
+    // The child's next step is the next question.
+    QCOMPARE(f.screen().focusWidget(), f.control("buyButton"));
     QCOMPARE(f.model().state().listCount, 0);
     QVERIFY(!f.image("listPlace(9)")->hasPicture());
     QCOMPARE(f.control("listPlace(9)")->toolTip(), QString());
@@ -728,6 +741,190 @@ void ShopScreenTest::keyboardSkipsMoneyThatIsNotThere() {
     QVERIFY(!seen.contains(f.control("trayCoin(2)")));
     QVERIFY(!seen.contains(f.control("walletCoin(5)")));
     QVERIFY(seen.contains(f.control("trayCoin(5)")));
+}
+
+namespace {
+
+// Another control that lies over the middle of a control, at any level of its containers.
+QWidget* coveringControl(QWidget* control) {
+    QPoint middle = control->rect().center();
+    for (QWidget* level = control; level->parentWidget() && !level->isWindow();
+         level = level->parentWidget()) {
+        middle = level->mapToParent(middle);
+        const QObjectList& siblings = level->parentWidget()->children();
+        // Later children lie above earlier ones.
+        for (qsizetype i = siblings.indexOf(level) + 1; i < siblings.size(); ++i) {
+            auto* above = qobject_cast<QWidget*>(siblings[i]);
+            if (above && !above->isWindow() && above->isVisible() &&
+                above->geometry().contains(middle)) {
+                return above;
+            }
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+enum class Moment { chosen, paidTooLittle, paidRightAfterTooLittle, tooMuch };
+Q_DECLARE_METATYPE(Moment)
+
+void ShopScreenTest::keyboardReachesOnlyWhatIsSeen_data() {
+    QTest::addColumn<Moment>("moment");
+    QTest::newRow("goods chosen") << Moment::chosen;
+    QTest::newRow("paid too little") << Moment::paidTooLittle;
+    QTest::newRow("paid right after too little") << Moment::paidRightAfterTooLittle;
+    QTest::newRow("paid too much") << Moment::tooMuch;
+}
+
+// Tab stops only where the child sees a control: never on one that is not shown, nor on one that
+// another control lies over (かいせつ stays where か　う is shown over it once the question is
+// over).
+void ShopScreenTest::keyboardReachesOnlyWhatIsSeen() {
+    QFETCH(Moment, moment);
+    ShopScreenFixture f;
+    f.screen().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&f.screen()));
+    f.startQuestion(kJuiceCakeSocks, kRichWallet);
+    f.click("goodsButton(0)");  // 105 yen
+    switch (moment) {
+        case Moment::chosen:
+            f.putInTray({{2, 1}});
+            break;
+        case Moment::paidTooLittle:
+            f.click("payButton");
+            break;
+        case Moment::paidRightAfterTooLittle:
+            f.click("payButton");
+            f.putInTray({{2, 1}, {5, 1}});
+            f.click("payButton");
+            QCOMPARE(f.caption("bubbleHeading"), QStringLiteral("おつり"));
+            break;
+        case Moment::tooMuch:
+            f.putInTray({{2, 1}, {5, 1}, {6, 1}});
+            f.click("payButton");
+            QCOMPARE(f.caption("sentenceBox"), QStringLiteral("おかねが多すぎます"));
+            break;
+    }
+    for (int step = 0; step < 60; ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget* focus = QApplication::focusWidget();
+        QVERIFY(focus);
+        const QString name = focus->objectName();
+        QVERIFY2(focus->isVisible(), qPrintable(name + QStringLiteral(" is not shown")));
+        const QWidget* over = coveringControl(focus);
+        QVERIFY2(!over, qPrintable(name + QStringLiteral(" lies under ") +
+                                   (over ? over->objectName() : QString())));
+    }
+}
+
+void ShopScreenTest::focusLeavesAnEmptiedPlace_data() {
+    QTest::addColumn<QString>("place");
+    QTest::newRow("last 50-yen coin of the wallet") << QStringLiteral("walletCoin(3)");
+    QTest::newRow("last 1-yen coin of the wallet") << QStringLiteral("walletCoin(6)");
+    QTest::newRow("last 100-yen coin of the tray") << QStringLiteral("trayCoin(2)");
+}
+
+// A place whose last coin the child moves with the keyboard shows nothing any more: the focus mark
+// moves on, as Tab would, instead of staying on the empty place.
+void ShopScreenTest::focusLeavesAnEmptiedPlace() {
+    QFETCH(QString, place);
+    ShopScreenFixture f;
+    f.screen().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&f.screen()));
+    f.startQuestion(kJuiceCakeSocks, {1, 4, 1, 4, 1, 1});  // one 50- and one 1-yen coin
+    f.click("goodsButton(0)");
+    f.putInTray({{2, 1}});  // one 100-yen coin in the tray
+    f.control(place)->setFocus(Qt::TabFocusReason);
+    QCOMPARE(QApplication::focusWidget(), f.control(place));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QVERIFY(!f.image(place)->hasPicture());
+    QWidget* focus = QApplication::focusWidget();
+    QVERIFY(focus);
+    QVERIFY2(focus != f.control(place), "the focus stayed on the empty place");
+    QVERIFY2(focus->isVisible() && (focus->focusPolicy() & Qt::TabFocus),
+             qPrintable(focus->objectName()));
+}
+
+namespace {
+
+// The offsets at which the box starts a new line.
+QList<int> lineStarts(const design::SentenceBox& box) {
+    QList<int> starts;
+    for (int i = 1; i < box.text().size(); ++i) {
+        if (box.characterRect(i).top() > box.characterRect(i - 1).top()) {
+            starts << i;
+        }
+    }
+    return starts;
+}
+
+}  // namespace
+
+void ShopScreenTest::sentencesBreakBetweenPhrases_data() {
+    QTest::addColumn<QString>("sentence");
+    for (const std::string& sentence :
+         {std::string(shop::kChooseGoodsShown), shop::priceSentence(136), shop::priceSentence(1993),
+          std::string(shop::kNotEnoughShown), std::string(shop::kTooMuchShown),
+          std::string(shop::kThanksShown), std::string(shop::kWelcome)}) {
+        QTest::newRow(sentence.c_str()) << QString::fromStdString(sentence);
+    }
+}
+
+// A five-year-old reads each line as it stands: the balloon breaks its lines between phrases
+// ("しなものを、 / えらんでください"), never inside a word ("えらんでくださ / い"), and every
+// line lies inside the box.
+void ShopScreenTest::sentencesBreakBetweenPhrases() {
+    QFETCH(QString, sentence);
+    ShopScreenFixture f;
+    auto* box = qobject_cast<design::SentenceBox*>(f.control("sentenceBox"));
+    box->setText(sentence);
+    QList<int> phraseEnds;
+    int end = 0;
+    const std::string text = sentence.toStdString();
+    for (const std::string_view phrase : shop::phrasesOf(text)) {
+        end += static_cast<int>(QString::fromUtf8(phrase.data(), qsizetype(phrase.size())).size());
+        phraseEnds << end;
+    }
+    for (const int start : lineStarts(*box)) {
+        QVERIFY2(phraseEnds.contains(start),
+                 qPrintable(sentence.left(start) + QStringLiteral(" / ") + sentence.mid(start)));
+    }
+    QVERIFY(box->rect().contains(box->characterRect(int(sentence.size()) - 1)));
+}
+
+void ShopScreenTest::pricePanelShowsOnlyAPriceOnScreen_data() {
+    QTest::addColumn<bool>("newQuestion");  // かえない, or else ほかのしなもの
+    QTest::newRow("cannot buy") << true;
+    QTest::newRow("other goods") << false;
+}
+
+// The price panel stays open across new goods, but the price of goods that have left the screen
+// leaves it with them.
+void ShopScreenTest::pricePanelShowsOnlyAPriceOnScreen() {
+    QFETCH(bool, newQuestion);
+    ShopScreenFixture f;
+    f.startQuestion(kJuiceCakeSocks, {0, 0, 1, 0, 0, 0});  // 50 yen: かえない is offered
+    QVERIFY(f.shown("cannotBuyButton"));
+    f.click("goodsButton(1)");
+    f.click("priceHintButton");
+    QCOMPARE(f.caption("priceHintAmount"), QStringLiteral("126円"));
+    if (newQuestion) {
+        f.scriptQuestion({3, 3, 6}, {0, 0, 0}, kRichWallet);
+        f.click("cannotBuyButton");
+    } else {
+        f.click("rechooseButton");
+        // Two erasers and socks, each at its lowest price.
+        f.random().add({0.35, 0.0, 0.35, 0.0, 0.25, 0.0});
+        f.click("otherGoodsButton");
+    }
+    const std::string_view eraser = shop::kGoods[3].name;
+    QCOMPARE(f.caption("goodsButton(0)"),
+             QString::fromUtf8(eraser.data(), static_cast<qsizetype>(eraser.size())));
+    QVERIFY(f.shown("priceHintPanel"));
+    QCOMPARE(f.caption("priceHintAmount"), QString());
+    f.click("goodsButton(2)");
+    QCOMPARE(f.caption("priceHintAmount"), f.caption("bubbleAmount"));
 }
 
 // Nine purchases, a payment too small, and a purchase: the list count has reached 10, so the

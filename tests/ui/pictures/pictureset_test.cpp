@@ -89,7 +89,8 @@ StripProbe probeValueStrip(const QImage& image, int kind, int position, double s
     const QRectF value = art.boundsOnElement(QStringLiteral("value"));
     const double top = value.top() + value.height() * 0.25;
     const double bottom = value.top() + value.height() * 0.68;
-    const double stripRight = coveredByNext ? left + step - 2.5 : left + side;
+    // The shadow the next coin casts reaches an eighth of a coin into the strip.
+    const double stripRight = coveredByNext ? left + step - 0.14 * side - 1.5 : left + side;
     const QPointF centre(left + side / 2.0, side / 2.0);
     const auto considered = [&](int x, int y) {
         const double cx = x + 0.5;
@@ -138,6 +139,8 @@ private slots:
     void stackCoinsFillFromTheLeftAndLeaveTheRestWhite();
     void coveredCoinsShowNoValue_data();
     void coveredCoinsShowNoValue();
+    void everyCoveredCoinHasAClearEdge_data();
+    void everyCoveredCoinHasAClearEdge();
     void oneNoteStackIsTheNotePicture();
     void registerDisplayIsPlainGreenUnderTheAmountLabels();
     void balloonBlendsWithTheSentenceBox();
@@ -285,8 +288,10 @@ void PictureSetTest::coveredCoinsShowNoValue() {
     const double step = double(image.width() - image.height()) / (length - 1);
     for (int position = 0; position + 1 < length; ++position) {
         const StripProbe covered = probeValueStrip(image, kind, position, step, true);
-        // The strip does reach into where the value is drawn, so the check has pixels to look at.
-        QVERIFY2(covered.pixels >= 4 * ratio * ratio, qPrintable(QString::number(covered.pixels)));
+        // The strip does reach into where the value is drawn, so the check has pixels to look at;
+        // the narrow values of the 5- and 1-yen coins lie wholly under the next coin's shadow.
+        QVERIFY2(covered.pixels >= 4 * ratio * ratio || kind >= 5,
+                 qPrintable(QString::number(covered.pixels)));
         QVERIFY2(covered.largestStep < kSharp,
                  qPrintable(QStringLiteral("coin %1 of %2: a step of %3 where its value would be")
                                 .arg(position + 1)
@@ -296,6 +301,38 @@ void PictureSetTest::coveredCoinsShowNoValue() {
     // The top coin shows its value, and the probe sees it.
     const StripProbe top = probeValueStrip(image, kind, length - 1, step, false);
     QVERIFY2(top.largestStep >= kSharp, qPrintable(QString::number(top.largestStep)));
+}
+
+void PictureSetTest::everyCoveredCoinHasAClearEdge_data() {
+    coveredCoinsShowNoValue_data();
+}
+
+// A child counts a stack by pointing at each coin: where a coin lies over the one beneath, the
+// edge between them is much darker than the strip of the lower coin that shows, so that two silver
+// coins side by side never read as one.
+void PictureSetTest::everyCoveredCoinHasAClearEdge() {
+    QFETCH(int, kind);
+    QFETCH(qreal, ratio);
+    const int length = kStackLength[kind];
+    const QImage image = pixels(PictureId{Role::Stack, kind, length}, ratio);
+    const double step = double(image.width() - image.height()) / (length - 1);
+    // A row across the upper part of the coins, clear of the values and the rims.
+    const int y = static_cast<int>(image.height() * 0.3);
+    const auto grey = [&](int x) { return qGray(image.pixel(x, y)); };
+    for (int position = 0; position + 1 < length; ++position) {
+        const int edge = static_cast<int>(std::lround((position + 1) * step));
+        // The middle of the strip that shows of the lower coin, and the pixels left of the upper
+        // coin's edge that are clearly darker than it: a band, not a hairline of the rim.
+        const int strip = grey(static_cast<int>(std::lround((position + 0.5) * step)));
+        int dark = 0;
+        for (int x = edge - static_cast<int>(image.height() * 0.12); x <= edge + 1; ++x) {
+            dark += grey(x) <= strip * 0.7 ? 1 : 0;
+        }
+        QVERIFY2(dark >= 2.5 * ratio, qPrintable(QStringLiteral("coin %1 of %2: %3 dark pixels")
+                                                     .arg(position + 1)
+                                                     .arg(length)
+                                                     .arg(dark)));
+    }
 }
 
 void PictureSetTest::oneNoteStackIsTheNotePicture() {
