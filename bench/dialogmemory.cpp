@@ -233,10 +233,17 @@ int main(int argc, char* argv[]) {
             report(cycle);
         }
     }
+    // Budget: flat after the first 100 cycles, and at most 45 MB resident.
+    constexpr long kMostResidentKb = 45 * 1024;
+    const long resident = residentKb();
+    std::printf("resident at the end: %ld kB (budget: at most %ld kB)\n", resident,
+                kMostResidentKb);
+    bool within = resident <= kMostResidentKb;
     if (cycles > 100) {
-        const long growth = residentKb() - afterWarmUp;
-        std::printf("growth after the first 100 cycles: %ld kB (goal: under 1024 kB)\n", growth);
-        return growth < 1024 ? 0 : 1;
+        const long growth = resident - afterWarmUp;
+        std::printf("growth after the first 100 cycles: %ld kB (budget: under 1024 kB)\n", growth);
+        within = within && growth < 1024;
     }
-    return 0;
+    std::printf("%s\n", within ? "within budget" : "OVER budget");
+    return within ? 0 : 1;
 }

@@ -128,10 +128,10 @@ public:
         if (!QTest::qWaitForWindowExposed(&m_bare)) {
             qFatal("the bare window was not exposed");
         }
-        // A child's first click comes after the shop's idle start-up work (the pictures for full
+        // A child's first click comes after the shop's idle start-up work (the fonts for full
         // screen): none of it is timed as a reaction.
         ui::ShopScreen& screen = m_shop.screen();
-        if (!QTest::qWaitFor([&screen] { return screen.fullScreenPicturesReady(); }, 300'000)) {
+        if (!QTest::qWaitFor([&screen] { return screen.fullScreenFontsReady(); }, 300'000)) {
             qFatal("the shop's start-up work did not end");
         }
     }

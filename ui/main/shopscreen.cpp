@@ -346,24 +346,23 @@ double ShopScreen::scaleFactor() const {
     return m_letterbox->factor();
 }
 
-bool ShopScreen::fullScreenPicturesReady() const {
-    return m_warmingStarted && design::IdleRenderer::instance().warmed();
+bool ShopScreen::fullScreenFontsReady() const {
+    return m_preparingStarted && design::IdleRenderer::instance().prepared();
 }
 
-// Rendering every picture for full screen takes the better part of a second; done ahead, in the
-// pauses between the child's clicks, it lets F11 show the whole shop at its new size at once.
-void ShopScreen::warmFullScreenPictures() {
+// The fonts at their full-screen sizes take a frame or two to make; made ahead, in the pauses
+// between the child's clicks, F11 shows the shop at its new size within a few frames. The pictures
+// are not rendered ahead: the first full-screen frame shows them smoothed from the carried
+// renderings and the idle renderer sharpens them a moment later. Rendered ahead, they held some
+// 10 MB for a key the child may never press, and the dialog memory budget (45 MB) was over.
+void ShopScreen::prepareFullScreenFonts() {
     const QScreen* shown = screen();
-    if (!shown || m_warmingStarted) {
+    if (!shown || m_preparingStarted) {
         return;
     }
+    m_preparingStarted = true;
     const double factor = m_letterbox->factorFor(shown->geometry().size());
     const double menuFactor = m_letterbox->menuFactorFor(shown->geometry().size());
-    std::vector<design::PictureId> pictures = design::allPictures();
-    std::erase_if(pictures,
-                  [](const design::PictureId& id) { return id.role == design::Role::WindowIcon; });
-    m_warmingStarted = true;
-    // Then the fonts at their full-screen sizes, which would otherwise take a frame of their own.
     design::DesignScaler* scaler = design::DesignScaler::of(m_client);
     QStringList menuTexts;
     for (const QAction* action : menuBar()->actions()) {
@@ -374,16 +373,14 @@ void ShopScreen::warmFullScreenPictures() {
             }
         }
     }
-    const qreal ratio = devicePixelRatioF() * factor;
-    design::IdleRenderer::instance().warm(
-        std::move(pictures), ratio, [scaler, factor, menuFactor, menuTexts] {
-            if (scaler->prepareNext(factor)) {
-                return true;
-            }
-            design::DesignScaler::prepareText(design::DesignScaler::scaledUiFont(menuFactor),
-                                              menuTexts.join(QString()));
-            return false;
-        });
+    design::IdleRenderer::instance().prepareWhileIdle([scaler, factor, menuFactor, menuTexts] {
+        if (scaler->prepareNext(factor)) {
+            return true;
+        }
+        design::DesignScaler::prepareText(design::DesignScaler::scaledUiFont(menuFactor),
+                                          menuTexts.join(QString()));
+        return false;
+    });
 }
 
 void ShopScreen::toggleFullScreen() {
@@ -399,9 +396,9 @@ void ShopScreen::showEvent(QShowEvent* event) {
         move(frame.topLeft());
         fitOnScreen();
     }
-    if (!m_warmingStarted) {
+    if (!m_preparingStarted) {
         // Not before the first frame is on the screen: the shop opens as fast as ever.
-        QTimer::singleShot(500, this, &ShopScreen::warmFullScreenPictures);
+        QTimer::singleShot(500, this, &ShopScreen::prepareFullScreenFonts);
     }
 }
 

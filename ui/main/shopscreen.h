@@ -67,7 +67,7 @@ public:
 
     // The pictures and fonts for full screen have been prepared ahead, while the shop waited for
     // the child.
-    bool fullScreenPicturesReady() const;
+    bool fullScreenFontsReady() const;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -84,7 +84,7 @@ private:
     void sizeForScreen(Opening opening);
     void fitOnScreen();
     void stretchLines();
-    void warmFullScreenPictures();
+    void prepareFullScreenFonts();
 
     // Reactions.
     void onBuyClicked();  // か　う, and かえない
@@ -119,7 +119,7 @@ private:
     bool m_centred = false;
     bool m_fittedToFrame = false;
     Letterbox* m_letterbox = nullptr;
-    bool m_warmingStarted = false;
+    bool m_preparingStarted = false;
     QShortcut* m_leaveFullScreen = nullptr;
     QWidget* m_client = nullptr;
     // The window a shop opened full screen comes back to when it leaves full screen the first time.

@@ -2,28 +2,12 @@
 #include "ui/pictures/idlerenderer.h"
 
 #include <QApplication>
-#include <QPixmapCache>
 #include <QWidget>
-#include <QtMath>
 #include <algorithm>
 
 #include "ui/pictures/pictureset.h"
 
 namespace design {
-namespace {
-
-// Kilobytes of 32-bit pixels the pictures take at a ratio.
-int pictureKilobytes(const std::vector<PictureId>& pictures, qreal ratio) {
-    qint64 bytes = 0;
-    for (const PictureId& id : pictures) {
-        const QSize size = pictureSize(id);
-        bytes += qint64{qCeil(size.width() * ratio)} * qCeil(size.height() * ratio) * 4;
-    }
-    return static_cast<int>(bytes / 1024);
-}
-
-}  // namespace
-
 IdleRenderer& IdleRenderer::instance() {
     static IdleRenderer* const renderer = new IdleRenderer(QCoreApplication::instance());
     return *renderer;
@@ -47,18 +31,8 @@ bool IdleRenderer::sharpen(PictureId id, qreal devicePixelRatio) {
     return true;
 }
 
-void IdleRenderer::warm(std::vector<PictureId> pictures, qreal devicePixelRatio,
-                        std::function<bool()> then) {
-    m_warm = std::move(pictures);
-    m_nextWarm = 0;
-    m_warmRatio = devicePixelRatio;
-    m_then = std::move(then);
-    // Room for the designed pictures, the warmed ones and as much again for the pictures a window
-    // renders at sizes in between.
-    const int needed = 2 * (pictureKilobytes(m_warm, 1.0) + pictureKilobytes(m_warm, m_warmRatio));
-    if (QPixmapCache::cacheLimit() < needed) {
-        QPixmapCache::setCacheLimit(needed);
-    }
+void IdleRenderer::prepareWhileIdle(std::function<bool()> step) {
+    m_step = std::move(step);
     m_turn.start();
 }
 
@@ -74,14 +48,10 @@ void IdleRenderer::renderNext() {
         }
         return;
     }
-    if (m_nextWarm < m_warm.size()) {
-        pictureFor(m_warm[m_nextWarm++], m_warmRatio);
-        return;
+    if (m_step && !m_step()) {
+        m_step = nullptr;
     }
-    if (m_then && !m_then()) {
-        m_then = nullptr;
-    }
-    if (!m_then) {
+    if (!m_step) {
         m_turn.stop();
     }
 }

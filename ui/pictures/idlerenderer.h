@@ -13,11 +13,9 @@ namespace design {
 
 // The one owner of rendering pictures at a new scale. Rendering from the art takes long enough to
 // hold up a frame, so it happens while the program waits for the child, one picture per turn of
-// the event loop, for two reasons:
-// - sharpen: a window drew a stand-in (see drawScaledPicture) because the picture was not rendered
-//   at its ratio yet; once rendered, every window repaints and the stand-ins give way.
-// - warm: the pictures of a scale the window may take next (full screen), rendered ahead so that
-//   it shows them at once; stand-ins waiting to be sharpened go first.
+// the event loop: a window drew a stand-in (see drawScaledPicture) because the picture was not
+// rendered at its ratio yet; once rendered, every window repaints and the stand-ins give way.
+// Other work for a new scale (the fonts for full screen) takes the turns the pictures leave.
 class IdleRenderer final : public QObject {
     Q_OBJECT
 
@@ -29,16 +27,14 @@ public:
     // it was rendered once already: then the picture set holds it, or it is too large for the
     // picture cache and is to be drawn from the art each time.
     bool sharpen(PictureId id, qreal devicePixelRatio);
-    // Starts over with the pictures for one device pixel ratio, then runs `then` once per turn
-    // until it returns false. The picture cache is made large enough to keep them alongside the
-    // designed ones.
-    void warm(std::vector<PictureId> pictures, qreal devicePixelRatio,
-              std::function<bool()> then = {});
+    // Runs a step once per turn, after any picture waiting to be sharpened, until it returns
+    // false; a new step replaces one still running.
+    void prepareWhileIdle(std::function<bool()> step);
 
     // No stand-in waits for its rendering, and the windows have been asked to repaint.
     bool sharpened() const { return m_waiting.empty(); }
-    // Everything asked of warm() is done.
-    bool warmed() const { return m_nextWarm >= m_warm.size() && !m_then; }
+    // The step given to prepareWhileIdle() is done.
+    bool prepared() const { return !m_step; }
 
 signals:
     // The stand-ins shown have been rendered sharp.
@@ -52,10 +48,7 @@ private:
     QTimer m_turn;
     std::vector<std::pair<PictureId, qreal>> m_waiting;
     std::vector<std::pair<PictureId, qreal>> m_rendered;
-    std::vector<PictureId> m_warm;
-    std::size_t m_nextWarm = 0;
-    qreal m_warmRatio = 1.0;
-    std::function<bool()> m_then;
+    std::function<bool()> m_step;
 };
 
 }  // namespace design

@@ -130,8 +130,8 @@ void ShopScreenScreenTest::fullScreenAndBackRepaintsAtOnce() {
     const QRect normal = f.screen().geometry();
     const double startFactor = f.screen().scaleFactor();
 
-    // The pictures for full screen are rendered while the shop waits for the child.
-    QTRY_VERIFY_WITH_TIMEOUT(f.screen().fullScreenPicturesReady(), 20000);
+    // The fonts for full screen are made while the shop waits for the child.
+    QTRY_VERIFY_WITH_TIMEOUT(f.screen().fullScreenFontsReady(), 20000);
     // The factor the fonts and pictures were prepared for is the one full screen takes.
     const double prepared = qobject_cast<ui::Letterbox*>(f.screen().centralWidget())
                                 ->factorFor(f.screen().screen()->geometry().size());
