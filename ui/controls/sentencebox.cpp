@@ -4,6 +4,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QEvent>
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QPaintEvent>
 #include <QPainter>
@@ -154,9 +155,26 @@ void SentenceBox::setText(const QString& text) {
     update();
 }
 
+QFont SentenceBox::sentenceFont() const {
+    // The largest font, down to four fifths of the box's own, at which the phrases fit whole: a
+    // long sentence is set a little smaller rather than broken inside a word ("ござい / ました").
+    QFont trial = font();
+    const int designed = trial.pixelSize() > 0 ? trial.pixelSize() : QFontInfo(trial).pixelSize();
+    for (int pixels = designed; pixels * 5 >= designed * 4; --pixels) {
+        trial.setPixelSize(pixels);
+        QTextLayout layout(m_text, trial, this);
+        if (layOutLines(layout, true)) {
+            return trial;
+        }
+    }
+    return font();
+}
+
 void SentenceBox::layOut(QTextLayout& layout) const {
-    // A sentence whose phrases take more lines than the box holds is wrapped as a text edit wraps
-    // it, so that all of it stays in the box.
+    const QFont fitted = sentenceFont();
+    layout.setFont(fitted);
+    // A sentence whose phrases take more lines than the box holds even at the smallest font is
+    // wrapped as a text edit wraps it, so that all of it stays in the box.
     if (!layOutLines(layout, true)) {
         layOutLines(layout, false);
     }
@@ -166,11 +184,13 @@ bool SentenceBox::layOutLines(QTextLayout& layout, bool byPhrases) const {
     // Wrapped at the end of the last phrase that fits or, where a phrase does not fit, as a text
     // edit wraps it: at a word boundary or anywhere; each line's leading included; the margin at
     // the left and the top.
+    const QFont font = layout.font();
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     layout.setTextOption(option);
     layout.beginLayout();
     qreal height = kMargin;
+    bool broken = false;
     for (;;) {
         QTextLine line = layout.createLine();
         if (!line.isValid()) {
@@ -181,24 +201,30 @@ bool SentenceBox::layOutLines(QTextLayout& layout, bool byPhrases) const {
         line.setLineWidth(lineWidth);
         const int start = line.textStart();
         const int end = start + line.textLength();
+        qreal width = lineWidth;
         const int phraseEnd =
-            byPhrases && end < m_text.size() ? phraseEndFor(start, end, lineWidth) : end;
+            byPhrases && end < m_text.size() ? phraseEndFor(start, end, font, width, broken) : end;
         if (phraseEnd != end) {
-            line.setNumColumns(phraseEnd - start, lineWidth);
+            // A stop that hangs past the edge widens its line by as much.
+            line.setLineWidth(width);
+            line.setNumColumns(phraseEnd - start, width);
         }
         line.setPosition(QPointF(kMargin, height));
         height += line.height();
     }
     layout.endLayout();
-    return height <= this->height();
+    return height <= this->height() && !broken;
 }
 
 // Where a line from start, which the toolkit would end at end, ends instead: after the last whole
 // phrase that fits. A full stop or comma that ends a phrase may hang past the edge by up to half
-// its width, as Japanese print lets it, so that "ございました。" keeps its stop. A phrase wider
-// than the line is broken where the toolkit breaks it.
-int SentenceBox::phraseEndFor(int start, int end, qreal lineWidth) const {
-    const QFontMetricsF metrics(font());
+// its width, as Japanese print lets it, so that "ございました。" keeps its stop; width, the line's
+// width on entry, is widened by as much. A phrase wider than the line is broken where the toolkit
+// breaks it, and broken is set.
+int SentenceBox::phraseEndFor(int start, int end, const QFont& font, qreal& width,
+                              bool& broken) const {
+    const QFontMetricsF metrics(font, this);
+    const qreal lineWidth = width;
     int chosen = end;
     bool wholePhrase = false;
     for (const int phraseEnd : m_phraseEnds) {
@@ -210,11 +236,16 @@ int SentenceBox::phraseEndFor(int start, int end, qreal lineWidth) const {
         if (line.endsWith(u'。') || line.endsWith(u'、')) {
             hang = metrics.horizontalAdvance(line.back()) / 2;
         }
-        if (phraseEnd > end && metrics.horizontalAdvance(line) > lineWidth + hang) {
+        const qreal needed = metrics.horizontalAdvance(line);
+        if (phraseEnd > end && needed > lineWidth + hang) {
             break;
         }
         chosen = phraseEnd;
+        width = std::max(lineWidth, needed);
         wholePhrase = true;
+    }
+    if (!wholePhrase) {
+        broken = true;
     }
     return wholePhrase ? chosen : end;
 }

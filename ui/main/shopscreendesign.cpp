@@ -36,8 +36,10 @@ constexpr Placement kControls[] = {
      .left = 1440, .top = 5640, .width = 1455, .height = 375, .caption = "かえない", .style = kHidden},
     {.name = "trayPanel", .bind = To<&ShopScreenControls::trayPanel>, .kind = Frame, .left = 360,
      .top = 120, .width = 8655, .height = 2055, .caption = "だす　おかね", .back = rgb(255, 255, 255)},
+    // もういちど stands below か　う, not over the balloon's sentence: the closing thanks takes three
+    // lines of the balloon, and the child must see both the sentence and the button.
     {.name = "againButton", .bind = To<&ShopScreenControls::againButton>, .kind = Button,
-     .left = 840, .top = 3360, .width = 1215, .height = 735, .caption = "もういちど",
+     .left = 840, .top = 5160, .width = 1215, .height = 735, .caption = "もういちど",
      .style = kHidden | kGraphical, .back = rgb(255, 192, 192)},
     {.name = "buyButton", .bind = To<&ShopScreenControls::buyButton>, .kind = Button, .left = 840,
      .top = 4320, .width = 1215, .height = 735, .caption = "か　う", .style = kGraphical,

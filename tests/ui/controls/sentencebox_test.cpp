@@ -36,22 +36,15 @@ void colour(QWidget& widget) {
     widget.setPalette(palette);
 }
 
-// The sentence with a line separator where the box ends a line before it is full. The box breaks
-// its lines between phrases, where a text edit would break anywhere; given the same breaks, the
-// two draw alike.
+// The sentence with a line separator wherever the box ends a line. The box breaks its lines
+// between phrases, where a text edit would break anywhere, and lets a stop hang past the edge;
+// given the same breaks and no wrapping of its own, a text edit draws alike.
 QString brokenAsTheBox(const design::SentenceBox& box) {
-    const QFontMetricsF metrics(box.font());
     const QString& text = box.text();
     QString broken;
-    int lineStart = 0;
     for (int i = 0; i < text.size(); ++i) {
         if (i > 0 && box.characterRect(i).top() > box.characterRect(i - 1).top()) {
-            const bool full =
-                metrics.horizontalAdvance(text.mid(lineStart, i - lineStart + 1)) > box.width() - 2;
-            if (!full) {
-                broken += QChar::LineSeparator;
-            }
-            lineStart = i;
+            broken += QChar::LineSeparator;
         }
         broken += text[i];
     }
@@ -81,9 +74,12 @@ struct Boxes {
             widget->setFont(font);
             widget->resize(size);
         }
-        // A sentence of one phrase is broken where the text edit breaks it.
+        // A long sentence is set smaller to keep its phrases whole; a sentence of one phrase is
+        // broken where the text edit breaks it.
+        edit->setFont(box->sentenceFont());
         if (shop::phrasesOf(text.toStdString()).size() > 1) {
             edit->setPlainText(brokenAsTheBox(*box));
+            edit->setLineWrapMode(QPlainTextEdit::NoWrap);
         }
         box->move(size.width() + 10, 0);
         window.resize(size.width() * 2 + 10, size.height());
@@ -186,7 +182,9 @@ void SentenceBoxTest::followsTheFontAndColours() {
     };
     QVERIFY(bothAlike("before"));
     const QString longest = design::shopText(shop::kSeriesEndShown).repeated(3);
+    // Too long for the box by phrases: wrapped as the text edit wraps it, from here on.
     boxes.box->setText(longest);
+    boxes.edit->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     boxes.edit->setPlainText(longest);
     QVERIFY(bothAlike("sentence"));
     const QFont larger = design::designFont(kPoints, false, 1.5);

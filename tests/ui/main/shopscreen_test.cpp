@@ -20,8 +20,20 @@
 #include "shopscreenfixture.h"
 #include "ui/controls/clickablepicture.h"
 #include "ui/controls/sentencebox.h"
+#include "ui/controls/shoptext.h"
 
 namespace {
+
+// A character lies inside the sentence box; a full stop or comma that ends a line may hang past
+// its right edge by half its width, as in Japanese print (its ink sits in its left half).
+bool inBox(const design::SentenceBox& box, int offset) {
+    QRect character = box.characterRect(offset);
+    const QChar c = box.text().at(offset);
+    if (c == u'。' || c == u'、') {
+        character.setWidth(character.width() / 2);
+    }
+    return box.rect().contains(character);
+}
 
 std::vector<std::string> said(std::initializer_list<const char*> sentences) {
     return {sentences.begin(), sentences.end()};
@@ -441,6 +453,21 @@ void ShopScreenTest::moreAfterSeriesEnd() {
     f.putInTray({{2, 1}, {5, 1}});
     f.click("payButton");
     QVERIFY(f.shown("againButton"));
+    // The closing thanks and the two buttons below it hide nothing of each other.
+    auto* box = qobject_cast<design::SentenceBox*>(f.control("sentenceBox"));
+    QCOMPARE(box->text(), design::shopText(shop::kSeriesEndShown));
+    for (const char* name : {"againButton", "buyButton"}) {
+        const QWidget* button = f.control(name);
+        const QRect onScreen(button->mapTo(&f.screen(), QPoint(0, 0)), button->size());
+        for (int offset = 0; offset < static_cast<int>(box->text().size()); ++offset) {
+            const QRect character = box->characterRect(offset);
+            QVERIFY(inBox(*box, offset));
+            QVERIFY2(!onScreen.intersects(
+                         QRect(box->mapTo(&f.screen(), character.topLeft()), character.size())),
+                     qPrintable(QStringLiteral("%1 covers %2")
+                                    .arg(QLatin1String(name), box->text().at(offset))));
+        }
+    }
     f.speaker().clear();
     f.click("againButton");
     QCOMPARE(f.caption("bubbleHeading"), QStringLiteral("ようこそ"));
@@ -866,7 +893,8 @@ void ShopScreenTest::sentencesBreakBetweenPhrases_data() {
     for (const std::string& sentence :
          {std::string(shop::kChooseGoodsShown), shop::priceSentence(136), shop::priceSentence(1993),
           std::string(shop::kNotEnoughShown), std::string(shop::kTooMuchShown),
-          std::string(shop::kThanksShown), std::string(shop::kWelcome)}) {
+          std::string(shop::kThanksShown), std::string(shop::kWelcome),
+          std::string(shop::kSeriesEndShown)}) {
         QTest::newRow(sentence.c_str()) << QString::fromStdString(sentence);
     }
 }
@@ -890,7 +918,9 @@ void ShopScreenTest::sentencesBreakBetweenPhrases() {
         QVERIFY2(phraseEnds.contains(start),
                  qPrintable(sentence.left(start) + QStringLiteral(" / ") + sentence.mid(start)));
     }
-    QVERIFY(box->rect().contains(box->characterRect(int(sentence.size()) - 1)));
+    for (int offset = 0; offset < static_cast<int>(sentence.size()); ++offset) {
+        QVERIFY2(inBox(*box, offset), qPrintable(sentence.left(offset + 1)));
+    }
 }
 
 void ShopScreenTest::pricePanelShowsOnlyAPriceOnScreen_data() {
