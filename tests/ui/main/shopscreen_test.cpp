@@ -102,6 +102,7 @@ private slots:
     void stateTable();
     void goodsButtonSaysThePrice();
     void notEnough();
+    void tooMuch_data();
     void tooMuch();
     void acceptedWithChange();
     void seriesEndsAfterTenPlaces();
@@ -131,7 +132,6 @@ private slots:
     void pricePanelShowsOnlyAPriceOnScreen();
     void purchaseAtListPositionTen();
     void setUpAfterPayingTooLittle();
-    void tooMuchWithChangeOfFifty();
 };
 
 void ShopScreenTest::welcomeState() {
@@ -337,19 +337,45 @@ void ShopScreenTest::notEnough() {
     QCOMPARE(f.image("trayCoin(2)")->picture(), stackFor(2, 1));
 }
 
+using Pieces = std::vector<std::pair<int, int>>;
+
+void ShopScreenTest::tooMuch_data() {
+    QTest::addColumn<bool>("taxOn");
+    QTest::addColumn<Pieces>("tray");
+    QTest::addColumn<int>("price");
+    QTest::addColumn<int>("trayTotal");
+    QTest::addColumn<int>("returningKind");  // the kind that would come straight back
+    QTest::newRow("106 for 105: the 1-yen coin would come back")
+        << true << Pieces{{2, 1}, {5, 1}, {6, 1}} << 105 << 106 << 6;
+    QTest::newRow("150 for 100 without tax: the 50-yen coin would come back")
+        << false << Pieces{{2, 1}, {3, 1}} << 100 << 150 << 3;
+}
+
 void ShopScreenTest::tooMuch() {
+    QFETCH(bool, taxOn);
+    QFETCH(Pieces, tray);
+    QFETCH(int, price);
+    QFETCH(int, trayTotal);
+    QFETCH(int, returningKind);
     ShopScreenFixture f;
+    if (!taxOn) {
+        f.menu("taxAction");
+    }
     f.startQuestion(kJuiceCakeSocks, kRichWallet);
     f.click("goodsButton(0)");
-    f.putInTray({{2, 1}, {5, 1}, {6, 1}});  // 106 for 105: the 1-yen coin would come back
+    QCOMPARE(f.model().state().price, price);
+    f.putInTray(tray);
     // Clicking coins leaves the focus on the pay button, ready for Enter.
     QCOMPARE(f.screen().focusWidget(), f.control("payButton"));
     f.speaker().clear();
     f.click("payButton");
     QCOMPARE(f.caption("sentenceBox"), QStringLiteral("おかねが多すぎます"));
     QCOMPARE(f.speaker().sentences(), said({"お金が多すぎます"}));
+    // The tray stays as it was, for the child to take the coin back.
     QVERIFY(f.shown("trayPanel"));
-    QCOMPARE(f.image("trayCoin(6)")->picture(), stackFor(6, 1));
+    QCOMPARE(f.model().trayTotal(), trayTotal);
+    QCOMPARE(f.image(QStringLiteral("trayCoin(%1)").arg(returningKind))->picture(),
+             stackFor(returningKind, 1));
     QCOMPARE(f.model().state().listCount, 0);
     QVERIFY(!f.model().state().paidTooLittle);
     QCOMPARE(f.caption("bubbleHeading"), QStringLiteral("だいきん"));
@@ -1004,19 +1030,6 @@ void ShopScreenTest::setUpAfterPayingTooLittle() {
 }
 
 // Price 100 paid with 100 + 50: the change of 50 would be the child's own 50-yen coin.
-void ShopScreenTest::tooMuchWithChangeOfFifty() {
-    ShopScreenFixture f;
-    f.menu("taxAction");
-    f.startQuestion(kJuiceCakeSocks, kRichWallet);
-    f.click("goodsButton(0)");
-    QCOMPARE(f.model().state().price, 100);
-    f.putInTray({{2, 1}, {3, 1}});
-    f.click("payButton");
-    QCOMPARE(f.caption("sentenceBox"), QStringLiteral("おかねが多すぎます"));
-    QCOMPARE(f.model().trayTotal(), 150);
-    QCOMPARE(f.model().state().listCount, 0);
-}
-
 // Records the file the shop asks the desktop to open.
 class UrlRecorder final : public QObject {
     Q_OBJECT
