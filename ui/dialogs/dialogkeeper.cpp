@@ -166,7 +166,7 @@ void DialogKeeper::openExchangeWindow(shop::MoneyKind kind) {
 
 void DialogKeeper::openRunRecord() {
     // The adult's window is no part of the shop's design: it opens at its own size and shows the
-    // record as it stands each time it opens.
+    // record as it stands; open, it is raised and shows the record anew.
     if (!m_runRecord) {
         m_runRecord = new RunRecordWindow(m_shop.record(), m_owner);
     }

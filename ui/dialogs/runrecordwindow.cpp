@@ -20,6 +20,9 @@ namespace ui {
 
 RunRecordWindow::RunRecordWindow(const shop::RunRecord& record, QWidget* owner)
     : QDialog(owner), m_record(record) {
+    // Made when it opens and deleted when it closes, as every window that starts afresh: the
+    // record itself lives in the shop.
+    setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("きろく"));
     setSizeGripEnabled(true);
     m_totals = new QLabel(this);

@@ -125,8 +125,8 @@ void KioskLockTest::theAdultsKeysOpenTheRecordAndEndTheProgram() {
 
     QTest::keySequence(keyTarget(&shop.screen()), ui::KioskLock::kEndKeys);
     QTRY_VERIFY(!shop.screen().isVisible());
-    // Closing the shop closed its windows as without the kiosk.
-    QVERIFY(!shop.screen().dialogs().runRecord()->isVisible());
+    // Closing the shop closed its windows as without the kiosk; the record window is gone.
+    QTRY_VERIFY(!shop.screen().dialogs().runRecord());
 }
 
 // Esc pressed in a window in front of the shop is that window's: the kiosk keeps full screen, and
