@@ -156,28 +156,27 @@ void SentenceBox::setText(const QString& text) {
 }
 
 QFont SentenceBox::sentenceFont() const {
+    QTextLayout layout(m_text, font(), this);
+    layOut(layout);
+    return layout.font();
+}
+
+void SentenceBox::layOut(QTextLayout& layout) const {
     // The largest font, down to four fifths of the box's own, at which the phrases fit whole: a
     // long sentence is set a little smaller rather than broken inside a word ("ござい / ました").
     QFont trial = font();
     const int designed = trial.pixelSize() > 0 ? trial.pixelSize() : QFontInfo(trial).pixelSize();
     for (int pixels = designed; pixels * 5 >= designed * 4; --pixels) {
         trial.setPixelSize(pixels);
-        QTextLayout layout(m_text, trial, this);
+        layout.setFont(trial);
         if (layOutLines(layout, true)) {
-            return trial;
+            return;
         }
     }
-    return font();
-}
-
-void SentenceBox::layOut(QTextLayout& layout) const {
-    const QFont fitted = sentenceFont();
-    layout.setFont(fitted);
     // A sentence whose phrases take more lines than the box holds even at the smallest font is
-    // wrapped as a text edit wraps it, so that all of it stays in the box.
-    if (!layOutLines(layout, true)) {
-        layOutLines(layout, false);
-    }
+    // wrapped at the box's own font as a text edit wraps it, so that all of it stays in the box.
+    layout.setFont(font());
+    layOutLines(layout, false);
 }
 
 bool SentenceBox::layOutLines(QTextLayout& layout, bool byPhrases) const {

@@ -21,6 +21,7 @@
 #include "letterbox.h"
 #include "shopscreendesign.h"
 #include "shopscreenfixture.h"
+#include "tests/ui/imagedifference.h"
 #include "ui/controls/clickablepicture.h"
 #include "ui/controls/graphicalbutton.h"
 #include "ui/controls/linecontrol.h"
@@ -72,20 +73,6 @@ QImage rendering(design::PictureId id, double ratio) {
     QImage image = design::pictureFor(id, ratio).toImage().convertToFormat(QImage::Format_RGB32);
     image.setDevicePixelRatio(1.0);
     return image;
-}
-
-// The mean difference of two images of one size, per colour channel, 0 to 255.
-double meanDifference(const QImage& a, const QImage& b) {
-    qint64 sum = 0;
-    for (int y = 0; y < a.height(); ++y) {
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y);
-            const QRgb q = b.pixel(x, y);
-            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) +
-                   std::abs(qBlue(p) - qBlue(q));
-        }
-    }
-    return static_cast<double>(sum) / (3.0 * a.width() * a.height());
 }
 
 // The first column, from the left, in which two renderings differ.

@@ -12,6 +12,7 @@
 #include <QtMath>
 #include <cstdlib>
 
+#include "tests/ui/imagedifference.h"
 #include "tests/ui/onscreen.h"
 #include "ui/controls/clickablepicture.h"
 #include "ui/pictures/idlerenderer.h"
@@ -49,20 +50,6 @@ QImage artAt(PictureId id, double ratio) {
     QImage drawn = design::renderPicture(id, ratio).convertToFormat(QImage::Format_RGB32);
     drawn.setDevicePixelRatio(1.0);
     return drawn;
-}
-
-// The mean difference of two images of one size, per colour channel, in steps of 255.
-double meanDifference(const QImage& a, const QImage& b) {
-    qint64 sum = 0;
-    for (int y = 0; y < a.height(); ++y) {
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y);
-            const QRgb q = b.pixel(x, y);
-            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) +
-                   std::abs(qBlue(p) - qBlue(q));
-        }
-    }
-    return static_cast<double>(sum) / (3.0 * a.width() * a.height());
 }
 
 }  // namespace
